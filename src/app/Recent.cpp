@@ -1,0 +1,84 @@
+#include "app/Recent.h"
+
+#include "app/Main.h"
+#include "app/StartBV.h"
+#include "document/ChildWeb.h"
+#include "platform/Platform.h"
+#include "platform/SettingsFile.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace bv {
+
+int RecentSlot = 0;
+
+namespace {
+const QString Section = QStringLiteral("RecentFiles");
+const QString Empty = QStringLiteral("empty");
+
+QString key(const char* spelling, int slot) { return QLatin1String(spelling) + QString::number(slot); }
+} // namespace
+
+RecentFiles::RecentFiles(std::array<QAction*, 4> items, QAction* separator, TFrameForm& main)
+    : items_(items), separator_(separator), main_(main) {}
+
+bool RecentFiles::DubbelOp() const {
+    const IniFile ini(SettingsFile);
+    for (int n = 1; n <= 4; ++n)
+        if (ini.readString(Section, key("FileName", n), Empty) == CurrentFileName) return true;
+    return false;
+}
+
+void RecentFiles::show(int slot, const QString& path) {
+    QAction* item = items_[static_cast<size_t>(slot - 1)];
+    item->setText(path);
+    item->setVisible(true);
+    if (slot == 1) separator_->setVisible(true);
+}
+
+void RecentFiles::hide(int slot) {
+    items_[static_cast<size_t>(slot - 1)]->setVisible(false);
+    if (slot == 1) separator_->setVisible(false);
+}
+
+void RecentFiles::record(const QString& path) {
+    if (DubbelOp()) return;
+    RecentSlot = RecentSlot + 1 == 5 ? 1 : RecentSlot + 1;
+    show(RecentSlot, path);
+    IniFile(SettingsFile).writeString(Section, key("FileName", RecentSlot), path);
+}
+
+void RecentFiles::refresh() {
+    const IniFile ini(SettingsFile);
+    QStringList texts;
+    for (int n = 1; n <= 4; ++n) texts << ini.readString(Section, key("FileName", n), Empty);
+    for (int n = 1; n <= 4; ++n) ini.writeString(Section, key("FileName", n), QString());
+    int written = 0;
+    for (const QString& t : texts) {
+        if (t.isEmpty() || t == Empty || !QFileInfo(t).isFile()) continue;
+        ini.writeString(Section, key("Filename", ++written), t);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const QString t = ini.readString(Section, key("FileName", n), Empty);
+        if (!t.isEmpty() && t != Empty) {
+            show(n, t);
+            RecentSlot = n;
+        } else {
+            hide(n);
+        }
+    }
+}
+
+void RecentFiles::open(int slot) {
+    const QString path = items_[static_cast<size_t>(slot - 1)]->text();
+    if (!QFileInfo(path).isFile()) {
+        platform().notice(QStringLiteral("Unable to locate file"));
+        return;
+    }
+    const DecodedText page = loadTextFile(path);
+    main_.createDocument()->loadDecoded(path, page);
+    CurrentFileName = path;
+}
+
+} // namespace bv

@@ -1,0 +1,170 @@
+#include "app/StartBV.h"
+
+#include "app/AboutBV.h"
+#include "app/Main.h"
+#include "commands/Findtext.h"
+#include "commands/Replaces.h"
+#include "commands/Taglist.h"
+#include "commands/char2.h"
+#include "dialogs/elements/BackImage.h"
+#include "dialogs/elements/BackSound.h"
+#include "dialogs/elements/Bullets.h"
+#include "dialogs/elements/FontColor.h"
+#include "dialogs/elements/Fonts.h"
+#include "dialogs/elements/HorLine.h"
+#include "dialogs/elements/HypLink.h"
+#include "dialogs/elements/Images.h"
+#include "dialogs/elements/LinkColor.h"
+#include "dialogs/elements/XImage1.h"
+#include "dialogs/elements/XImage2.h"
+#include "dialogs/elements/XLink.h"
+#include "dialogs/structures/FormsAdd.h"
+#include "dialogs/structures/Frame.h"
+#include "dialogs/structures/Frame1.h"
+#include "dialogs/structures/Frame2.h"
+#include "dialogs/structures/Listboxs.h"
+#include "dialogs/structures/Table.h"
+#include "dialogs/structures/XForm.h"
+#include "dialogs/structures/XTable.h"
+#include "external/FTPs.h"
+#include "external/Preview.h"
+#include "platform/Platform.h"
+#include "platform/SettingsFile.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace bv {
+
+QString SettingsFile;
+
+TStartUp::TStartUp(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
+      Status(new QLabel(QStringLiteral("Initializing..."))) {
+    setObjectName(QStringLiteral("TStartUp"));
+    setWindowTitle(QStringLiteral("Branvel HTML-editor v3.02"));
+    setModal(false);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    frame->setAutoFillBackground(true);
+    QPalette silver = frame->palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    silver.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(silver);
+
+    auto* icon = new QLabel(frame);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/branvel.svg")).pixmap(64, 64));
+    auto* name = new QLabel(QStringLiteral("Branvel"), frame);
+    name->setObjectName(QStringLiteral("ProductName"));
+    QFont big = name->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    name->setFont(big);
+    auto* version = new QLabel(QStringLiteral("version 3.02"), frame);
+    version->setObjectName(QStringLiteral("Version"));
+
+    auto* strip = new QFrame(frame);
+    strip->setObjectName(QStringLiteral("StatusStrip"));
+    strip->setAutoFillBackground(true);
+    QPalette white = strip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    strip->setPalette(white);
+    auto* label = new QLabel(QStringLiteral("Status:"), strip);
+    label->setObjectName(QStringLiteral("StatusLabel"));
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setParent(strip);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(8, 3, 8, 3);
+    stripLayout->addWidget(label);
+    stripLayout->addWidget(Status, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    auto* words = new QVBoxLayout;
+    words->addWidget(name);
+    words->addWidget(version);
+    top->addSpacing(12);
+    top->addLayout(words, 1);
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(16, 16, 16, 8);
+    inner->addLayout(top);
+    inner->addSpacing(12);
+    inner->addWidget(strip);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    setFixedSize(360, 170);
+
+    FormCreate();
+}
+
+void TStartUp::FormCreate() {
+    SettingsFile = programDirectory() + QStringLiteral("/bvdata.ini");
+    PreviewFile = programDirectory() + QStringLiteral("/preview.htm");
+    FtpProgram = IniFile(SettingsFile).readString(QStringLiteral("FTPsession"),
+                                                  QStringLiteral("Program"), QString());
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+    raise();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform().processEvents();
+    platform().wait(1000);
+    Status->setText(QStringLiteral("Loading program..."));
+    platform().processEvents();
+    platform().wait(1200);
+    QApplication::restoreOverrideCursor();
+    hide();
+}
+
+TFrameForm* startProgram(const QStringList& arguments) {
+    auto* main = new TFrameForm(arguments);
+    Forms& f = main->forms;
+    main->createDocument(); // the first document window, "Untitled1"
+    f.Hyper = new THyper(main);
+    f.AboutBV = new TAboutBV(main);
+    f.HorLine = new THorLine(main);
+    f.StartUp = new TStartUp(main);
+    f.BackImage = new TBackImage(main);
+    f.ImageAdd = new TImageAdd(main);
+    f.BackSound = new TBackSound(main);
+    f.Bullets = new TBullets(main);
+    f.Fonts = new TFonts(main);
+    f.FontColor = new TFontColor(main);
+    f.Chars2 = new TChars2(main);
+    f.Frames = new TFrames(main);
+    f.Frames1 = new TFrames1(main);
+    f.Frames2 = new TFrames2(main);
+    f.LinkColor = new TLinkColor(main);
+    f.Tables = new TTables(main);
+    f.FormAdd = new TFormAdd(main);
+    f.Listboxs = new TListboxs(main);
+    f.Replace = new TReplace(main);
+    f.Find = new TFind(main);
+    f.FTPing = new TFTPing(main);
+    f.XTables = new TXTables(main);
+    f.XForms = new TXForms(main);
+    f.XLinks = new TXLinks(main);
+    f.XImages1 = new TXImages1(main);
+    f.XImages2 = new TXImages2(main);
+    f.Tagslist = new TTagslist(main);
+    main->showMaximized();
+    return main;
+}
+
+} // namespace bv

@@ -1,0 +1,8 @@
+#include "dialogs/structures/Frame.h"
+
+namespace bv {
+
+TFrames::TFrames(QWidget* parent)
+    : ModelessDialog(parent, QStringLiteral("TFrames"), QStringLiteral("Create frames")) {}
+
+} // namespace bv

@@ -1,0 +1,187 @@
+#include "document/ChildWeb.h"
+
+#include "document/DocumentHost.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace bv {
+
+QString CurrentFileName;
+QString CommandLineFile;
+bool CommandLineFilePending = false;
+
+namespace {
+DocumentHost* theHost = nullptr;
+
+QFrame* band(QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFixedHeight(8);
+    f->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f3a68, stop:0.5 #5b7fb8, "
+        "stop:1 #1f3a68);"));
+    return f;
+}
+} // namespace
+
+DocumentHost* documentHost() { return theHost; }
+void setDocumentHost(DocumentHost* host) { theHost = host; }
+
+void withActiveDocument(const std::function<void(TEditForm&)>& command) {
+    if (theHost == nullptr) return;
+    TEditForm* doc = theHost->activeDocument();
+    if (doc == nullptr) return;
+    RichEdit::UndoGroup group(doc->Editor);
+    command(*doc);
+}
+
+void withActiveEditor(const std::function<void(RichEdit&)>& command) {
+    withActiveDocument([&](TEditForm& doc) { command(*doc.Editor); });
+}
+
+QString initialPageText() {
+    return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> What's the title ?? </TITLE>\r\n</HEAD>\r\n"
+                          "<BODY>\r\n\r\nCreate your web here...\r\n\r\n</BODY>\r\n</HTML>\r\n");
+}
+
+bool isUntitledCaption(const QString& caption) {
+    static const QRegularExpression untitled(QStringLiteral("^Untitled[0-9]+$"));
+    return untitled.match(caption).hasMatch();
+}
+
+TEditForm::TEditForm(QWidget* parent)
+    : QMdiSubWindow(parent), Editor(new RichEdit), PopupMenu1(new QMenu(this)),
+      printer_(std::make_unique<QsciPrinter>()) {
+    setObjectName(QStringLiteral("TEditForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCaption(QStringLiteral("Untitled1"));
+    resize(327, 227);
+
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(band(body));
+    layout->addWidget(Editor, 1);
+    layout->addWidget(band(body));
+    setWidget(body);
+
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [&](const char* name, const char* caption, void (RichEdit::*op)()) {
+        QAction* a = PopupMenu1->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, guarded([this, op] {
+                    RichEdit::UndoGroup group(Editor);
+                    (Editor->*op)();
+                }));
+        return a;
+    };
+    Undo2 = item("Undo2", "Undo", &RichEdit::undoLast);
+    PopupMenu1->addSeparator();
+    Cut2 = item("Cut2", "Cut", &RichEdit::cutSelection);
+    Copy2 = item("Copy2", "Copy", &RichEdit::copySelection);
+    Paste2 = item("Paste2", "Paste", &RichEdit::pasteClipboard);
+    PopupMenu1->addSeparator();
+    Delete2 = item("Delete2", "Delete", &RichEdit::deleteSelection);
+    Editor->setContextMenu(PopupMenu1);
+
+    Editor->loadText(initialPageText());
+    FormCreate();
+}
+
+TEditForm::~TEditForm() = default;
+
+void TEditForm::FormCreate() {
+    if (CommandLineFilePending) {
+        CommandLineFilePending = false;
+        // A file that cannot be read is reported and leaves this window "Untitled1".
+        guard([&] { LoadDocument(CommandLineFile); });
+    }
+    CurrentFileName = QStringLiteral("Untitled");
+    if (theHost != nullptr) theHost->setDocumentCommandsEnabled(true);
+}
+
+void TEditForm::FormActivate() { CurrentFileName = caption(); }
+
+void TEditForm::loadDecoded(const QString& path, const DecodedText& page) {
+    setCaption(path);
+    Editor->setFormat(page.format);
+    Editor->loadText(page.text);
+}
+
+void TEditForm::LoadDocument(const QString& path) { loadDecoded(path, loadTextFile(path)); }
+
+bool TEditForm::save() {
+    if (isUntitledCaption(caption())) return saveAs();
+    CurrentFileName = caption();
+    TextFormat fmt = Editor->format();
+    saveTextFile(caption(), Editor->text(), fmt);
+    Editor->setFormat(fmt);
+    Editor->setModified(false);
+    return true;
+}
+
+bool TEditForm::saveAs() {
+    FileDialogSpec spec{QStringLiteral("Save web as"),
+                        QStringLiteral("Html - files|*.htm|Text - files|*.txt"),
+                        QStringLiteral("htm"), CurrentFileName};
+    const auto chosen = platform().saveFileName(spec);
+    if (!chosen) return false;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (QFileInfo::exists(path) &&
+        platform().confirm(format(QStringLiteral("OK to overwrite %s"), path)) != Answer::Yes)
+        return false;
+    CurrentFileName = path;
+    setCaption(path);
+    return save();
+}
+
+void TEditForm::Printweb1Click() {
+    if (!platform().printDialog(*printer_)) return;
+    if (!Editor->printText(*printer_, CurrentFileName))
+        throw Error(format(QStringLiteral("Cannot print %s"), CurrentFileName));
+}
+
+void TEditForm::Printsetup() { platform().printerSetup(*printer_); }
+
+bool TEditForm::FormCloseQuery() {
+    if (!Editor->modified()) return true;
+    switch (platform().confirm(QStringLiteral("Save changes to ") + caption() + QLatin1Char('?'))) {
+    case Answer::Yes: {
+        // A cancelled Save As or a failed save keeps the window open with its changes.
+        bool saved = false;
+        guard([&] { saved = save(); });
+        return saved;
+    }
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+void TEditForm::closeEvent(QCloseEvent* e) {
+    if (closing_ || !FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    closing_ = true;
+    QMdiSubWindow::closeEvent(e);
+    if (e->isAccepted()) FormClose();
+    else closing_ = false;
+}
+
+void TEditForm::FormClose() {
+    if (theHost == nullptr) return;
+    bool others = false;
+    for (TEditForm* d : theHost->documents())
+        if (d != this) others = true;
+    if (!others) theHost->setDocumentCommandsEnabled(false);
+}
+
+} // namespace bv

@@ -1,0 +1,76 @@
+// The document window: one web page, the HTML source of one file, in its editor.
+#pragma once
+
+#include "document/RichEdit.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QMdiSubWindow>
+#include <memory>
+
+class QMenu;
+class QAction;
+
+namespace bv {
+
+// Name of the document last activated, opened or saved.
+extern QString CurrentFileName;
+// The file named on the command line, while it is still to be loaded by the first window.
+extern QString CommandLineFile;
+extern bool CommandLineFilePending;
+
+// The ten lines every new document window starts with.
+QString initialPageText();
+// Whether a caption names a page that has no file yet ("Untitled" and a number).
+bool isUntitledCaption(const QString& caption);
+
+class TEditForm : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit TEditForm(QWidget* parent = nullptr);
+    ~TEditForm() override;
+
+    RichEdit* Editor;
+    QMenu* PopupMenu1;
+    QAction* Undo2;
+    QAction* Cut2;
+    QAction* Copy2;
+    QAction* Paste2;
+    QAction* Delete2;
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+
+    // Reads a page into this window; raises "Cannot open file %s" and then leaves the window
+    // exactly as it was.
+    void LoadDocument(const QString& path);
+    // Loads text that has already been read from path.
+    void loadDecoded(const QString& path, const DecodedText& page);
+
+    // Save: writes the page under its caption, or runs Save As for a page without a file.
+    // Returns false when the user cancelled; raises "Cannot create file %s".
+    bool save();
+    bool saveAs();
+    void Saveweb1Click() { save(); }
+    void Savewebas1Click() { saveAs(); }
+    void Printweb1Click();
+    void Printsetup();
+
+    // The close question; true when the window may close.
+    bool FormCloseQuery();
+    void FormActivate();
+
+    QsciPrinter& printer() { return *printer_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    std::unique_ptr<QsciPrinter> printer_;
+    bool closing_ = false;
+};
+
+} // namespace bv

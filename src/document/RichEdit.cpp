@@ -1,0 +1,380 @@
+#include "document/RichEdit.h"
+
+#include "platform/Error.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace bv {
+
+namespace {
+
+constexpr int FirstOwnStyle = 1;
+constexpr int LastOwnStyle = 255;
+constexpr qsizetype StyleChunk = 1 << 20;
+
+bool isPredefinedStyle(int s) { return s >= QsciScintillaBase::STYLE_DEFAULT && s <= 39; }
+
+long bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+CharAttributes merged(CharAttributes base, const CharAttributes& change) {
+    if (change.name) base.name = change.name;
+    if (change.size) base.size = change.size;
+    if (change.color) base.color = change.color;
+    return base;
+}
+
+QList<QUrl> localFiles(const QMimeData* mime) {
+    QList<QUrl> out;
+    if (mime == nullptr || !mime->hasUrls()) return out;
+    for (const QUrl& u : mime->urls())
+        if (u.isLocalFile()) out << u;
+    return out;
+}
+
+struct TextRange {
+    long cpMin;
+    long cpMax;
+    char* text;
+};
+
+} // namespace
+
+std::function<void(const QStringList&)>& RichEdit::fileDropHandler() {
+    static std::function<void(const QStringList&)> handler;
+    return handler;
+}
+
+RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
+    setObjectName(QStringLiteral("Editor"));
+    setUtf8(true);
+    SendScintilla(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    for (int m = 0; m < 5; ++m) setMarginWidth(m, 0);
+    SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    setWrapMode(WrapWord);
+    setTabWidth(8);
+    setIndentationsUseTabs(true);
+    setAutoIndent(false);
+    setBraceMatching(NoBraceMatch);
+    setCaretLineVisible(false);
+    setEolVisibility(false);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
+    SendScintilla(SCI_HIDESELECTION, 1L);
+    setAcceptDrops(true);
+    defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
+    refreshStyles();
+    setFormat(TextFormat{});
+}
+
+QByteArrayView RichEdit::utf8() const {
+    auto* self = const_cast<RichEdit*>(this);
+    const auto* data = static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    const qsizetype n = SendScintilla(SCI_GETLENGTH);
+    return QByteArrayView(data, n);
+}
+
+QString RichEdit::text() const { return QString::fromUtf8(utf8()); }
+
+qsizetype RichEdit::textLength() const { return bytesToIndex(SendScintilla(SCI_GETLENGTH)); }
+
+qsizetype RichEdit::bytesToIndex(qsizetype position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                         static_cast<long>(SC_LINECHARACTERINDEX_UTF16)) +
+           SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart),
+                         static_cast<long>(position));
+}
+
+qsizetype RichEdit::indexToBytes(qsizetype index) const {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (index <= 0) return 0;
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index),
+                                    static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                                         static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const qsizetype rel = index - lineIndex;
+    if (rel <= 0) return lineStart;
+    const long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
+                                   static_cast<long>(rel));
+    return pos == 0 ? length : pos; // beyond the end of the text
+}
+
+void RichEdit::replaceAll(const QByteArray& bytes) {
+    // Wrapping is switched on only once the text is in place, so a large page is wrapped in
+    // the background instead of blocking the window while every line is laid out.
+    setWrapMode(WrapNone);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    setWrapMode(WrapWord);
+    SendScintilla(SCI_SCROLLCARET);
+    styled_ = false;
+}
+
+void RichEdit::setText(const QString& text) {
+    UndoGroup group(this);
+    replaceAll(text.toUtf8());
+}
+
+void RichEdit::loadText(const QString& text) {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    replaceAll(text.toUtf8());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setModified(false);
+}
+
+QString RichEdit::selText() const {
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    return QString::fromUtf8(utf8().sliced(s, e - s));
+}
+
+int RichEdit::styleAtPos(qsizetype pos) const {
+    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+}
+
+void RichEdit::insertAtCaret(const QString& text) {
+    insertRaw(withLineBreaks(text, format_.lineBreak));
+}
+
+void RichEdit::insertRaw(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    int style = 0;
+    if (styled_) style = s < e ? styleAtPos(s) : (s > 0 ? styleAtPos(s - 1) : 0);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(s), e);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    const long end = s + static_cast<long>(bytes.size());
+    if (style != 0 && !bytes.isEmpty()) {
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(s), 0L);
+        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(bytes.size()), static_cast<long>(style));
+    }
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(end));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+qsizetype RichEdit::selStart() const { return bytesToIndex(SendScintilla(SCI_GETSELECTIONSTART)); }
+
+qsizetype RichEdit::selLength() const {
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    return bytesToIndex(e) - bytesToIndex(s);
+}
+
+void RichEdit::setSelStart(qsizetype start) {
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(indexToBytes(start)));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void RichEdit::setSelLength(qsizetype length) {
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const qsizetype endIndex = bytesToIndex(s) + std::max<qsizetype>(0, length);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(s), static_cast<long>(indexToBytes(endIndex)));
+}
+
+void RichEdit::appendLine(const QString& line) {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const char last = length > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1))) : '\n';
+    const QString eol = lineBreak();
+    const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
+    const QByteArray bytes = withLineBreaks(piece, format_.lineBreak).toUtf8();
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool RichEdit::modified() const { return forcedModified_ || isModified(); }
+
+void RichEdit::setModified(bool m) {
+    if (m) {
+        forcedModified_ = true;
+        return;
+    }
+    forcedModified_ = false;
+    QsciScintilla::setModified(false);
+}
+
+void RichEdit::deleteSelection() {
+    if (SendScintilla(SCI_GETSELECTIONSTART) == SendScintilla(SCI_GETSELECTIONEND)) return;
+    insertRaw(QString());
+}
+
+void RichEdit::setFormat(const TextFormat& f) {
+    format_ = f;
+    switch (f.lineBreak) {
+    case LineBreak::CRLF: setEolMode(EolWindows); break;
+    case LineBreak::LF: setEolMode(EolUnix); break;
+    case LineBreak::CR: setEolMode(EolMac); break;
+    }
+}
+
+// ---- display attributes ----
+
+void RichEdit::applyStyle(int style, const CharAttributes& own) {
+    const CharAttributes eff = merged(defaults_, own);
+    const QByteArray name = eff.name->toUtf8();
+    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(style), name.constData());
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style), static_cast<long>(*eff.size));
+    SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), 1L);
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), bgr(*eff.color));
+    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), bgr(QColor(Qt::white)));
+}
+
+void RichEdit::refreshStyles() {
+    applyStyle(STYLE_DEFAULT, {});
+    applyStyle(0, {});
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it) applyStyle(it.key(), it.value());
+}
+
+void RichEdit::setDefAttributes(const CharAttributes& change) {
+    defaults_ = merged(defaults_, change);
+    refreshStyles();
+}
+
+CharAttributes RichEdit::attributesAt(qsizetype index) const {
+    return styles_.value(styleAtPos(indexToBytes(index)));
+}
+
+void RichEdit::collectUnusedStyles() {
+    QSet<int> used;
+    const qsizetype n = SendScintilla(SCI_GETLENGTH);
+    QByteArray buffer;
+    for (qsizetype at = 0; at < n; at += StyleChunk) {
+        const qsizetype len = std::min(StyleChunk, n - at);
+        buffer.resize(2 * len + 2);
+        TextRange range{static_cast<long>(at), static_cast<long>(at + len), buffer.data()};
+        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        for (qsizetype i = 0; i < len; ++i) used.insert(static_cast<unsigned char>(buffer[2 * i + 1]));
+    }
+    for (auto it = styles_.begin(); it != styles_.end();)
+        it = used.contains(it.key()) ? std::next(it) : styles_.erase(it);
+}
+
+int RichEdit::styleFor(int base, const CharAttributes& change) {
+    const CharAttributes wanted = merged(styles_.value(base), change);
+    if (wanted == CharAttributes{}) return 0;
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
+        if (it.value() == wanted) return it.key();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int s = FirstOwnStyle; s <= LastOwnStyle; ++s) {
+            if (isPredefinedStyle(s) || styles_.contains(s)) continue;
+            styles_.insert(s, wanted);
+            applyStyle(s, wanted);
+            return s;
+        }
+        collectUnusedStyles();
+    }
+    throw Error(QStringLiteral("Too many different text attributes in this document"));
+}
+
+void RichEdit::restyle(qsizetype start, qsizetype length, const CharAttributes& change) {
+    if (length <= 0) return;
+    if (!styled_) {
+        const int s = styleFor(0, change);
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
+        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(length), static_cast<long>(s));
+        return;
+    }
+    QHash<int, int> mapped;
+    QByteArray buffer;
+    QByteArray styles;
+    for (qsizetype at = start; at < start + length; at += StyleChunk) {
+        const qsizetype len = std::min(StyleChunk, start + length - at);
+        buffer.resize(2 * len + 2);
+        TextRange range{static_cast<long>(at), static_cast<long>(at + len), buffer.data()};
+        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+        styles.resize(len);
+        for (qsizetype i = 0; i < len; ++i) {
+            const int old = static_cast<unsigned char>(buffer[2 * i + 1]);
+            auto hit = mapped.constFind(old);
+            if (hit == mapped.cend()) hit = mapped.insert(old, styleFor(old, change));
+            styles[i] = static_cast<char>(hit.value());
+        }
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(at), 0L);
+        SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(len), styles.constData());
+    }
+}
+
+void RichEdit::setSelAttributes(const CharAttributes& change) {
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    restyle(s, e - s, change);
+    styled_ = styled_ || e > s;
+}
+
+void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change) {
+    for (const ByteRange& r : ranges) restyle(r.start, r.length, change);
+    styled_ = styled_ || !ranges.isEmpty();
+}
+
+bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
+    printer.setDocName(title);
+    return printer.printRange(this);
+}
+
+// ---- events ----
+
+void RichEdit::focusInEvent(QFocusEvent* e) {
+    SendScintilla(SCI_HIDESELECTION, 0UL);
+    QsciScintilla::focusInEvent(e);
+}
+
+void RichEdit::focusOutEvent(QFocusEvent* e) {
+    SendScintilla(SCI_HIDESELECTION, 1UL);
+    QsciScintilla::focusOutEvent(e);
+}
+
+void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
+    if (contextMenu_ == nullptr) return;
+    contextMenu_->popup(e->globalPos());
+    e->accept();
+}
+
+void RichEdit::dragEnterEvent(QDragEnterEvent* e) {
+    if (!localFiles(e->mimeData()).isEmpty()) {
+        e->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(e);
+}
+
+void RichEdit::dragMoveEvent(QDragMoveEvent* e) {
+    if (!localFiles(e->mimeData()).isEmpty()) {
+        e->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(e);
+}
+
+void RichEdit::dropEvent(QDropEvent* e) {
+    const QList<QUrl> files = localFiles(e->mimeData());
+    if (files.isEmpty()) {
+        QsciScintilla::dropEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+    QStringList paths;
+    for (const QUrl& u : files) paths << u.toLocalFile();
+    if (auto& handler = fileDropHandler()) guard([&] { handler(paths); });
+}
+
+RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {
+    if (editor_) editor_->SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+RichEdit::UndoGroup::~UndoGroup() {
+    if (editor_) editor_->SendScintilla(SCI_ENDUNDOACTION);
+}
+
+} // namespace bv

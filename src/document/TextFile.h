@@ -1,0 +1,44 @@
+// A page's file as bytes and as text: which encoding and line breaks it uses, and the exact
+// conversion both ways, so an unchanged page saves to exactly the bytes it was loaded from.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace bv {
+
+enum class Encoding { Windows1252, Utf8 };
+enum class LineBreak { CRLF, LF, CR };
+
+struct TextFormat {
+    Encoding encoding = Encoding::Windows1252;
+    bool byteOrderMark = false;
+    LineBreak lineBreak = LineBreak::CRLF; // the style new line breaks are written in
+    bool operator==(const TextFormat&) const = default;
+};
+
+struct DecodedText {
+    QString text;
+    TextFormat format;
+};
+
+// UTF-8 when the bytes are valid UTF-8 and hold a byte-order mark or non-ASCII bytes, or are
+// pure ASCII declaring a UTF-8 charset; Windows-1252 otherwise (all 256 byte values kept).
+// The line-break style is that of the first line break; CRLF when there is none.
+DecodedText decodeText(const QByteArray& bytes);
+
+// Encodes the text in its format. A character that Windows-1252 cannot hold switches the
+// format to UTF-8, so nothing is ever lost or turned into "?".
+QByteArray encodeText(const QString& text, TextFormat& format);
+
+QString lineBreakText(LineBreak style);
+// Writes every line break of a program-made text (CRLF, LF or CR) in the given style.
+QString withLineBreaks(const QString& text, LineBreak style);
+
+// Reads a page file; raises "Cannot open file %s".
+DecodedText loadTextFile(const QString& path);
+// Writes a page file atomically; raises "Cannot create file %s". May switch the format as
+// encodeText() does.
+void saveTextFile(const QString& path, const QString& text, TextFormat& format);
+
+} // namespace bv

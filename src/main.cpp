@@ -1,0 +1,17 @@
+// Branvel, an editor for web pages written by hand as HTML source.
+#include "app/Main.h"
+#include "app/StartBV.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Branvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    std::unique_ptr<bv::TFrameForm> main(bv::startProgram(arguments));
+    return QApplication::exec();
+}

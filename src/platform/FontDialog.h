@@ -1,0 +1,32 @@
+// A small font dialog that, unlike Qt's own, also chooses the text's colour.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDialog>
+
+class QFontComboBox;
+class QSpinBox;
+class QPushButton;
+class QLabel;
+
+namespace bv {
+
+class FontDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr);
+    FontChoice choice() const;
+
+private:
+    void pickColor();
+    void updateSample();
+
+    QFontComboBox* family_;
+    QSpinBox* size_;
+    QPushButton* color_;
+    QLabel* sample_;
+    QColor chosen_;
+};
+
+} // namespace bv

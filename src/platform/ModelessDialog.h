@@ -1,0 +1,24 @@
+// The program's dialogs: created once, shown modeless on top of the program's windows, centred
+// on the screen, without a close box, so only their own buttons hide them; Esc is Cancel.
+#pragma once
+
+#include <QDialog>
+
+namespace bv {
+
+class ModelessDialog : public QDialog {
+    Q_OBJECT
+public:
+    ModelessDialog(QWidget* parent, const QString& className, const QString& caption);
+
+    // Shows the dialog centred on the screen, in front, without blocking.
+    virtual void showDialog();
+
+protected:
+    // Esc: what the dialog's Cancel button does; hides the dialog unless overridden.
+    virtual void cancel() { hide(); }
+    void reject() override { cancel(); }
+    void centreOnScreen();
+};
+
+} // namespace bv

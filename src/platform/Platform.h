@@ -1,0 +1,83 @@
+// The seam between Branvel and the desktop: everything modal or outside the program goes
+// through one Platform object, so tests can answer it from a script.
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace bv {
+
+enum class Answer { Yes, No, Cancel };
+
+// A font choice as the font dialogs hand it over: name, size in points and colour.
+struct FontChoice {
+    QString name;
+    int size = 8;
+    QColor color = Qt::black;
+    bool operator==(const FontChoice&) const = default;
+};
+
+// What a file dialog offers: the filter in the program's "Text|*.a;*.b|Other|*.c" form and the
+// extension that a name typed without one receives.
+struct FileDialogSpec {
+    QString caption;
+    QString filter;
+    QString defaultExtension;
+    QString fileName;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The application's standard error report: caption "Branvel", error icon, text and ".", OK.
+    virtual void errorReport(const QString& message) = 0;
+    // A notice: caption "Error", error icon, OK.
+    virtual void notice(const QString& message) = 0;
+    // A confirmation: caption "Confirm", question icon, Yes (default), No and Cancel (Esc).
+    virtual Answer confirm(const QString& question) = 0;
+
+    virtual std::optional<QString> openFileName(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+    virtual bool printDialog(QPrinter& printer) = 0;
+    virtual bool printerSetup(QPrinter& printer) = 0;
+
+    // Asks the desktop to open a file with the program associated with its type; no waiting.
+    virtual bool openWithDesktop(const QString& path) = 0;
+    // Starts a program detached, without a shell; false when it cannot be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens a help document at its contents; the help viewer reports a file it cannot find.
+    virtual void showHelp(const QString& helpFile) = 0;
+
+    virtual QDateTime now() = 0;
+    // The user's regional long time (with seconds) and short date.
+    virtual QString longTime(const QDateTime& when) = 0;
+    virtual QString shortDate(const QDateTime& when) = 0;
+    virtual QStringList fontFamilies() = 0;
+
+    // The splash's waits: blocking, so nothing else happens meanwhile.
+    virtual void wait(int milliseconds) = 0;
+    virtual void processEvents() = 0;
+};
+
+// The platform in force; the real desktop unless a test installed another.
+Platform& platform();
+// Installs a platform and returns the one it replaces.
+std::unique_ptr<Platform> installPlatform(std::unique_ptr<Platform> p);
+
+// Formats a time by the C library's strftime under the given LC_TIME locale ("" = the user's).
+QString formatTime(const QDateTime& when, const char* strftimeFormat, const QByteArray& locale = {});
+
+// The directory of the program's executable, with "/" as separator and no trailing one.
+QString programDirectory();
+
+} // namespace bv

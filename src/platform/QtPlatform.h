@@ -1,0 +1,36 @@
+// The real desktop behind the platform seam: Qt's dialogs, xdg-open, detached processes.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace bv {
+
+class QtPlatform : public Platform {
+public:
+    void errorReport(const QString& message) override;
+    void notice(const QString& message) override;
+    Answer confirm(const QString& question) override;
+    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
+    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    bool printDialog(QPrinter& printer) override;
+    bool printerSetup(QPrinter& printer) override;
+    bool openWithDesktop(const QString& path) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void showHelp(const QString& helpFile) override;
+    QDateTime now() override;
+    QString longTime(const QDateTime& when) override;
+    QString shortDate(const QDateTime& when) override;
+    QStringList fontFamilies() override;
+    void wait(int milliseconds) override;
+    void processEvents() override;
+};
+
+// Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
+QString qtFilter(const QString& programFilter);
+
+// The window that the application's dialogs and message boxes belong to.
+QWidget* dialogParent();
+
+} // namespace bv

@@ -1,0 +1,100 @@
+#include "platform/ScriptedPlatform.h"
+
+#include "platform/HelpViewer.h"
+
+#include <QCoreApplication>
+
+namespace bv {
+
+QStringList ScriptedPlatform::texts(const QString& kind) const {
+    QStringList out;
+    for (const Call& c : calls)
+        if (c.kind == kind) out << c.text;
+    return out;
+}
+
+void ScriptedPlatform::errorReport(const QString& message) {
+    calls.append({QStringLiteral("error"), message + QLatin1Char('.'), {}});
+}
+
+void ScriptedPlatform::notice(const QString& message) {
+    calls.append({QStringLiteral("notice"), message, {}});
+}
+
+Answer ScriptedPlatform::confirm(const QString& question) {
+    calls.append({QStringLiteral("confirm"), question, {}});
+    if (confirmAnswers.empty()) return Answer::Cancel;
+    const Answer a = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedPlatform::openFileName(const FileDialogSpec& spec) {
+    calls.append({QStringLiteral("open"), spec.fileName, {spec.filter, spec.defaultExtension}});
+    fileDialogs.append(spec);
+    return take(openAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::saveFileName(const FileDialogSpec& spec) {
+    calls.append({QStringLiteral("save"), spec.fileName, {spec.filter, spec.defaultExtension}});
+    fileDialogs.append(spec);
+    return take(saveAnswers);
+}
+
+std::optional<QColor> ScriptedPlatform::chooseColor(const QColor& initial) {
+    calls.append({QStringLiteral("color"), initial.name(), {}});
+    return take(colorAnswers);
+}
+
+std::optional<FontChoice> ScriptedPlatform::chooseFont(const FontChoice& initial) {
+    calls.append({QStringLiteral("font"), initial.name,
+                  {QString::number(initial.size), initial.color.name()}});
+    return take(fontAnswers);
+}
+
+bool ScriptedPlatform::printDialog(QPrinter& printer) {
+    calls.append({QStringLiteral("print"), {}, {}});
+    return printAnswer ? printAnswer(printer) : false;
+}
+
+bool ScriptedPlatform::printerSetup(QPrinter&) {
+    calls.append({QStringLiteral("printerSetup"), {}, {}});
+    return false;
+}
+
+bool ScriptedPlatform::openWithDesktop(const QString& path) {
+    calls.append({QStringLiteral("desktop"), path, {}});
+    return desktopOpens;
+}
+
+bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments) {
+    calls.append({QStringLiteral("start"), program, arguments});
+    return programStarts;
+}
+
+void ScriptedPlatform::showHelp(const QString& helpFile) {
+    const QStringList dirs = helpDirectories.isEmpty() ? HelpViewer::searchDirectories()
+                                                       : helpDirectories;
+    const QString found = HelpViewer::locate(helpFile, dirs);
+    calls.append({QStringLiteral("help"), helpFile, {found}});
+}
+
+QDateTime ScriptedPlatform::now() { return clock; }
+
+QString ScriptedPlatform::longTime(const QDateTime& when) {
+    return formatTime(when, "%X", timeLocale);
+}
+
+QString ScriptedPlatform::shortDate(const QDateTime& when) {
+    return formatTime(when, "%x", timeLocale);
+}
+
+QStringList ScriptedPlatform::fontFamilies() { return families; }
+
+void ScriptedPlatform::wait(int milliseconds) {
+    calls.append({QStringLiteral("wait"), QString::number(milliseconds), {}});
+}
+
+void ScriptedPlatform::processEvents() { QCoreApplication::processEvents(); }
+
+} // namespace bv

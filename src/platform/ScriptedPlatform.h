@@ -1,0 +1,72 @@
+// The platform for tests: every question is answered from a script and every request is
+// recorded, so no test ever waits on a real dialog, browser or program.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <deque>
+#include <functional>
+
+namespace bv {
+
+class ScriptedPlatform : public Platform {
+public:
+    struct Call {
+        QString kind; // "error", "notice", "confirm", "open", "save", "color", "font", "print",
+                      // "printerSetup", "desktop", "start", "help", "wait"
+        QString text;
+        QStringList arguments;
+    };
+
+    // Answers, taken from the front; an empty queue answers Cancel (and records it as such).
+    std::deque<Answer> confirmAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+    // Decides the print dialog (and may point the printer at a PDF file); none cancels.
+    std::function<bool(QPrinter&)> printAnswer;
+    bool desktopOpens = true;
+    bool programStarts = true;
+    QDateTime clock = QDateTime(QDate(2026, 12, 20), QTime(14, 5, 9));
+    QByteArray timeLocale = "C";
+    QStringList families{QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                         QStringLiteral("Times New Roman")};
+    QStringList helpDirectories;
+
+    QList<Call> calls;
+    QStringList texts(const QString& kind) const;
+    int count(const QString& kind) const { return static_cast<int>(texts(kind).size()); }
+
+    void errorReport(const QString& message) override;
+    void notice(const QString& message) override;
+    Answer confirm(const QString& question) override;
+    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
+    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    bool printDialog(QPrinter& printer) override;
+    bool printerSetup(QPrinter& printer) override;
+    bool openWithDesktop(const QString& path) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void showHelp(const QString& helpFile) override;
+    QDateTime now() override;
+    QString longTime(const QDateTime& when) override;
+    QString shortDate(const QDateTime& when) override;
+    QStringList fontFamilies() override;
+    void wait(int milliseconds) override;
+    void processEvents() override;
+
+    // The specs the file dialogs were shown with, in order.
+    QList<FileDialogSpec> fileDialogs;
+
+private:
+    template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace bv

@@ -1,0 +1,30 @@
+// The settings file: an initialisation file of "[Section]" lines and "Key=Value" entries.
+// Sections and keys are matched without regard to case; every line that a write does not
+// concern stays byte for byte as it was. The file is opened afresh for each read and write.
+#pragma once
+
+#include <QString>
+
+namespace bv {
+
+class IniFile {
+public:
+    explicit IniFile(QString path) : path_(std::move(path)) {}
+    const QString& path() const { return path_; }
+
+    // The value of the first such key in the first such section, up to 1023 characters;
+    // the default when the file, the section or the key is missing.
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+
+    // Sets the value, creating the file, section or key where missing. A value is one line of
+    // the file: it is stored up to its first line break. Raises "Unable to write to %s" when
+    // the file cannot be replaced.
+    void writeString(const QString& section, const QString& key, const QString& value) const;
+
+    static constexpr int MaxValueLength = 1023;
+
+private:
+    QString path_;
+};
+
+} // namespace bv

@@ -1,0 +1,53 @@
+#include "TestSupport.h"
+
+#include "app/StartBV.h"
+
+#include <QFile>
+
+namespace bvtest {
+
+ScriptedScope::ScriptedScope() : p_(new bv::ScriptedPlatform) {
+    previous_ = bv::installPlatform(std::unique_ptr<bv::Platform>(p_));
+}
+
+ScriptedScope::~ScriptedScope() { bv::installPlatform(std::move(previous_)); }
+
+Program::Program(const QStringList& arguments) {
+    bv::CurrentFileName.clear();
+    bv::CommandLineFile.clear();
+    bv::CommandLineFilePending = false;
+    main_ = bv::startProgram(arguments);
+    // The settings file lives in this test's own folder, not beside the test program.
+    bv::SettingsFile = dir_.filePath(QStringLiteral("bvdata.ini"));
+}
+
+Program::~Program() {
+    // Nothing may ask a question while the test tears the program down.
+    for (bv::TEditForm* d : main_->documents()) d->Editor->setModified(false);
+    delete main_;
+}
+
+bv::RichEdit& Program::editor() const {
+    bv::TEditForm* d = active();
+    if (d == nullptr) qFatal("no active document window");
+    return *d->Editor;
+}
+
+void Program::trigger(const QString& name) const {
+    QAction* a = action(name);
+    if (a == nullptr) qFatal("no action %s", qPrintable(name));
+    a->trigger();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace bvtest

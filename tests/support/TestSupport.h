@@ -1,0 +1,53 @@
+// Shared fixtures for Branvel's tests: the scripted platform, a started program, temporary
+// files, and lookups of widgets by their names.
+#pragma once
+
+#include "app/Main.h"
+#include "document/ChildWeb.h"
+#include "platform/ScriptedPlatform.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace bvtest {
+
+// Installs a fresh ScriptedPlatform for the lifetime of the object.
+class ScriptedScope {
+public:
+    ScriptedScope();
+    ~ScriptedScope();
+    bv::ScriptedPlatform& operator*() const { return *p_; }
+    bv::ScriptedPlatform* operator->() const { return p_; }
+
+private:
+    bv::ScriptedPlatform* p_;
+    std::unique_ptr<bv::Platform> previous_;
+};
+
+// A started program: every window created in order, the main window shown, the settings
+// file in a temporary folder of its own.
+class Program {
+public:
+    explicit Program(const QStringList& arguments = {});
+    ~Program();
+    bv::TFrameForm& main() const { return *main_; }
+    bv::ScriptedPlatform& platform() const { return *scripted_; }
+    bv::TEditForm* active() const { return main_->activeDocument(); }
+    bv::RichEdit& editor() const;
+    QAction* action(const QString& name) const { return main_->action(name); }
+    void trigger(const QString& name) const;
+    const QTemporaryDir& dir() const { return dir_; }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    ScriptedScope scripted_;
+    bv::TFrameForm* main_;
+};
+
+QByteArray readAll(const QString& path);
+void writeAll(const QString& path, const QByteArray& bytes);
+
+} // namespace bvtest
