@@ -2,7 +2,11 @@
 
 namespace bv {
 
+QString ImageExtraHtml;
+
 TXImages1::TXImages1(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TXImages1"), QStringLiteral("Extra HTML")) {}
+    : ExtraHtmlForm(parent, QStringLiteral("TXImages1"),
+                    QStringLiteral("Enter all extra HTML or JavaScript code for the <IMG> tag:"),
+                    QStringLiteral(""), ImageExtraHtml) {}
 
 } // namespace bv

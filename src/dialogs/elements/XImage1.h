@@ -1,11 +1,14 @@
-// Extra HTML: a window of the program, created once at start-up.
+// The "Extra HTML" window for the <IMG> tag.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/ExtraHtml.h"
 
 namespace bv {
 
-class TXImages1 : public ModelessDialog {
+// The extra HTML inside the image tag, last confirmed in TXImages1; empty at start.
+extern QString ImageExtraHtml;
+
+class TXImages1 : public ExtraHtmlForm {
     Q_OBJECT
 public:
     explicit TXImages1(QWidget* parent);

@@ -2,7 +2,11 @@
 
 namespace bv {
 
+QString ImageLinkExtraHtml;
+
 TXImages2::TXImages2(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TXImages2"), QStringLiteral("Extra HTML")) {}
+    : ExtraHtmlForm(parent, QStringLiteral("TXImages2"),
+                    QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
+                    QStringLiteral("\r\n"), ImageLinkExtraHtml) {}
 
 } // namespace bv

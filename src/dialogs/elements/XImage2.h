@@ -1,11 +1,14 @@
-// Extra HTML: a window of the program, created once at start-up.
+// The "Extra HTML" window for the <HREF> tag.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/ExtraHtml.h"
 
 namespace bv {
 
-class TXImages2 : public ModelessDialog {
+// The extra HTML for the link around an image, last confirmed in TXImages2; empty at start.
+extern QString ImageLinkExtraHtml;
+
+class TXImages2 : public ExtraHtmlForm {
     Q_OBJECT
 public:
     explicit TXImages2(QWidget* parent);

@@ -2,7 +2,11 @@
 
 namespace bv {
 
+QString LinkExtraHtml;
+
 TXLinks::TXLinks(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TXLinks"), QStringLiteral("Extra HTML")) {}
+    : ExtraHtmlForm(parent, QStringLiteral("TXLinks"),
+                    QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
+                    QStringLiteral(""), LinkExtraHtml) {}
 
 } // namespace bv

@@ -1,11 +1,14 @@
-// Extra HTML: a window of the program, created once at start-up.
+// The "Extra HTML" window for the <HREF> tag.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/ExtraHtml.h"
 
 namespace bv {
 
-class TXLinks : public ModelessDialog {
+// The extra HTML for hyperlinks, last confirmed in TXLinks; empty at start.
+extern QString LinkExtraHtml;
+
+class TXLinks : public ExtraHtmlForm {
     Q_OBJECT
 public:
     explicit TXLinks(QWidget* parent);

@@ -2,7 +2,11 @@
 
 namespace bv {
 
+QString FormExtraHtml;
+
 TXForms::TXForms(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TXForms"), QStringLiteral("Extra HTML")) {}
+    : ExtraHtmlForm(parent, QStringLiteral("TXForms"),
+                    QStringLiteral("Enter all extra HTML or JavaScript code for the <FORM> tag:"),
+                    QStringLiteral("\r\n"), FormExtraHtml) {}
 
 } // namespace bv

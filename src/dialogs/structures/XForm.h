@@ -1,11 +1,14 @@
-// Extra HTML: a window of the program, created once at start-up.
+// The "Extra HTML" window for the <FORM> tag.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/ExtraHtml.h"
 
 namespace bv {
 
-class TXForms : public ModelessDialog {
+// The extra HTML inside the FORM start tag, last confirmed in TXForms; empty at start.
+extern QString FormExtraHtml;
+
+class TXForms : public ExtraHtmlForm {
     Q_OBJECT
 public:
     explicit TXForms(QWidget* parent);

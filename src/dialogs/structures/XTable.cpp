@@ -2,7 +2,11 @@
 
 namespace bv {
 
+QString TableExtraHtml;
+
 TXTables::TXTables(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TXTables"), QStringLiteral("Extra HTML")) {}
+    : ExtraHtmlForm(parent, QStringLiteral("TXTables"),
+                    QStringLiteral("Enter all extra HTML or JavaScript code for the <TABLE> tag:"),
+                    QStringLiteral("\r\n"), TableExtraHtml, true) {}
 
 } // namespace bv

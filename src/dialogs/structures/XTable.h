@@ -1,11 +1,14 @@
-// Extra HTML: a window of the program, created once at start-up.
+// The "Extra HTML" window for the <TABLE> tag.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/ExtraHtml.h"
 
 namespace bv {
 
-class TXTables : public ModelessDialog {
+// The extra HTML inside the TABLE start tag, last confirmed in TXTables; empty at start.
+extern QString TableExtraHtml;
+
+class TXTables : public ExtraHtmlForm {
     Q_OBJECT
 public:
     explicit TXTables(QWidget* parent);
