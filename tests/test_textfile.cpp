@@ -1,0 +1,202 @@
+// Pages as files: encoding and line-break detection, byte-exact round trips through the editor,
+// and the refusal of anything that is not a regular file.
+#include "TestSupport.h"
+
+#include "document/TextFile.h"
+#include "platform/Error.h"
+#include "platform/FileIo.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace bv;
+
+Q_DECLARE_METATYPE(bv::Encoding)
+Q_DECLARE_METATYPE(bv::LineBreak)
+
+namespace {
+
+QByteArray allBytes() {
+    QByteArray b;
+    for (int i = 0; i < 256; ++i) b.append(static_cast<char>(i));
+    return b;
+}
+
+QByteArray largePage(qsizetype size) {
+    QByteArray row = "<TR><TD ALIGN=\"left\">Cell text</TD><TD><A HREF=\"x.htm\">link</A></TD></TR>\r\n";
+    QByteArray page = "<HTML><BODY><TABLE>\r\n";
+    page.reserve(size + row.size());
+    while (page.size() < size) page += row;
+    return page;
+}
+
+} // namespace
+
+class TextFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void detects_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<LineBreak>("lineBreak");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QByteArray("<P>a</P>\r\n") << Encoding::Windows1252 << false
+                               << LineBreak::CRLF << QStringLiteral("<P>a</P>\r\n");
+        QTest::newRow("no line break") << QByteArray("x") << Encoding::Windows1252 << false
+                                       << LineBreak::CRLF << QStringLiteral("x");
+        QTest::newRow("lf") << QByteArray("a\nb\r\n") << Encoding::Windows1252 << false << LineBreak::LF
+                            << QStringLiteral("a\nb\r\n");
+        QTest::newRow("cr") << QByteArray("a\rb\n") << Encoding::Windows1252 << false << LineBreak::CR
+                            << QStringLiteral("a\rb\n");
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9\n") << Encoding::Utf8 << false << LineBreak::LF
+                               << QStringLiteral("caf\u00E9\n");
+        QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBFok") << Encoding::Utf8 << true
+                                   << LineBreak::CRLF << QStringLiteral("ok");
+        QTest::newRow("ascii declaring utf-8")
+            << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">")
+            << Encoding::Utf8 << false << LineBreak::CRLF
+            << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">");
+        QTest::newRow("ascii declaring latin-1")
+            << QByteArray("<meta charset=iso-8859-1>") << Encoding::Windows1252 << false << LineBreak::CRLF
+            << QStringLiteral("<meta charset=iso-8859-1>");
+        QTest::newRow("invalid utf-8 is windows-1252")
+            << QByteArray("caf\xE9 \x80") << Encoding::Windows1252 << false << LineBreak::CRLF
+            << QStringLiteral("caf\u00E9 \u20AC");
+        QTest::newRow("undefined windows-1252 bytes")
+            << QByteArray("\x81\x8D\x8F\x90\x9D") << Encoding::Windows1252 << false << LineBreak::CRLF
+            << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    }
+    void detects() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Encoding, encoding);
+        QFETCH(bool, bom);
+        QFETCH(LineBreak, lineBreak);
+        QFETCH(QString, text);
+        const DecodedText d = decodeText(bytes);
+        QCOMPARE(d.format.encoding, encoding);
+        QCOMPARE(d.format.byteOrderMark, bom);
+        QCOMPARE(d.format.lineBreak, lineBreak);
+        QCOMPARE(d.text, text);
+    }
+
+    // Loading a file into a document window and saving it unchanged gives the same bytes.
+    void roundTripsThroughTheEditor_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("all 256 byte values") << allBytes();
+        QTest::newRow("all bytes, then upper-cased") << allBytes() + QByteArray(allBytes()).toUpper();
+        QTest::newRow("utf-8") << QByteArray("<P>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</P>\r\n");
+        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<P>\xC3\xA9</P>\n");
+        QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lf") << QByteArray("a\nb\n");
+        QTest::newRow("cr") << QByteArray("a\rb\r");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\n\r\n\r");
+        QTest::newRow("nul bytes") << QByteArray("a\0b\0\0c\r\n", 9);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("20 MB page") << largePage(20 * 1024 * 1024);
+    }
+    void roundTripsThroughTheEditor() {
+        QFETCH(QByteArray, bytes);
+        bvtest::Program p;
+        const QString path = p.path(QStringLiteral("page.htm"));
+        bvtest::writeAll(path, bytes);
+        TEditForm* doc = p.active();
+        doc->LoadDocument(path);
+        QCOMPARE(doc->Editor->textLength(), decodeText(bytes).text.size());
+        QVERIFY(!doc->Editor->modified());
+        QVERIFY(doc->save());
+        QVERIFY(bvtest::readAll(path) == bytes);
+        QCOMPARE(p.platform().count(QStringLiteral("error")), 0);
+    }
+
+    void newTextFollowsTheLineBreakStyle() {
+        bvtest::Program p;
+        const QString path = p.path(QStringLiteral("lf.htm"));
+        bvtest::writeAll(path, "<P>\n</P>\n");
+        p.active()->LoadDocument(path);
+        p.editor().setSelStart(4);
+        p.editor().insertAtCaret(QStringLiteral("one\r\ntwo\r\n"));
+        p.editor().appendLine(QStringLiteral("<HR>"));
+        QVERIFY(p.active()->save());
+        QCOMPARE(bvtest::readAll(path), QByteArray("<P>\none\ntwo\n</P>\n<HR>\n"));
+    }
+
+    // A character Windows-1252 cannot hold turns the page into UTF-8 instead of being lost.
+    void unencodableCharacterSavesAsUtf8() {
+        bvtest::Program p;
+        const QString path = p.path(QStringLiteral("latin.htm"));
+        bvtest::writeAll(path, "caf\xE9\r\n");
+        p.active()->LoadDocument(path);
+        QCOMPARE(p.editor().format().encoding, Encoding::Windows1252);
+        p.editor().setSelStart(p.editor().textLength());
+        p.editor().insertAtCaret(QStringLiteral("\u0416 \u20AC"));
+        QVERIFY(p.active()->save());
+        QCOMPARE(bvtest::readAll(path), QByteArray("caf\xC3\xA9\r\n\xD0\x96 \xE2\x82\xAC"));
+        QCOMPARE(p.editor().format().encoding, Encoding::Utf8);
+        p.active()->LoadDocument(path);
+        QCOMPARE(p.editor().text(), QStringLiteral("caf\u00E9\r\n\u0416 \u20AC"));
+    }
+
+    void refusesWhatIsNotARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("path through a file") << "through";
+    }
+    void refusesWhatIsNotARegularFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("x"));
+        if (kind == QLatin1String("directory")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x")));
+        if (kind == QLatin1String("fifo")) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("device")) path = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("through")) {
+            bvtest::writeAll(path, "x");
+            path += QStringLiteral("/y.htm");
+        }
+        try {
+            (void)loadTextFile(path);
+            QFAIL("a non-file was loaded");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot open file ") + path);
+        }
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        bvtest::Program p;
+        const QString dir = p.path(QStringLiteral("gone"));
+        TextFormat fmt;
+        try {
+            saveTextFile(dir + QStringLiteral("/x.htm"), QStringLiteral("new"), fmt);
+            QFAIL("a save into a missing folder succeeded");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + dir + QStringLiteral("/x.htm"));
+        }
+        // A folder in the file's place is never replaced.
+        QVERIFY(QDir(p.dir().path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(!replaceFile(p.path(QStringLiteral("folder")), "x"));
+        QVERIFY(QFileInfo(p.path(QStringLiteral("folder"))).isDir());
+    }
+
+    void saveKeepsPermissionsAndLinks() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.htm"));
+        const QString link = dir.filePath(QStringLiteral("link.htm"));
+        bvtest::writeAll(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(replaceFile(link, "new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(bvtest::readAll(target), QByteArray("new"));
+        QCOMPARE(QFile::permissions(target) & 0x0FFF,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+};
+
+QTEST_MAIN(TextFileTest)
+#include "test_textfile.moc"
