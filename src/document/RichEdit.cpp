@@ -68,6 +68,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
     SendScintilla(SCI_HIDESELECTION, 1L);
     setAcceptDrops(true);
+    viewport()->installEventFilter(this);
     defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
     refreshStyles();
     setFormat(TextFormat{});
@@ -341,32 +342,31 @@ void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
 }
 
-void RichEdit::dragEnterEvent(QDragEnterEvent* e) {
-    if (!localFiles(e->mimeData()).isEmpty()) {
-        e->acceptProposedAction();
-        return;
+bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
+    // Files dropped on the editor open as documents instead of being pasted as text.
+    if (watched == viewport()) {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(e);
+            if (localFiles(drag->mimeData()).isEmpty()) break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(e);
+            const QList<QUrl> files = localFiles(drop->mimeData());
+            if (files.isEmpty()) break;
+            drop->acceptProposedAction();
+            QStringList paths;
+            for (const QUrl& u : files) paths << u.toLocalFile();
+            if (auto& handler = fileDropHandler()) guard([&] { handler(paths); });
+            return true;
+        }
+        default: break;
+        }
     }
-    QsciScintilla::dragEnterEvent(e);
-}
-
-void RichEdit::dragMoveEvent(QDragMoveEvent* e) {
-    if (!localFiles(e->mimeData()).isEmpty()) {
-        e->acceptProposedAction();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(e);
-}
-
-void RichEdit::dropEvent(QDropEvent* e) {
-    const QList<QUrl> files = localFiles(e->mimeData());
-    if (files.isEmpty()) {
-        QsciScintilla::dropEvent(e);
-        return;
-    }
-    e->acceptProposedAction();
-    QStringList paths;
-    for (const QUrl& u : files) paths << u.toLocalFile();
-    if (auto& handler = fileDropHandler()) guard([&] { handler(paths); });
+    return QsciScintilla::eventFilter(watched, e);
 }
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {
