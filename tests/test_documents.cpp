@@ -15,7 +15,8 @@ using namespace bv;
 namespace {
 QStringList captions(const bvtest::Program& p) {
     QStringList out;
-    for (TEditForm* d : p.main().documents()) out << d->caption();
+    for (TEditForm* d : p.main().documents())
+        out << d->caption();
     return out;
 }
 } // namespace
@@ -26,9 +27,10 @@ private slots:
     void firstWindowHoldsThePageSkeleton() {
         bvtest::Program p;
         QCOMPARE(captions(p), QStringList{QStringLiteral("Untitled1")});
-        QCOMPARE(p.editor().text(), QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> What's the title ?? </TITLE>\r\n"
-                                                   "</HEAD>\r\n<BODY>\r\n\r\nCreate your web here...\r\n\r\n"
-                                                   "</BODY>\r\n</HTML>\r\n"));
+        QCOMPARE(p.editor().text(),
+                 QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> What's the title ?? </TITLE>\r\n"
+                                "</HEAD>\r\n<BODY>\r\n\r\nCreate your web here...\r\n\r\n"
+                                "</BODY>\r\n</HTML>\r\n"));
         QVERIFY(!p.editor().modified());
         QVERIFY(p.active()->isMaximized());
         QCOMPARE(p.editor().objectName(), QStringLiteral("Editor"));
@@ -92,7 +94,8 @@ private slots:
         QCOMPARE(p.editor().selStart(), 0);
         QCOMPARE(CurrentFileName, page);
         const FileDialogSpec spec = p.platform().fileDialogs.last();
-        QCOMPARE(spec.filter, QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"));
+        QCOMPARE(spec.filter,
+                 QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"));
         QCOMPARE(spec.defaultExtension, QStringLiteral("htm"));
 
         p.platform().openAnswers.push_back(std::nullopt); // cancelled: nothing happens
@@ -118,17 +121,20 @@ private slots:
         // A very long name is taken whole.
         const QString longDir = p.path(QString(200, QLatin1Char('d')));
         QVERIFY(QDir().mkpath(longDir));
-        paths << longDir + QLatin1Char('/') + QString(120, QLatin1Char('f')) + QStringLiteral(".htm");
+        paths << longDir + QLatin1Char('/') + QString(120, QLatin1Char('f')) +
+                     QStringLiteral(".htm");
         bvtest::writeAll(paths.last(), "long");
         const QString missing = p.path(QStringLiteral("missing.htm"));
         QMimeData mime;
         QList<QUrl> urls;
-        for (const QString& s : paths) urls << QUrl::fromLocalFile(s);
+        for (const QString& s : paths)
+            urls << QUrl::fromLocalFile(s);
         urls << QUrl::fromLocalFile(missing) << QUrl::fromLocalFile(paths.first());
         mime.setUrls(urls);
         // Dropped on a document's editor, the files open as documents instead of being pasted.
         QWidget* target = p.editor().viewport();
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -151,13 +157,15 @@ private slots:
     void saveOfAnUntitledPageAsksForAName() {
         QFETCH(int, windows);
         bvtest::Program p;
-        for (int i = 1; i < windows; ++i) p.trigger(QStringLiteral("Newweb1"));
+        for (int i = 1; i < windows; ++i)
+            p.trigger(QStringLiteral("Newweb1"));
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled") + QString::number(windows));
         const QString target = p.path(QStringLiteral("saved.htm"));
         p.platform().saveAnswers.push_back(target);
         p.trigger(QStringLiteral("Saveweb1"));
         QCOMPARE(p.platform().count(QStringLiteral("save")), 1);
-        QCOMPARE(p.platform().fileDialogs.last().filter, QStringLiteral("Html - files|*.htm|Text - files|*.txt"));
+        QCOMPARE(p.platform().fileDialogs.last().filter,
+                 QStringLiteral("Html - files|*.htm|Text - files|*.txt"));
         QCOMPARE(p.platform().fileDialogs.last().defaultExtension, QStringLiteral("htm"));
         QCOMPARE(p.active()->caption(), target);
         QCOMPARE(bvtest::readAll(target), initialPageText().toLatin1());
@@ -335,7 +343,8 @@ private slots:
         QVERIFY(e.text().endsWith(QStringLiteral("</HTML>\r\n")));
         const QStringList items{"Undo", "", "Cut", "Copy", "Paste", "", "Delete"};
         QStringList shown;
-        for (QAction* a : p.active()->PopupMenu1->actions()) shown << a->text();
+        for (QAction* a : p.active()->PopupMenu1->actions())
+            shown << a->text();
         QCOMPARE(shown, items);
     }
 

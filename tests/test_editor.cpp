@@ -88,9 +88,12 @@ private slots:
     void appendLine_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty document") << "" << "<LI>\r\n";
-        QTest::newRow("ends with a line break") << "a\r\n" << "a\r\n<LI>\r\n";
-        QTest::newRow("ends inside a line") << "a" << "a\r\n<LI>";
+        QTest::newRow("empty document") << ""
+                                        << "<LI>\r\n";
+        QTest::newRow("ends with a line break") << "a\r\n"
+                                                << "a\r\n<LI>\r\n";
+        QTest::newRow("ends inside a line") << "a"
+                                            << "a\r\n<LI>";
     }
     void appendLine() {
         QFETCH(QString, text);
@@ -191,7 +194,7 @@ private slots:
         e.setDefAttributes(CharAttributes{QStringLiteral("Courier New"), 10, std::nullopt});
         QCOMPARE(e.defAttributes().name, std::optional<QString>(QStringLiteral("Courier New")));
         QCOMPARE(e.attributesAt(8).name, std::nullopt); // follows the defaults
-        e.setText(e.text()); // a whole-text write drops attributes
+        e.setText(e.text());                            // a whole-text write drops attributes
         QCOMPARE(e.attributesAt(0), CharAttributes{});
         QCOMPARE(e.text(), QStringLiteral("<B>xybold</B> plain"));
     }
@@ -202,7 +205,8 @@ private slots:
         for (int i = 0; i < 600; ++i) {
             e.setSelStart(i);
             e.setSelLength(1);
-            e.setSelAttributes(CharAttributes{std::nullopt, std::nullopt, QColor(i % 256, i / 256, 7)});
+            e.setSelAttributes(
+                CharAttributes{std::nullopt, std::nullopt, QColor(i % 256, i / 256, 7)});
             // Recolouring the same character frees the style it had.
             e.setSelAttributes(CharAttributes{std::nullopt, std::nullopt, QColor(Qt::blue)});
         }

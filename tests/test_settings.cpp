@@ -20,22 +20,46 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        const QByteArray ini = "[FTPsession]\r\nProgram=C:\\ftp\\ftp.exe -m\r\n[RecentFiles]\r\nFileName1=/a.htm\r\n";
-        QTest::newRow("plain") << ini << "FTPsession" << "Program" << "C:\\ftp\\ftp.exe -m";
-        QTest::newRow("any case") << ini << "recentfiles" << "FILENAME1" << "/a.htm";
-        QTest::newRow("missing key") << ini << "RecentFiles" << "FileName2" << "default";
-        QTest::newRow("missing section") << ini << "Other" << "Program" << "default";
-        QTest::newRow("key of another section") << ini << "RecentFiles" << "Program" << "default";
-        QTest::newRow("empty value") << QByteArray("[S]\nK=\n") << "S" << "K" << "";
-        QTest::newRow("blanks around") << QByteArray("[ S ]\n  K  =  v  \n") << "S" << "K" << "v";
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nK=v") << "S" << "K" << "v";
-        QTest::newRow("lf and no final break") << QByteArray("[S]\nK=v") << "S" << "K" << "v";
-        QTest::newRow("first of duplicate keys") << QByteArray("[S]\nK=1\nK=2\n") << "S" << "K" << "1";
-        QTest::newRow("first of duplicate sections")
-            << QByteArray("[S]\nA=1\n[S]\nK=2\n") << "S" << "K" << "default";
-        QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x01[\x02=\n\xFE", 8) << "S" << "K" << "default";
-        QTest::newRow("value cut at 1023") << QByteArray("[S]\nK=") + QByteArray(1500, 'x') << "S" << "K"
-                                           << QString(1023, QLatin1Char('x'));
+        const QByteArray ini =
+            "[FTPsession]\r\nProgram=C:\\ftp\\ftp.exe -m\r\n[RecentFiles]\r\nFileName1=/a.htm\r\n";
+        QTest::newRow("plain") << ini << "FTPsession"
+                               << "Program"
+                               << "C:\\ftp\\ftp.exe -m";
+        QTest::newRow("any case") << ini << "recentfiles"
+                                  << "FILENAME1"
+                                  << "/a.htm";
+        QTest::newRow("missing key") << ini << "RecentFiles"
+                                     << "FileName2"
+                                     << "default";
+        QTest::newRow("missing section") << ini << "Other"
+                                         << "Program"
+                                         << "default";
+        QTest::newRow("key of another section") << ini << "RecentFiles"
+                                                << "Program"
+                                                << "default";
+        QTest::newRow("empty value") << QByteArray("[S]\nK=\n") << "S"
+                                     << "K"
+                                     << "";
+        QTest::newRow("blanks around") << QByteArray("[ S ]\n  K  =  v  \n") << "S"
+                                       << "K"
+                                       << "v";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nK=v") << "S"
+                                         << "K"
+                                         << "v";
+        QTest::newRow("lf and no final break") << QByteArray("[S]\nK=v") << "S"
+                                               << "K"
+                                               << "v";
+        QTest::newRow("first of duplicate keys") << QByteArray("[S]\nK=1\nK=2\n") << "S"
+                                                 << "K"
+                                                 << "1";
+        QTest::newRow("first of duplicate sections") << QByteArray("[S]\nA=1\n[S]\nK=2\n") << "S"
+                                                     << "K"
+                                                     << "default";
+        QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x01[\x02=\n\xFE", 8) << "S"
+                                        << "K"
+                                        << "default";
+        QTest::newRow("value cut at 1023") << QByteArray("[S]\nK=") + QByteArray(1500, 'x') << "S"
+                                           << "K" << QString(1023, QLatin1Char('x'));
     }
     void reads() {
         QFETCH(QByteArray, contents);
@@ -47,7 +71,8 @@ private slots:
     }
 
     void missingFileReadsDefaults() {
-        QCOMPARE(IniFile(file()).readString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d")),
+        QCOMPARE(IniFile(file()).readString(QStringLiteral("S"), QStringLiteral("K"),
+                                            QStringLiteral("d")),
                  QStringLiteral("d"));
     }
 
@@ -57,29 +82,46 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("creates the file") << QByteArray() << "FTPsession" << "Program" << "ftp"
-                                          << QByteArray("[FTPsession]\nProgram=ftp\n");
+        QTest::newRow("creates the file") << QByteArray() << "FTPsession"
+                                          << "Program"
+                                          << "ftp" << QByteArray("[FTPsession]\nProgram=ftp\n");
         QTest::newRow("replaces only its line")
-            << QByteArray("; mine\r\n[A]\r\nx = 1\r\n[RecentFiles]\r\nFileName1=old\r\n\r\n[Z]\r\nq=w\r\n")
-            << "recentfiles" << "Filename1" << "new"
-            << QByteArray("; mine\r\n[A]\r\nx = 1\r\n[RecentFiles]\r\nFilename1=new\r\n\r\n[Z]\r\nq=w\r\n");
+            << QByteArray(
+                   "; mine\r\n[A]\r\nx = 1\r\n[RecentFiles]\r\nFileName1=old\r\n\r\n[Z]\r\nq=w\r\n")
+            << "recentfiles"
+            << "Filename1"
+            << "new"
+            << QByteArray("; mine\r\n[A]\r\nx = "
+                          "1\r\n[RecentFiles]\r\nFilename1=new\r\n\r\n[Z]\r\nq=w\r\n");
         QTest::newRow("adds a key behind the section's last entry")
-            << QByteArray("[S]\r\nA=1\r\n\r\n[T]\r\n") << "S" << "B" << "2"
-            << QByteArray("[S]\r\nA=1\r\nB=2\r\n\r\n[T]\r\n");
+            << QByteArray("[S]\r\nA=1\r\n\r\n[T]\r\n") << "S"
+            << "B"
+            << "2" << QByteArray("[S]\r\nA=1\r\nB=2\r\n\r\n[T]\r\n");
         QTest::newRow("adds a section, keeping a missing final break")
-            << QByteArray("[S]\nA=1") << "T" << "K" << "v" << QByteArray("[S]\nA=1\n[T]\nK=v\n");
+            << QByteArray("[S]\nA=1") << "T"
+            << "K"
+            << "v" << QByteArray("[S]\nA=1\n[T]\nK=v\n");
         QTest::newRow("adds to a last section without final break")
-            << QByteArray("[S]\r\nA=1") << "S" << "B" << "" << QByteArray("[S]\r\nA=1\r\nB=\r\n");
-        QTest::newRow("empty value keeps its key") << QByteArray("[S]\nK=v\n") << "S" << "K" << ""
-                                                   << QByteArray("[S]\nK=\n");
-        QTest::newRow("keeps a byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nK=v\n") << "S" << "K" << "w"
-                                                 << QByteArray("\xEF\xBB\xBF[S]\nK=w\n");
-        QTest::newRow("first of duplicates") << QByteArray("[S]\nK=1\n[S]\nK=2\n") << "S" << "K" << "3"
-                                             << QByteArray("[S]\nK=3\n[S]\nK=2\n");
-        QTest::newRow("a value stays one line") << QByteArray("[S]\nK=v\nL=w\n") << "S" << "K"
-                                                << "/tmp/a\nL=evil" << QByteArray("[S]\nK=/tmp/a\nL=w\n");
-        QTest::newRow("utf-8 path") << QByteArray() << "S" << "K" << "/home/j\u00F6rg/p.htm"
-                                    << QByteArray("[S]\nK=/home/j\xC3\xB6rg/p.htm\n");
+            << QByteArray("[S]\r\nA=1") << "S"
+            << "B"
+            << "" << QByteArray("[S]\r\nA=1\r\nB=\r\n");
+        QTest::newRow("empty value keeps its key") << QByteArray("[S]\nK=v\n") << "S"
+                                                   << "K"
+                                                   << "" << QByteArray("[S]\nK=\n");
+        QTest::newRow("keeps a byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nK=v\n") << "S"
+                                                 << "K"
+                                                 << "w" << QByteArray("\xEF\xBB\xBF[S]\nK=w\n");
+        QTest::newRow("first of duplicates") << QByteArray("[S]\nK=1\n[S]\nK=2\n") << "S"
+                                             << "K"
+                                             << "3" << QByteArray("[S]\nK=3\n[S]\nK=2\n");
+        QTest::newRow("a value stays one line")
+            << QByteArray("[S]\nK=v\nL=w\n") << "S"
+            << "K"
+            << "/tmp/a\nL=evil" << QByteArray("[S]\nK=/tmp/a\nL=w\n");
+        QTest::newRow("utf-8 path")
+            << QByteArray() << "S"
+            << "K"
+            << "/home/j\u00F6rg/p.htm" << QByteArray("[S]\nK=/home/j\xC3\xB6rg/p.htm\n");
     }
     void writes() {
         QFETCH(QByteArray, before);
@@ -94,18 +136,22 @@ private slots:
 
     void largeFileKeepsTheOtherEntries() {
         QByteArray big = "[Other]\n";
-        for (int i = 0; big.size() < 10 * 1024 * 1024; ++i) big += "Key" + QByteArray::number(i) + "=value\n";
+        for (int i = 0; big.size() < 10 * 1024 * 1024; ++i)
+            big += "Key" + QByteArray::number(i) + "=value\n";
         bvtest::writeAll(file(), big);
         IniFile ini(file());
-        ini.writeString(QStringLiteral("FTPsession"), QStringLiteral("Program"), QStringLiteral("ftp"));
+        ini.writeString(QStringLiteral("FTPsession"), QStringLiteral("Program"),
+                        QStringLiteral("ftp"));
         QCOMPARE(bvtest::readAll(file()), big + "[FTPsession]\nProgram=ftp\n");
-        QCOMPARE(ini.readString(QStringLiteral("Other"), QStringLiteral("Key7"), QString()), QStringLiteral("value"));
+        QCOMPARE(ini.readString(QStringLiteral("Other"), QStringLiteral("Key7"), QString()),
+                 QStringLiteral("value"));
     }
 
     void refusedWriteRaises() {
         const QString path = dir_.filePath(QStringLiteral("no/such/folder/bvdata.ini"));
         try {
-            IniFile(path).writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+            IniFile(path).writeString(QStringLiteral("S"), QStringLiteral("K"),
+                                      QStringLiteral("v"));
             QFAIL("a write into a missing folder succeeded");
         } catch (const Error& e) {
             QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + path);

@@ -18,15 +18,18 @@ namespace {
 
 QByteArray allBytes() {
     QByteArray b;
-    for (int i = 0; i < 256; ++i) b.append(static_cast<char>(i));
+    for (int i = 0; i < 256; ++i)
+        b.append(static_cast<char>(i));
     return b;
 }
 
 QByteArray largePage(qsizetype size) {
-    QByteArray row = "<TR><TD ALIGN=\"left\">Cell text</TD><TD><A HREF=\"x.htm\">link</A></TD></TR>\r\n";
+    QByteArray row =
+        "<TR><TD ALIGN=\"left\">Cell text</TD><TD><A HREF=\"x.htm\">link</A></TD></TR>\r\n";
     QByteArray page = "<HTML><BODY><TABLE>\r\n";
     page.reserve(size + row.size());
-    while (page.size() < size) page += row;
+    while (page.size() < size)
+        page += row;
     return page;
 }
 
@@ -45,27 +48,29 @@ private slots:
                                << LineBreak::CRLF << QStringLiteral("<P>a</P>\r\n");
         QTest::newRow("no line break") << QByteArray("x") << Encoding::Windows1252 << false
                                        << LineBreak::CRLF << QStringLiteral("x");
-        QTest::newRow("lf") << QByteArray("a\nb\r\n") << Encoding::Windows1252 << false << LineBreak::LF
-                            << QStringLiteral("a\nb\r\n");
-        QTest::newRow("cr") << QByteArray("a\rb\n") << Encoding::Windows1252 << false << LineBreak::CR
-                            << QStringLiteral("a\rb\n");
-        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9\n") << Encoding::Utf8 << false << LineBreak::LF
-                               << QStringLiteral("caf\u00E9\n");
+        QTest::newRow("lf") << QByteArray("a\nb\r\n") << Encoding::Windows1252 << false
+                            << LineBreak::LF << QStringLiteral("a\nb\r\n");
+        QTest::newRow("cr") << QByteArray("a\rb\n") << Encoding::Windows1252 << false
+                            << LineBreak::CR << QStringLiteral("a\rb\n");
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9\n") << Encoding::Utf8 << false
+                               << LineBreak::LF << QStringLiteral("caf\u00E9\n");
         QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBFok") << Encoding::Utf8 << true
                                    << LineBreak::CRLF << QStringLiteral("ok");
         QTest::newRow("ascii declaring utf-8")
-            << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">")
+            << QByteArray(
+                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">")
             << Encoding::Utf8 << false << LineBreak::CRLF
-            << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">");
+            << QStringLiteral(
+                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; Charset = \"UTF-8\">");
         QTest::newRow("ascii declaring latin-1")
-            << QByteArray("<meta charset=iso-8859-1>") << Encoding::Windows1252 << false << LineBreak::CRLF
-            << QStringLiteral("<meta charset=iso-8859-1>");
+            << QByteArray("<meta charset=iso-8859-1>") << Encoding::Windows1252 << false
+            << LineBreak::CRLF << QStringLiteral("<meta charset=iso-8859-1>");
         QTest::newRow("invalid utf-8 is windows-1252")
             << QByteArray("caf\xE9 \x80") << Encoding::Windows1252 << false << LineBreak::CRLF
             << QStringLiteral("caf\u00E9 \u20AC");
         QTest::newRow("undefined windows-1252 bytes")
-            << QByteArray("\x81\x8D\x8F\x90\x9D") << Encoding::Windows1252 << false << LineBreak::CRLF
-            << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+            << QByteArray("\x81\x8D\x8F\x90\x9D") << Encoding::Windows1252 << false
+            << LineBreak::CRLF << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
     }
     void detects() {
         QFETCH(QByteArray, bytes);
@@ -84,8 +89,10 @@ private slots:
     void roundTripsThroughTheEditor_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("all 256 byte values") << allBytes();
-        QTest::newRow("all bytes, then upper-cased") << allBytes() + QByteArray(allBytes()).toUpper();
-        QTest::newRow("utf-8") << QByteArray("<P>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</P>\r\n");
+        QTest::newRow("all bytes, then upper-cased")
+            << allBytes() + QByteArray(allBytes()).toUpper();
+        QTest::newRow("utf-8") << QByteArray(
+            "<P>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</P>\r\n");
         QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<P>\xC3\xA9</P>\n");
         QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("crlf") << QByteArray("a\r\nb\r\n");
@@ -150,8 +157,10 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("x"));
-        if (kind == QLatin1String("directory")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x")));
-        if (kind == QLatin1String("fifo")) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x")));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == QLatin1String("device")) path = QStringLiteral("/dev/zero");
         if (kind == QLatin1String("through")) {
             bvtest::writeAll(path, "x");
@@ -173,7 +182,8 @@ private slots:
             saveTextFile(dir + QStringLiteral("/x.htm"), QStringLiteral("new"), fmt);
             QFAIL("a save into a missing folder succeeded");
         } catch (const Error& e) {
-            QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + dir + QStringLiteral("/x.htm"));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Cannot create file ") + dir + QStringLiteral("/x.htm"));
         }
         // A folder in the file's place is never replaced.
         QVERIFY(QDir(p.dir().path()).mkdir(QStringLiteral("folder")));

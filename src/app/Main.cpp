@@ -45,6 +45,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -57,11 +59,11 @@ namespace {
 using Handler = void (TFrameForm::*)();
 
 struct Item {
-    const char* name;    // objectName; nullptr for a separator
+    const char* name; // objectName; nullptr for a separator
     const char* caption;
     const char* hint;
     Handler handler;
-    bool document;       // a document command: disabled while no document window is open
+    bool document; // a document command: disabled while no document window is open
 };
 
 struct MenuSpec {
@@ -75,18 +77,43 @@ constexpr Item Sep{nullptr, nullptr, nullptr, nullptr, false};
 // The theme icon that may stand in for the program's own picture of a common command.
 const char* themeIcon(const QString& button) {
     static const QHash<QString, const char*> names{
-        {QStringLiteral("New"), "document-new"},    {QStringLiteral("Open"), "document-open"},
-        {QStringLiteral("Save"), "document-save"},  {QStringLiteral("Print"), "document-print"},
-        {QStringLiteral("Cut"), "edit-cut"},        {QStringLiteral("Copy"), "edit-copy"},
-        {QStringLiteral("Paste"), "edit-paste"},    {QStringLiteral("Delete"), "edit-delete"},
-        {QStringLiteral("undo"), "edit-undo"},      {QStringLiteral("Help"), "help-contents"},
+        {QStringLiteral("New"), "document-new"},   {QStringLiteral("Open"), "document-open"},
+        {QStringLiteral("Save"), "document-save"}, {QStringLiteral("Print"), "document-print"},
+        {QStringLiteral("Cut"), "edit-cut"},       {QStringLiteral("Copy"), "edit-copy"},
+        {QStringLiteral("Paste"), "edit-paste"},   {QStringLiteral("Delete"), "edit-delete"},
+        {QStringLiteral("undo"), "edit-undo"},     {QStringLiteral("Help"), "help-contents"},
     };
     return names.value(button, nullptr);
 }
 
+// A wide file bar button: its picture holds the command's word and fills the button.
+class WideButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QIcon shown = option.icon;
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap picture = shown.pixmap(iconSize(), devicePixelRatio(), mode);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        QRect target(QPoint(0, 0), size);
+        target.moveCenter(rect().center());
+        if (isDown()) target.translate(1, 1);
+        painter.drawPixmap(target, picture);
+    }
+};
+
 QIcon buttonIcon(const QString& button) {
     const QIcon own(QStringLiteral(":/icons/%1.svg").arg(button));
-    if (const char* theme = themeIcon(button); theme != nullptr && QIcon::hasThemeIcon(QLatin1String(theme)))
+    if (const char* theme = themeIcon(button);
+        theme != nullptr && QIcon::hasThemeIcon(QLatin1String(theme)))
         return QIcon::fromTheme(QLatin1String(theme), own);
     return own;
 }
@@ -105,10 +132,12 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     buildMenus();
     buildToolBars();
     buildStatusBar();
-    recent_ = std::make_unique<RecentFiles>(
-        std::array<QAction*, 4>{action(QStringLiteral("RFile11")), action(QStringLiteral("RFile21")),
-                                action(QStringLiteral("RFile31")), action(QStringLiteral("RFile41"))},
-        action(QStringLiteral("N14")), *this);
+    recent_ =
+        std::make_unique<RecentFiles>(std::array<QAction*, 4>{action(QStringLiteral("RFile11")),
+                                                              action(QStringLiteral("RFile21")),
+                                                              action(QStringLiteral("RFile31")),
+                                                              action(QStringLiteral("RFile41"))},
+                                      action(QStringLiteral("N14")), *this);
     setDocumentHost(this);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
         if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
@@ -144,7 +173,8 @@ void TFrameForm::FormCreate(const QStringList& arguments) {
 
 void TFrameForm::buildMenus() {
     const std::vector<MenuSpec> menus{
-        {"File1", "&File",
+        {"File1",
+         "&File",
          {{"Newweb1", "New web", "Create a new web", &TFrameForm::Newweb1Click, false},
           {"Openweb1", "Open web", "Open an excisting web", &TFrameForm::Openweb1Click, false},
           {"Closeweb1", "Close web", "Close the active web", &TFrameForm::Closeweb1Click, true},
@@ -153,15 +183,18 @@ void TFrameForm::buildMenus() {
           {"Savewebas1", "Save web as", "Save your web as", &TFrameForm::Savewebas1Click, true},
           Sep,
           {"Printweb1", "Print web", "Print your web", &TFrameForm::Printweb1Click, true},
-          {"Printsetup1", "Printer setup", "Show printer setup dialog", &TFrameForm::Printsetup1Click, true},
+          {"Printsetup1", "Printer setup", "Show printer setup dialog",
+           &TFrameForm::Printsetup1Click, true},
           Sep,
-          {"ExitBranvel1", "Exit Branvel", "Exit the Branvel HTML-editor", &TFrameForm::ExitBranvel1Click, false},
+          {"ExitBranvel1", "Exit Branvel", "Exit the Branvel HTML-editor",
+           &TFrameForm::ExitBranvel1Click, false},
           {"N14", nullptr, nullptr, nullptr, false},
           {"RFile11", "RFile1", "", &TFrameForm::RFile11Click, false},
           {"RFile21", "RFile2", "", &TFrameForm::RFile21Click, false},
           {"RFile31", "RFile3", "", &TFrameForm::RFile31Click, false},
           {"RFile41", "RFile4", "", &TFrameForm::RFile41Click, false}}},
-        {"Edit1", "&Edit",
+        {"Edit1",
+         "&Edit",
          {{"Undo1", "Undo", "Undo last change", &TFrameForm::Undo1Click, true},
           Sep,
           {"Cut1", "Cut", "Cut to clipboard", &TFrameForm::Cut1Click, true},
@@ -170,38 +203,51 @@ void TFrameForm::buildMenus() {
           {"Delete1", "Delete", "Delete the selected text", &TFrameForm::Delete1Click, true},
           Sep,
           {"Selectall1", "Select all", "Select all text", &TFrameForm::Selectall1Click, true}}},
-        {"Insert1", "&Insert",
+        {"Insert1",
+         "&Insert",
          {{"TextFont1", "Text Font", "Set text font", &TFrameForm::TextFont1Click, true},
           Sep,
-          {"ImageFigure1", "Image/Figure", "Insert an image or figure ", &TFrameForm::ImageFigure1Click, true},
+          {"ImageFigure1", "Image/Figure", "Insert an image or figure ",
+           &TFrameForm::ImageFigure1Click, true},
           {"Hyperlink1", "Hyperlink", "Create an hyperlink", &TFrameForm::Hyperlink1Click, true},
           {"Bullet1", "Bulletted list", "Insert a bulletted list", &TFrameForm::Bullet1Click, true},
           {"Horizontalline1", "Horizontal line", "Create an horizontal line on your web",
            &TFrameForm::Horizontalline1Click, true},
           Sep,
-          {"Currenttime1", "Current time", "Insert the current time", &TFrameForm::Currenttime1Click, true},
-          {"Currentdate1", "Current date", "Insert the current date", &TFrameForm::Currentdate1Click, true},
+          {"Currenttime1", "Current time", "Insert the current time",
+           &TFrameForm::Currenttime1Click, true},
+          {"Currentdate1", "Current date", "Insert the current date",
+           &TFrameForm::Currentdate1Click, true},
           Sep,
           {"Specialcharacter1", "Special character", "Show the list with special characters",
            &TFrameForm::Specialcharacter1Click, true}}},
-        {"Tags1", "&Tags",
+        {"Tags1",
+         "&Tags",
          {{"Headings1", "Headings", "", nullptr, true},
           Sep,
-          {"Boldtext1", "Bold text", "Insert Bold-tag...<B></B>", &TFrameForm::Boldtext1Click, true},
-          {"Italictext1", "Italic text", "Insert Italic-tag...<I></I>", &TFrameForm::Italictext1Click, true},
+          {"Boldtext1", "Bold text", "Insert Bold-tag...<B></B>", &TFrameForm::Boldtext1Click,
+           true},
+          {"Italictext1", "Italic text", "Insert Italic-tag...<I></I>",
+           &TFrameForm::Italictext1Click, true},
           {"Underlinedtext1", "Underlined text", "Insert Underline-tag...<U></U>",
            &TFrameForm::Underlinedtext1Click, true},
           Sep,
-          {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>", &TFrameForm::Subscript1Click, true},
+          {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>",
+           &TFrameForm::Subscript1Click, true},
           {"Superscript1", "Superscript", "Insert superscripttag...<SUP></SUP>",
            &TFrameForm::Superscript1Click, true},
           Sep,
-          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>", &TFrameForm::Centertag1Click, true},
-          {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>", &TFrameForm::Pharagraphtag1Click, true},
-          {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", &TFrameForm::Breakrowtag1Click, true},
+          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>",
+           &TFrameForm::Centertag1Click, true},
+          {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>",
+           &TFrameForm::Pharagraphtag1Click, true},
+          {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", &TFrameForm::Breakrowtag1Click,
+           true},
           Sep,
-          {"Listalltags1", "List all tags", "List all tags", &TFrameForm::Listalltags1Click, true}}},
-        {"Special1", "&Special",
+          {"Listalltags1", "List all tags", "List all tags", &TFrameForm::Listalltags1Click,
+           true}}},
+        {"Special1",
+         "&Special",
          {{"Table1", "Create Table", "Create a table", &TFrameForm::Table1Click, true},
           {"Form1", "Create Form", "Create a form", &TFrameForm::Form1Click, true},
           {"Frame1", "Use Frames", "Created a webpage with frames", &TFrameForm::Frame1Click, true},
@@ -213,16 +259,20 @@ void TFrameForm::buildMenus() {
           {"Backgroundsound1", "Background sound", "Set background sound",
            &TFrameForm::Backgroundsound1Click, true},
           Sep,
-          {"Linkcolors1", "Link colors", "Set the link colors", &TFrameForm::Linkcolors1Click, true},
+          {"Linkcolors1", "Link colors", "Set the link colors", &TFrameForm::Linkcolors1Click,
+           true},
           Sep,
           {"Colortags2", "Color tags", "", &TFrameForm::Colortags2Click, true}}},
-        {"Options1", "&Options",
+        {"Options1",
+         "&Options",
          {{"Pagelayout1", "Page layout", "Change the font of your document (NOT your webpage)",
            &TFrameForm::Pagelayout1Click, true},
           Sep,
-          {"Previewweb1", "Preview web", "Preview your webpage", &TFrameForm::Previewweb1Click, true},
+          {"Previewweb1", "Preview web", "Preview your webpage", &TFrameForm::Previewweb1Click,
+           true},
           Sep,
-          {"LaunchFTP1", "Launch FTP", "Start your FTP program", &TFrameForm::LaunchFTP1Click, true},
+          {"LaunchFTP1", "Launch FTP", "Start your FTP program", &TFrameForm::LaunchFTP1Click,
+           true},
           {"ChangeFTP1", "Change FTP", "Change the FTP program used by the FTP launcher",
            &TFrameForm::ChangeFTP1Click, true},
           Sep,
@@ -231,36 +281,45 @@ void TFrameForm::buildMenus() {
           Sep,
           {"Replacetext2", "Replace text", "Replace text", &TFrameForm::Replacetext2Click, true},
           {"Findtext1", "Find text", "Find text", &TFrameForm::Findtext1Click, true}}},
-        {"Window1", "&Window",
+        {"Window1",
+         "&Window",
          {{"Tile1", "Tile", "Tile windows", &TFrameForm::Tile1Click, true},
           {"Cascade1", "Cascade", "Cascade windows", &TFrameForm::Cascade1Click, true},
-          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", &TFrameForm::ArrangeIcons1Click, true},
+          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", &TFrameForm::ArrangeIcons1Click,
+           true},
           Sep,
-          {"MinimizeAll1", "Minimize All", "Minimize all documents", &TFrameForm::MinimizeAll1Click, true}}},
-        {"Help1", "&Help",
+          {"MinimizeAll1", "Minimize All", "Minimize all documents", &TFrameForm::MinimizeAll1Click,
+           true}}},
+        {"Help1",
+         "&Help",
          {{"Showhelp1", "Show help", "Show help file", &TFrameForm::Showhelp1Click, false},
           {"HTMLintro1", "HTML-intro", "HTML introduction", &TFrameForm::HTMLintro1Click, false},
           Sep,
-          {"AboutBranvel1", "About Branvel", "About Branvel HTML-editor", &TFrameForm::AboutBranvel1Click, false}}},
+          {"AboutBranvel1", "About Branvel", "About Branvel HTML-editor",
+           &TFrameForm::AboutBranvel1Click, false}}},
     };
     const std::vector<MenuSpec> submenus{
-        {"Headings1", "Headings",
+        {"Headings1",
+         "Headings",
          {{"H7", "H1", "Insert heading1...<H1></H1>", &TFrameForm::H7Click, true},
           {"H8", "H2", "Insert heading2...<H2></H2>", &TFrameForm::H8Click, true},
           {"H9", "H3", "Insert heading3...<H3></H3>", &TFrameForm::H9Click, true},
           {"H10", "H4", "Insert heading4...<H4></H4>", &TFrameForm::H10Click, true},
           {"H11", "H5", "Insert heading5...<H5></H5>", &TFrameForm::H11Click, true},
           {"H12", "H6", "Insert heading6...<H6></H6>", &TFrameForm::H12Click, true}}},
-        {"Filebar1", "File bar",
+        {"Filebar1",
+         "File bar",
          {{"Alignattop1", "Align at top", "Align at top", &TFrameForm::Alignattop1Click, true},
-          {"Alignatbottom1", "Align at bottom", "Align at bottom", &TFrameForm::Alignatbottom1Click, true}}},
-        {"Tagsbar1", "Tags bar",
+          {"Alignatbottom1", "Align at bottom", "Align at bottom", &TFrameForm::Alignatbottom1Click,
+           true}}},
+        {"Tagsbar1",
+         "Tags bar",
          {{"Alignright1", "Align right", "Align right", &TFrameForm::Alignright1Click, true},
           {"Alignleft1", "Align left", "Align left", &TFrameForm::Alignleft1Click, true}}},
     };
 
-    auto addItems = [this](QMenu* m, const std::vector<Item>& items, const std::vector<MenuSpec>& subs,
-                           auto& self) -> void {
+    auto addItems = [this](QMenu* m, const std::vector<Item>& items,
+                           const std::vector<MenuSpec>& subs, auto& self) -> void {
         for (const Item& it : items) {
             QAction* a = nullptr;
             if (it.name == nullptr || it.caption == nullptr) {
@@ -283,7 +342,8 @@ void TFrameForm::buildMenus() {
                 }
             } else {
                 a = m->addAction(QLatin1String(it.caption));
-                connect(a, &QAction::triggered, this, guarded([this, h = it.handler] { (this->*h)(); }));
+                connect(a, &QAction::triggered, this,
+                        guarded([this, h = it.handler] { (this->*h)(); }));
             }
             a->setObjectName(name);
             a->setStatusTip(QLatin1String(it.hint));
@@ -300,10 +360,13 @@ void TFrameForm::buildMenus() {
         menus_.insert(m->objectName(), m);
         addItems(m, spec.items, submenus, addItems);
     }
-    connect(menus_.value(QStringLiteral("File1")), &QMenu::aboutToShow, this, guarded([this] { File1Click(); }));
-    connect(menus_.value(QStringLiteral("Window1")), &QMenu::aboutToShow, this, [this] { refreshWindowMenu(); });
+    connect(menus_.value(QStringLiteral("File1")), &QMenu::aboutToShow, this,
+            guarded([this] { File1Click(); }));
+    connect(menus_.value(QStringLiteral("Window1")), &QMenu::aboutToShow, this,
+            [this] { refreshWindowMenu(); });
 
-    for (const auto& pair : {std::pair{"Alignattop1", "Alignatbottom1"}, std::pair{"Alignleft1", "Alignright1"}}) {
+    for (const auto& pair :
+         {std::pair{"Alignattop1", "Alignatbottom1"}, std::pair{"Alignleft1", "Alignright1"}}) {
         auto* group = new QActionGroup(this);
         for (const char* n : {pair.first, pair.second}) {
             QAction* a = action(QLatin1String(n));
@@ -380,11 +443,13 @@ void TFrameForm::buildToolBars() {
             a->setToolTip(QLatin1String(b.hint));
             a->setStatusTip(QLatin1String(b.hint));
             connect(a, &QAction::triggered, this, guarded([this, h = b.handler] { (this->*h)(); }));
-            auto* button = new QToolButton(bar);
+            auto* button = b.wide ? new WideButton(bar) : new QToolButton(bar);
             button->setObjectName(name);
             button->setDefaultAction(a);
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
+            bar->addWidget(button);
+            // The bar hands its own icon size to its buttons: each button's is set after that.
             if (b.wide) {
                 button->setFixedSize(83, 24);
                 button->setIconSize(QSize(79, 21));
@@ -392,7 +457,6 @@ void TFrameForm::buildToolBars() {
                 button->setFixedSize(24, 24);
                 button->setIconSize(QSize(16, 16));
             }
-            bar->addWidget(button);
         }
     };
     CoolBar = new QToolBar(QStringLiteral("File bar"), this);
@@ -400,6 +464,7 @@ void TFrameForm::buildToolBars() {
     CoolBar->setMovable(false);
     CoolBar->setFloatable(false);
     CoolBar->toggleViewAction()->setVisible(false);
+    CoolBar->setIconSize(QSize(16, 16));
     fill(CoolBar, file);
     addToolBar(Qt::TopToolBarArea, CoolBar);
 
@@ -411,6 +476,7 @@ void TFrameForm::buildToolBars() {
     Buttonbar->setFixedWidth(28);
     Buttonbar->setContentsMargins(0, 0, 0, 0);
     Buttonbar->toggleViewAction()->setVisible(false);
+    Buttonbar->setIconSize(QSize(16, 16));
     fill(Buttonbar, tags);
     addToolBar(Qt::LeftToolBarArea, Buttonbar);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -437,12 +503,15 @@ void TFrameForm::buildStatusBar() {
 QAction* TFrameForm::action(const QString& name) const {
     if (QAction* a = actions_.value(name)) return a;
     for (QToolBar* bar : {CoolBar, Buttonbar})
-        for (QAction* a : bar->findChildren<QAction*>(name)) return a;
+        for (QAction* a : bar->findChildren<QAction*>(name))
+            return a;
     if (auto* b = findChild<QToolButton*>(name)) return b->defaultAction();
     return nullptr;
 }
 
-QMenu* TFrameForm::menu(const QString& name) const { return menus_.value(name); }
+QMenu* TFrameForm::menu(const QString& name) const {
+    return menus_.value(name);
+}
 
 // ---- hints ----
 
@@ -454,7 +523,9 @@ bool TFrameForm::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-void TFrameForm::showHint(const QString& hint) { StatusPanel0->setText(hint); }
+void TFrameForm::showHint(const QString& hint) {
+    StatusPanel0->setText(hint);
+}
 
 // ---- documents ----
 
@@ -470,7 +541,8 @@ QList<TEditForm*> TFrameForm::documents() const {
 }
 
 void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
-    for (QAction* a : documentCommands_) a->setEnabled(enabled);
+    for (QAction* a : documentCommands_)
+        a->setEnabled(enabled);
     CoolBar->setEnabled(enabled);
     Buttonbar->setEnabled(enabled);
 }
@@ -518,14 +590,19 @@ void TFrameForm::dropEvent(QDropEvent* e) {
 
 // ---- File ----
 
-void TFrameForm::File1Click() { recent_->refresh(); }
+void TFrameForm::File1Click() {
+    recent_->refresh();
+}
 
-void TFrameForm::Newweb1Click() { newWeb(); }
+void TFrameForm::Newweb1Click() {
+    newWeb();
+}
 
 void TFrameForm::Openweb1Click() {
-    FileDialogSpec spec{QStringLiteral("Open web"),
-                        QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"),
-                        QStringLiteral("htm"), QString()};
+    FileDialogSpec spec{
+        QStringLiteral("Open web"),
+        QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"),
+        QStringLiteral("htm"), QString()};
     const auto chosen = platform().openFileName(spec);
     if (!chosen) return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
@@ -539,16 +616,34 @@ void TFrameForm::Closeweb1Click() {
     if (TEditForm* d = activeDocument()) d->close();
 }
 
-void TFrameForm::Saveweb1Click() { withActiveDocument([](TEditForm& d) { d.Saveweb1Click(); }); }
-void TFrameForm::Savewebas1Click() { withActiveDocument([](TEditForm& d) { d.Savewebas1Click(); }); }
-void TFrameForm::Printweb1Click() { withActiveDocument([](TEditForm& d) { d.Printweb1Click(); }); }
-void TFrameForm::Printsetup1Click() { withActiveDocument([](TEditForm& d) { d.Printsetup(); }); }
-void TFrameForm::ExitBranvel1Click() { close(); }
+void TFrameForm::Saveweb1Click() {
+    withActiveDocument([](TEditForm& d) { d.Saveweb1Click(); });
+}
+void TFrameForm::Savewebas1Click() {
+    withActiveDocument([](TEditForm& d) { d.Savewebas1Click(); });
+}
+void TFrameForm::Printweb1Click() {
+    withActiveDocument([](TEditForm& d) { d.Printweb1Click(); });
+}
+void TFrameForm::Printsetup1Click() {
+    withActiveDocument([](TEditForm& d) { d.Printsetup(); });
+}
+void TFrameForm::ExitBranvel1Click() {
+    close();
+}
 
-void TFrameForm::RFile11Click() { recent_->open(1); }
-void TFrameForm::RFile21Click() { recent_->open(2); }
-void TFrameForm::RFile31Click() { recent_->open(3); }
-void TFrameForm::RFile41Click() { recent_->open(4); }
+void TFrameForm::RFile11Click() {
+    recent_->open(1);
+}
+void TFrameForm::RFile21Click() {
+    recent_->open(2);
+}
+void TFrameForm::RFile31Click() {
+    recent_->open(3);
+}
+void TFrameForm::RFile41Click() {
+    recent_->open(4);
+}
 
 void TFrameForm::closeEvent(QCloseEvent* e) {
     // Every document window is asked first, the active one first; Cancel stops the exit.
@@ -570,92 +665,194 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
 
 // ---- Edit ----
 
-void TFrameForm::Undo1Click() { withActiveEditor([](RichEdit& e) { e.undoLast(); }); }
-void TFrameForm::Cut1Click() { withActiveEditor([](RichEdit& e) { e.cutSelection(); }); }
-void TFrameForm::Copy1Click() { withActiveEditor([](RichEdit& e) { e.copySelection(); }); }
-void TFrameForm::Paste1Click() { withActiveEditor([](RichEdit& e) { e.pasteClipboard(); }); }
-void TFrameForm::Delete1Click() { withActiveEditor([](RichEdit& e) { e.deleteSelection(); }); }
-void TFrameForm::Selectall1Click() { withActiveEditor([](RichEdit& e) { e.selectWholeText(); }); }
+void TFrameForm::Undo1Click() {
+    withActiveEditor([](RichEdit& e) { e.undoLast(); });
+}
+void TFrameForm::Cut1Click() {
+    withActiveEditor([](RichEdit& e) { e.cutSelection(); });
+}
+void TFrameForm::Copy1Click() {
+    withActiveEditor([](RichEdit& e) { e.copySelection(); });
+}
+void TFrameForm::Paste1Click() {
+    withActiveEditor([](RichEdit& e) { e.pasteClipboard(); });
+}
+void TFrameForm::Delete1Click() {
+    withActiveEditor([](RichEdit& e) { e.deleteSelection(); });
+}
+void TFrameForm::Selectall1Click() {
+    withActiveEditor([](RichEdit& e) { e.selectWholeText(); });
+}
 
 // ---- Insert ----
 
-void TFrameForm::TextFont1Click() { forms.Fonts->showDialog(); }
-void TFrameForm::ImageFigure1Click() { forms.ImageAdd->showDialog(); }
-void TFrameForm::Hyperlink1Click() { forms.Hyper->showDialog(); }
-void TFrameForm::Bullet1Click() { forms.Bullets->showDialog(); }
-void TFrameForm::Horizontalline1Click() { forms.HorLine->showDialog(); }
-void TFrameForm::Currenttime1Click() { withActiveEditor(insertCurrentTime); }
-void TFrameForm::Currentdate1Click() { withActiveEditor(insertCurrentDate); }
-void TFrameForm::Specialcharacter1Click() { forms.Chars2->showDialog(); }
+void TFrameForm::TextFont1Click() {
+    forms.Fonts->showDialog();
+}
+void TFrameForm::ImageFigure1Click() {
+    forms.ImageAdd->showDialog();
+}
+void TFrameForm::Hyperlink1Click() {
+    forms.Hyper->showDialog();
+}
+void TFrameForm::Bullet1Click() {
+    forms.Bullets->showDialog();
+}
+void TFrameForm::Horizontalline1Click() {
+    forms.HorLine->showDialog();
+}
+void TFrameForm::Currenttime1Click() {
+    withActiveEditor(insertCurrentTime);
+}
+void TFrameForm::Currentdate1Click() {
+    withActiveEditor(insertCurrentDate);
+}
+void TFrameForm::Specialcharacter1Click() {
+    forms.Chars2->showDialog();
+}
 
 // ---- Tags ----
 
 void TFrameForm::heading(int level) {
     const QString n = QString::number(level);
     withActiveEditor([&](RichEdit& e) {
-        wrapSelection(e, QStringLiteral("<H") + n + QLatin1Char('>'), QStringLiteral("</H") + n + QLatin1Char('>'));
+        wrapSelection(e, QStringLiteral("<H") + n + QLatin1Char('>'),
+                      QStringLiteral("</H") + n + QLatin1Char('>'));
     });
 }
 
-void TFrameForm::H1Click() { heading(1); }
-void TFrameForm::H2Click() { heading(2); }
-void TFrameForm::H3Click() { heading(3); }
-void TFrameForm::H4Click() { heading(4); }
-void TFrameForm::H5Click() { heading(5); }
-void TFrameForm::H6Click() { heading(6); }
-void TFrameForm::H7Click() { H1Click(); }
-void TFrameForm::H8Click() { H2Click(); }
-void TFrameForm::H9Click() { H3Click(); }
-void TFrameForm::H10Click() { H4Click(); }
-void TFrameForm::H11Click() { H5Click(); }
-void TFrameForm::H12Click() { H6Click(); }
+void TFrameForm::H1Click() {
+    heading(1);
+}
+void TFrameForm::H2Click() {
+    heading(2);
+}
+void TFrameForm::H3Click() {
+    heading(3);
+}
+void TFrameForm::H4Click() {
+    heading(4);
+}
+void TFrameForm::H5Click() {
+    heading(5);
+}
+void TFrameForm::H6Click() {
+    heading(6);
+}
+void TFrameForm::H7Click() {
+    H1Click();
+}
+void TFrameForm::H8Click() {
+    H2Click();
+}
+void TFrameForm::H9Click() {
+    H3Click();
+}
+void TFrameForm::H10Click() {
+    H4Click();
+}
+void TFrameForm::H11Click() {
+    H5Click();
+}
+void TFrameForm::H12Click() {
+    H6Click();
+}
 
 namespace {
 void wrapActive(const char* open, const char* close) {
-    withActiveEditor([&](RichEdit& e) { wrapSelection(e, QLatin1String(open), QLatin1String(close)); });
+    withActiveEditor(
+        [&](RichEdit& e) { wrapSelection(e, QLatin1String(open), QLatin1String(close)); });
 }
 } // namespace
 
-void TFrameForm::BoldClick() { wrapActive("<B>", "</B>"); }
-void TFrameForm::ItalicClick() { wrapActive("<I>", "</I>"); }
-void TFrameForm::UnderlineClick() { wrapActive("<U>", "</U>"); }
-void TFrameForm::CenterClick() { wrapActive("<CENTER>", "</CENTER>"); }
-void TFrameForm::BreakrowClick() { withActiveEditor(insertBreakRow); }
-void TFrameForm::Boldtext1Click() { BoldClick(); }
-void TFrameForm::Italictext1Click() { ItalicClick(); }
-void TFrameForm::Underlinedtext1Click() { UnderlineClick(); }
-void TFrameForm::Subscript1Click() { wrapActive("<SUB>", "</SUB>"); }
-void TFrameForm::Superscript1Click() { wrapActive("<SUP>", "</SUP>"); }
-void TFrameForm::Centertag1Click() { SpeedButton2Click(); }
-void TFrameForm::Pharagraphtag1Click() { wrapActive("<P>", "</P>"); }
-void TFrameForm::Breakrowtag1Click() { SpeedButton3Click(); }
-void TFrameForm::Listalltags1Click() { forms.Tagslist->showDialog(); }
+void TFrameForm::BoldClick() {
+    wrapActive("<B>", "</B>");
+}
+void TFrameForm::ItalicClick() {
+    wrapActive("<I>", "</I>");
+}
+void TFrameForm::UnderlineClick() {
+    wrapActive("<U>", "</U>");
+}
+void TFrameForm::CenterClick() {
+    wrapActive("<CENTER>", "</CENTER>");
+}
+void TFrameForm::BreakrowClick() {
+    withActiveEditor(insertBreakRow);
+}
+void TFrameForm::Boldtext1Click() {
+    BoldClick();
+}
+void TFrameForm::Italictext1Click() {
+    ItalicClick();
+}
+void TFrameForm::Underlinedtext1Click() {
+    UnderlineClick();
+}
+void TFrameForm::Subscript1Click() {
+    wrapActive("<SUB>", "</SUB>");
+}
+void TFrameForm::Superscript1Click() {
+    wrapActive("<SUP>", "</SUP>");
+}
+void TFrameForm::Centertag1Click() {
+    SpeedButton2Click();
+}
+void TFrameForm::Pharagraphtag1Click() {
+    wrapActive("<P>", "</P>");
+}
+void TFrameForm::Breakrowtag1Click() {
+    SpeedButton3Click();
+}
+void TFrameForm::Listalltags1Click() {
+    forms.Tagslist->showDialog();
+}
 
 // ---- Special ----
 
-void TFrameForm::Table1Click() { forms.Tables->showDialog(); }
-void TFrameForm::Form1Click() { forms.FormAdd->showDialog(); }
-void TFrameForm::Frame1Click() { forms.Frames->showDialog(); }
-void TFrameForm::Backgroundcolor1Click() { withActiveDocument(backgroundColor); }
+void TFrameForm::Table1Click() {
+    forms.Tables->showDialog();
+}
+void TFrameForm::Form1Click() {
+    forms.FormAdd->showDialog();
+}
+void TFrameForm::Frame1Click() {
+    forms.Frames->showDialog();
+}
+void TFrameForm::Backgroundcolor1Click() {
+    withActiveDocument(backgroundColor);
+}
 void TFrameForm::Backgroundimage1Click() {
     withActiveDocument([this](TEditForm& d) {
         if (PrepareBodyTag(d)) forms.BackImage->showDialog();
     });
 }
-void TFrameForm::Backgroundsound1Click() { forms.BackSound->showDialog(); }
+void TFrameForm::Backgroundsound1Click() {
+    forms.BackSound->showDialog();
+}
 void TFrameForm::Linkcolors1Click() {
     withActiveDocument([this](TEditForm& d) {
         if (PrepareBodyTag(d)) forms.LinkColor->showDialog();
     });
 }
-void TFrameForm::Colortags2Click() { withActiveEditor(colorTags); }
+void TFrameForm::Colortags2Click() {
+    withActiveEditor(colorTags);
+}
 
 // ---- Options ----
 
-void TFrameForm::Pagelayout1Click() { withActiveEditor(pageLayout); }
-void TFrameForm::Previewweb1Click() { withActiveDocument(previewWeb); }
-void TFrameForm::LaunchFTP1Click() { LaunchFTP(); }
-void TFrameForm::ChangeFTP1Click() { forms.FTPing->showDialog(); }
+void TFrameForm::Pagelayout1Click() {
+    withActiveEditor(pageLayout);
+}
+void TFrameForm::Previewweb1Click() {
+    withActiveDocument(previewWeb);
+}
+void TFrameForm::LaunchFTP1Click() {
+    LaunchFTP();
+}
+void TFrameForm::ChangeFTP1Click() {
+    forms.FTPing->showDialog();
+}
 
 void TFrameForm::Alignattop1Click() {
     addToolBar(Qt::TopToolBarArea, CoolBar);
@@ -673,8 +870,12 @@ void TFrameForm::Alignright1Click() {
     addToolBar(Qt::RightToolBarArea, Buttonbar);
     action(QStringLiteral("Alignright1"))->setChecked(true);
 }
-void TFrameForm::Replacetext2Click() { forms.Replace->showDialog(); }
-void TFrameForm::Findtext1Click() { forms.Find->showDialog(); }
+void TFrameForm::Replacetext2Click() {
+    forms.Replace->showDialog();
+}
+void TFrameForm::Findtext1Click() {
+    forms.Find->showDialog();
+}
 
 // ---- Window ----
 
@@ -720,7 +921,8 @@ void TFrameForm::ArrangeIcons1Click() {
 
 void TFrameForm::MinimizeAll1Click() {
     const QList<TEditForm*> docs = documents();
-    for (qsizetype i = docs.size() - 1; i >= 0; --i) docs[i]->showMinimized();
+    for (qsizetype i = docs.size() - 1; i >= 0; --i)
+        docs[i]->showMinimized();
 }
 
 void TFrameForm::refreshWindowMenu() {
@@ -758,6 +960,8 @@ void TFrameForm::HTMLintro1Click() {
     platform().showHelp(HelpFile);
 }
 
-void TFrameForm::AboutBranvel1Click() { forms.AboutBV->showAbout(); }
+void TFrameForm::AboutBranvel1Click() {
+    forms.AboutBV->showAbout();
+}
 
 } // namespace bv

@@ -17,7 +17,9 @@ namespace {
 const QString Section = QStringLiteral("RecentFiles");
 const QString Empty = QStringLiteral("empty");
 
-QString key(const char* spelling, int slot) { return QLatin1String(spelling) + QString::number(slot); }
+QString key(const char* spelling, int slot) {
+    return QLatin1String(spelling) + QString::number(slot);
+}
 } // namespace
 
 RecentFiles::RecentFiles(std::array<QAction*, 4> items, QAction* separator, TFrameForm& main)
@@ -52,8 +54,10 @@ void RecentFiles::record(const QString& path) {
 void RecentFiles::refresh() {
     const IniFile ini(SettingsFile);
     QStringList texts;
-    for (int n = 1; n <= 4; ++n) texts << ini.readString(Section, key("FileName", n), Empty);
-    for (int n = 1; n <= 4; ++n) ini.writeString(Section, key("FileName", n), QString());
+    for (int n = 1; n <= 4; ++n)
+        texts << ini.readString(Section, key("FileName", n), Empty);
+    for (int n = 1; n <= 4; ++n)
+        ini.writeString(Section, key("FileName", n), QString());
     int written = 0;
     for (const QString& t : texts) {
         if (t.isEmpty() || t == Empty || !QFileInfo(t).isFile()) continue;

@@ -112,8 +112,9 @@ TStartUp::TStartUp(QWidget* parent)
 void TStartUp::FormCreate() {
     SettingsFile = programDirectory() + QStringLiteral("/bvdata.ini");
     PreviewFile = programDirectory() + QStringLiteral("/preview.htm");
-    FtpProgram = IniFile(SettingsFile).readString(QStringLiteral("FTPsession"),
-                                                  QStringLiteral("Program"), QString());
+    FtpProgram =
+        IniFile(SettingsFile)
+            .readString(QStringLiteral("FTPsession"), QStringLiteral("Program"), QString());
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();

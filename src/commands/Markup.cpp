@@ -20,7 +20,9 @@ void wrapSelection(RichEdit& editor, const QString& openTag, const QString& clos
     editor.setSelStart(start + openTag.size() + length + closeTag.size());
 }
 
-void insertBreakRow(RichEdit& editor) { editor.insertAtCaret(QStringLiteral("<BR>")); }
+void insertBreakRow(RichEdit& editor) {
+    editor.insertAtCaret(QStringLiteral("<BR>"));
+}
 
 void insertCurrentTime(RichEdit& editor) {
     editor.insertAtCaret(platform().longTime(platform().now()));
@@ -30,9 +32,17 @@ void insertCurrentDate(RichEdit& editor) {
     editor.insertAtCaret(platform().shortDate(platform().now()));
 }
 
-bool PrepareBodyTag(TEditForm&) { throw Error(QStringLiteral("This command is not available yet")); }
-void backgroundColor(TEditForm&) { throw Error(QStringLiteral("This command is not available yet")); }
-void colorTags(RichEdit&) { throw Error(QStringLiteral("This command is not available yet")); }
-void pageLayout(RichEdit&) { throw Error(QStringLiteral("This command is not available yet")); }
+bool PrepareBodyTag(TEditForm&) {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
+void backgroundColor(TEditForm&) {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
+void colorTags(RichEdit&) {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
+void pageLayout(RichEdit&) {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
 
 } // namespace bv

@@ -13,8 +13,9 @@ namespace bv {
 
 ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
                              const QString& memoText, QString& value, bool boldLabel)
-    : ModelessDialog(parent, className, QStringLiteral("Extra HTML")), Label1(new QLabel(label, this)),
-      Memo1(new QPlainTextEdit(this)), BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
+    : ModelessDialog(parent, className, QStringLiteral("Extra HTML")),
+      Label1(new QLabel(label, this)), Memo1(new QPlainTextEdit(this)),
+      BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
       BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)), value_(value) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Memo1->setObjectName(QStringLiteral("Memo1"));

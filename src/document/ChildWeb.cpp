@@ -30,8 +30,12 @@ QFrame* band(QWidget* parent) {
 }
 } // namespace
 
-DocumentHost* documentHost() { return theHost; }
-void setDocumentHost(DocumentHost* host) { theHost = host; }
+DocumentHost* documentHost() {
+    return theHost;
+}
+void setDocumentHost(DocumentHost* host) {
+    theHost = host;
+}
 
 void withActiveDocument(const std::function<void(TEditForm&)>& command) {
     if (theHost == nullptr) return;
@@ -107,7 +111,9 @@ void TEditForm::FormCreate() {
     if (theHost != nullptr) theHost->setDocumentCommandsEnabled(true);
 }
 
-void TEditForm::FormActivate() { CurrentFileName = caption(); }
+void TEditForm::FormActivate() {
+    CurrentFileName = caption();
+}
 
 void TEditForm::loadDecoded(const QString& path, const DecodedText& page) {
     setCaption(path);
@@ -115,7 +121,9 @@ void TEditForm::loadDecoded(const QString& path, const DecodedText& page) {
     Editor->loadText(page.text);
 }
 
-void TEditForm::LoadDocument(const QString& path) { loadDecoded(path, loadTextFile(path)); }
+void TEditForm::LoadDocument(const QString& path) {
+    loadDecoded(path, loadTextFile(path));
+}
 
 bool TEditForm::save() {
     if (isUntitledCaption(caption())) return saveAs();
@@ -148,7 +156,9 @@ void TEditForm::Printweb1Click() {
         throw Error(format(QStringLiteral("Cannot print %s"), CurrentFileName));
 }
 
-void TEditForm::Printsetup() { platform().printerSetup(*printer_); }
+void TEditForm::Printsetup() {
+    platform().printerSetup(*printer_);
+}
 
 bool TEditForm::FormCloseQuery() {
     if (!Editor->modified()) return true;
@@ -159,8 +169,10 @@ bool TEditForm::FormCloseQuery() {
         guard([&] { saved = save(); });
         return saved;
     }
-    case Answer::No: return true;
-    case Answer::Cancel: break;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
     }
     return false;
 }
@@ -172,8 +184,10 @@ void TEditForm::closeEvent(QCloseEvent* e) {
     }
     closing_ = true;
     QMdiSubWindow::closeEvent(e);
-    if (e->isAccepted()) FormClose();
-    else closing_ = false;
+    if (e->isAccepted())
+        FormClose();
+    else
+        closing_ = false;
 }
 
 void TEditForm::FormClose() {

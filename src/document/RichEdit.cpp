@@ -19,9 +19,13 @@ constexpr int FirstOwnStyle = 1;
 constexpr int LastOwnStyle = 255;
 constexpr qsizetype StyleChunk = 1 << 20;
 
-bool isPredefinedStyle(int s) { return s >= QsciScintillaBase::STYLE_DEFAULT && s <= 39; }
+bool isPredefinedStyle(int s) {
+    return s >= QsciScintillaBase::STYLE_DEFAULT && s <= 39;
+}
 
-long bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+long bgr(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 CharAttributes merged(CharAttributes base, const CharAttributes& change) {
     if (change.name) base.name = change.name;
@@ -56,7 +60,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
-    for (int m = 0; m < 5; ++m) setMarginWidth(m, 0);
+    for (int m = 0; m < 5; ++m)
+        setMarginWidth(m, 0);
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
     setWrapMode(WrapWord);
     setTabWidth(8);
@@ -76,14 +81,19 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
 
 QByteArrayView RichEdit::utf8() const {
     auto* self = const_cast<RichEdit*>(this);
-    const auto* data = static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    const auto* data =
+        static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     const qsizetype n = SendScintilla(SCI_GETLENGTH);
     return QByteArrayView(data, n);
 }
 
-QString RichEdit::text() const { return QString::fromUtf8(utf8()); }
+QString RichEdit::text() const {
+    return QString::fromUtf8(utf8());
+}
 
-qsizetype RichEdit::textLength() const { return bytesToIndex(SendScintilla(SCI_GETLENGTH)); }
+qsizetype RichEdit::textLength() const {
+    return bytesToIndex(SendScintilla(SCI_GETLENGTH));
+}
 
 qsizetype RichEdit::bytesToIndex(qsizetype position) const {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
@@ -100,12 +110,13 @@ qsizetype RichEdit::indexToBytes(qsizetype index) const {
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index),
                                     static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                                         static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const long lineIndex =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                      static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
     const qsizetype rel = index - lineIndex;
     if (rel <= 0) return lineStart;
-    const long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
-                                   static_cast<long>(rel));
+    const long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS,
+                                   static_cast<unsigned long>(lineStart), static_cast<long>(rel));
     return pos == 0 ? length : pos; // beyond the end of the text
 }
 
@@ -159,13 +170,16 @@ void RichEdit::insertRaw(const QString& text) {
     const long end = s + static_cast<long>(bytes.size());
     if (style != 0 && !bytes.isEmpty()) {
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(s), 0L);
-        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(bytes.size()), static_cast<long>(style));
+        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(bytes.size()),
+                      static_cast<long>(style));
     }
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(end));
     SendScintilla(SCI_SCROLLCARET);
 }
 
-qsizetype RichEdit::selStart() const { return bytesToIndex(SendScintilla(SCI_GETSELECTIONSTART)); }
+qsizetype RichEdit::selStart() const {
+    return bytesToIndex(SendScintilla(SCI_GETSELECTIONSTART));
+}
 
 qsizetype RichEdit::selLength() const {
     const long s = SendScintilla(SCI_GETSELECTIONSTART);
@@ -181,12 +195,15 @@ void RichEdit::setSelStart(qsizetype start) {
 void RichEdit::setSelLength(qsizetype length) {
     const long s = SendScintilla(SCI_GETSELECTIONSTART);
     const qsizetype endIndex = bytesToIndex(s) + std::max<qsizetype>(0, length);
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(s), static_cast<long>(indexToBytes(endIndex)));
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(s),
+                  static_cast<long>(indexToBytes(endIndex)));
 }
 
 void RichEdit::appendLine(const QString& line) {
     const long length = SendScintilla(SCI_GETLENGTH);
-    const char last = length > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1))) : '\n';
+    const char last = length > 0 ? static_cast<char>(SendScintilla(
+                                       SCI_GETCHARAT, static_cast<unsigned long>(length - 1)))
+                                 : '\n';
     const QString eol = lineBreak();
     const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
     const QByteArray bytes = withLineBreaks(piece, format_.lineBreak).toUtf8();
@@ -195,7 +212,9 @@ void RichEdit::appendLine(const QString& line) {
     SendScintilla(SCI_SCROLLCARET);
 }
 
-bool RichEdit::modified() const { return forcedModified_ || isModified(); }
+bool RichEdit::modified() const {
+    return forcedModified_ || isModified();
+}
 
 void RichEdit::setModified(bool m) {
     if (m) {
@@ -214,9 +233,15 @@ void RichEdit::deleteSelection() {
 void RichEdit::setFormat(const TextFormat& f) {
     format_ = f;
     switch (f.lineBreak) {
-    case LineBreak::CRLF: setEolMode(EolWindows); break;
-    case LineBreak::LF: setEolMode(EolUnix); break;
-    case LineBreak::CR: setEolMode(EolMac); break;
+    case LineBreak::CRLF:
+        setEolMode(EolWindows);
+        break;
+    case LineBreak::LF:
+        setEolMode(EolUnix);
+        break;
+    case LineBreak::CR:
+        setEolMode(EolMac);
+        break;
     }
 }
 
@@ -226,7 +251,8 @@ void RichEdit::applyStyle(int style, const CharAttributes& own) {
     const CharAttributes eff = merged(defaults_, own);
     const QByteArray name = eff.name->toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(style), name.constData());
-    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style), static_cast<long>(*eff.size));
+    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style),
+                  static_cast<long>(*eff.size));
     SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), 1L);
     SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), bgr(*eff.color));
     SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), bgr(QColor(Qt::white)));
@@ -235,7 +261,8 @@ void RichEdit::applyStyle(int style, const CharAttributes& own) {
 void RichEdit::refreshStyles() {
     applyStyle(STYLE_DEFAULT, {});
     applyStyle(0, {});
-    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it) applyStyle(it.key(), it.value());
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
+        applyStyle(it.key(), it.value());
 }
 
 void RichEdit::setDefAttributes(const CharAttributes& change) {
@@ -256,7 +283,8 @@ void RichEdit::collectUnusedStyles() {
         buffer.resize(2 * len + 2);
         TextRange range{static_cast<long>(at), static_cast<long>(at + len), buffer.data()};
         SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-        for (qsizetype i = 0; i < len; ++i) used.insert(static_cast<unsigned char>(buffer[2 * i + 1]));
+        for (qsizetype i = 0; i < len; ++i)
+            used.insert(static_cast<unsigned char>(buffer[2 * i + 1]));
     }
     for (auto it = styles_.begin(); it != styles_.end();)
         it = used.contains(it.key()) ? std::next(it) : styles_.erase(it);
@@ -315,7 +343,8 @@ void RichEdit::setSelAttributes(const CharAttributes& change) {
 }
 
 void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change) {
-    for (const ByteRange& r : ranges) restyle(r.start, r.length, change);
+    for (const ByteRange& r : ranges)
+        restyle(r.start, r.length, change);
     styled_ = styled_ || !ranges.isEmpty();
 }
 
@@ -359,11 +388,13 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
             if (files.isEmpty()) break;
             drop->acceptProposedAction();
             QStringList paths;
-            for (const QUrl& u : files) paths << u.toLocalFile();
+            for (const QUrl& u : files)
+                paths << u.toLocalFile();
             if (auto& handler = fileDropHandler()) guard([&] { handler(paths); });
             return true;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return QsciScintilla::eventFilter(watched, e);

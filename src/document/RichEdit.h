@@ -9,8 +9,8 @@
 
 #include <QColor>
 #include <QHash>
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -51,7 +51,7 @@ public:
     void insertRaw(const QString& text);
     qsizetype selStart() const;
     qsizetype selLength() const;
-    void setSelStart(qsizetype start);  // caret at start, nothing selected
+    void setSelStart(qsizetype start);   // caret at start, nothing selected
     void setSelLength(qsizetype length); // selects from the selection start onward
     // Adds a line at the end, after a line break if the text does not end with one, and puts the
     // caret behind what was added.
@@ -124,7 +124,7 @@ private:
     TextFormat format_;
     CharAttributes defaults_;
     QHash<int, CharAttributes> styles_; // own attributes of each allocated style
-    bool styled_ = false;              // whether any text carries a style of its own
+    bool styled_ = false;               // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
 };

@@ -36,10 +36,12 @@ bool declaresUtf8(const QByteArray& bytes) {
     for (qsizetype i = 0; i < n; ++i) {
         if (lower(i) != 'c' || !matches(i, "charset")) continue;
         qsizetype j = i + 7;
-        while (j < n && (bytes[j] == ' ' || bytes[j] == '\t')) ++j;
+        while (j < n && (bytes[j] == ' ' || bytes[j] == '\t'))
+            ++j;
         if (j >= n || bytes[j] != '=') continue;
         ++j;
-        while (j < n && (bytes[j] == ' ' || bytes[j] == '"' || bytes[j] == '\'')) ++j;
+        while (j < n && (bytes[j] == ' ' || bytes[j] == '"' || bytes[j] == '\''))
+            ++j;
         if (matches(j, "utf-8") || matches(j, "utf8")) return true;
     }
     return false;
@@ -47,10 +49,11 @@ bool declaresUtf8(const QByteArray& bytes) {
 
 LineBreak firstLineBreak(const QString& text) {
     const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-    const qsizetype cr = lf < 0 ? text.indexOf(QLatin1Char('\r'))
-                                : text.left(lf).indexOf(QLatin1Char('\r'));
-    if (cr >= 0) return (cr + 1 < text.size() && text[cr + 1] == QLatin1Char('\n')) ? LineBreak::CRLF
-                                                                                  : LineBreak::CR;
+    const qsizetype cr =
+        lf < 0 ? text.indexOf(QLatin1Char('\r')) : text.left(lf).indexOf(QLatin1Char('\r'));
+    if (cr >= 0)
+        return (cr + 1 < text.size() && text[cr + 1] == QLatin1Char('\n')) ? LineBreak::CRLF
+                                                                           : LineBreak::CR;
     if (lf >= 0) return LineBreak::LF;
     return LineBreak::CRLF;
 }
@@ -90,9 +93,12 @@ QByteArray encodeText(const QString& text, TextFormat& format) {
 
 QString lineBreakText(LineBreak style) {
     switch (style) {
-    case LineBreak::LF: return QStringLiteral("\n");
-    case LineBreak::CR: return QStringLiteral("\r");
-    case LineBreak::CRLF: break;
+    case LineBreak::LF:
+        return QStringLiteral("\n");
+    case LineBreak::CR:
+        return QStringLiteral("\r");
+    case LineBreak::CRLF:
+        break;
     }
     return QStringLiteral("\r\n");
 }
@@ -101,7 +107,8 @@ QString withLineBreaks(const QString& text, LineBreak style) {
     const QString eol = lineBreakText(style);
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) ++i;
+    while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+        ++i;
     if (i == n) return text;
     QString out;
     out.reserve(n + n / 16);
@@ -129,7 +136,8 @@ DecodedText loadTextFile(const QString& path) {
 void saveTextFile(const QString& path, const QString& text, TextFormat& fmt) {
     TextFormat chosen = fmt;
     const QByteArray bytes = encodeText(text, chosen);
-    if (!replaceFile(path, bytes)) throw Error(format(QStringLiteral("Cannot create file %s"), path));
+    if (!replaceFile(path, bytes))
+        throw Error(format(QStringLiteral("Cannot create file %s"), path));
     fmt = chosen;
 }
 

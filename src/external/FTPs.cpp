@@ -11,5 +11,7 @@ TFTPing::TFTPing(QWidget* parent)
 
 namespace bv {
 QString FtpProgram;
-void LaunchFTP() { throw Error(QStringLiteral("This command is not available yet")); }
+void LaunchFTP() {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
 } // namespace bv

@@ -6,6 +6,8 @@ namespace bv {
 
 QString PreviewFile;
 
-void previewWeb(TEditForm&) { throw Error(QStringLiteral("This command is not available yet")); }
+void previewWeb(TEditForm&) {
+    throw Error(QStringLiteral("This command is not available yet"));
+}
 
 } // namespace bv

@@ -47,7 +47,8 @@ FontChoice FontDialog::choice() const {
 }
 
 void FontDialog::pickColor() {
-    const QColor c = QColorDialog::getColor(chosen_, this, QString(), QColorDialog::DontUseNativeDialog);
+    const QColor c =
+        QColorDialog::getColor(chosen_, this, QString(), QColorDialog::DontUseNativeDialog);
     if (c.isValid()) chosen_ = c;
     updateSample();
 }

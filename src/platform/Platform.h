@@ -75,7 +75,8 @@ Platform& platform();
 std::unique_ptr<Platform> installPlatform(std::unique_ptr<Platform> p);
 
 // Formats a time by the C library's strftime under the given LC_TIME locale ("" = the user's).
-QString formatTime(const QDateTime& when, const char* strftimeFormat, const QByteArray& locale = {});
+QString formatTime(const QDateTime& when, const char* strftimeFormat,
+                   const QByteArray& locale = {});
 
 // The directory of the program's executable, with "/" as separator and no trailing one.
 QString programDirectory();

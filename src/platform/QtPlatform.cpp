@@ -11,11 +11,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 
@@ -46,7 +46,8 @@ std::unique_ptr<Platform> installPlatform(std::unique_ptr<Platform> p) {
 
 QString programDirectory() {
     QString dir = QCoreApplication::applicationDirPath();
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
     return dir;
 }
 
@@ -165,18 +166,32 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments);
 }
 
-void QtPlatform::showHelp(const QString& helpFile) { HelpViewer::instance().showHelpFile(helpFile); }
+void QtPlatform::showHelp(const QString& helpFile) {
+    HelpViewer::instance().showHelpFile(helpFile);
+}
 
-QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }
+QDateTime QtPlatform::now() {
+    return QDateTime::currentDateTime();
+}
 
-QString QtPlatform::longTime(const QDateTime& when) { return formatTime(when, "%X"); }
+QString QtPlatform::longTime(const QDateTime& when) {
+    return formatTime(when, "%X");
+}
 
-QString QtPlatform::shortDate(const QDateTime& when) { return formatTime(when, "%x"); }
+QString QtPlatform::shortDate(const QDateTime& when) {
+    return formatTime(when, "%x");
+}
 
-QStringList QtPlatform::fontFamilies() { return QFontDatabase::families(); }
+QStringList QtPlatform::fontFamilies() {
+    return QFontDatabase::families();
+}
 
-void QtPlatform::wait(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void QtPlatform::wait(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
-void QtPlatform::processEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace bv

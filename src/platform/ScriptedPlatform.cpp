@@ -47,7 +47,8 @@ std::optional<QColor> ScriptedPlatform::chooseColor(const QColor& initial) {
 }
 
 std::optional<FontChoice> ScriptedPlatform::chooseFont(const FontChoice& initial) {
-    calls.append({QStringLiteral("font"), initial.name,
+    calls.append({QStringLiteral("font"),
+                  initial.name,
                   {QString::number(initial.size), initial.color.name()}});
     return take(fontAnswers);
 }
@@ -73,13 +74,15 @@ bool ScriptedPlatform::startProgram(const QString& program, const QStringList& a
 }
 
 void ScriptedPlatform::showHelp(const QString& helpFile) {
-    const QStringList dirs = helpDirectories.isEmpty() ? HelpViewer::searchDirectories()
-                                                       : helpDirectories;
+    const QStringList dirs =
+        helpDirectories.isEmpty() ? HelpViewer::searchDirectories() : helpDirectories;
     const QString found = HelpViewer::locate(helpFile, dirs);
     calls.append({QStringLiteral("help"), helpFile, {found}});
 }
 
-QDateTime ScriptedPlatform::now() { return clock; }
+QDateTime ScriptedPlatform::now() {
+    return clock;
+}
 
 QString ScriptedPlatform::longTime(const QDateTime& when) {
     return formatTime(when, "%X", timeLocale);
@@ -89,12 +92,17 @@ QString ScriptedPlatform::shortDate(const QDateTime& when) {
     return formatTime(when, "%x", timeLocale);
 }
 
-QStringList ScriptedPlatform::fontFamilies() { return families; }
+QStringList ScriptedPlatform::fontFamilies() {
+    return families;
+}
 
 void ScriptedPlatform::wait(int milliseconds) {
     calls.append({QStringLiteral("wait"), QString::number(milliseconds), {}});
+    if (onWait) onWait(milliseconds);
 }
 
-void ScriptedPlatform::processEvents() { QCoreApplication::processEvents(); }
+void ScriptedPlatform::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace bv

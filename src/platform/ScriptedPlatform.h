@@ -33,6 +33,8 @@ public:
     QStringList families{QStringLiteral("Arial"), QStringLiteral("Courier New"),
                          QStringLiteral("Times New Roman")};
     QStringList helpDirectories;
+    // Called at each of the splash's waits, with the waited time.
+    std::function<void(int)> onWait;
 
     QList<Call> calls;
     QStringList texts(const QString& kind) const;

@@ -25,7 +25,8 @@ QList<Line> splitLines(const QByteArray& data) {
     while (i < n) {
         Line line;
         line.begin = i;
-        while (i < n && data[i] != '\n' && data[i] != '\r') ++i;
+        while (i < n && data[i] != '\n' && data[i] != '\r')
+            ++i;
         line.end = i;
         if (i < n && data[i] == '\r') ++i;
         if (i < n && data[i] == '\n' && (i == line.end || data[i - 1] == '\r')) ++i;
@@ -61,12 +62,15 @@ std::optional<Entry> entryOf(const QString& text) {
     return Entry{key, text.mid(eq + 1).trimmed()};
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QByteArray lineBreakOf(const QByteArray& data) {
     const qsizetype at = data.indexOf('\n');
     const qsizetype cr = data.indexOf('\r');
-    if (cr >= 0 && (at < 0 || cr < at)) return (cr + 1 < data.size() && data[cr + 1] == '\n') ? "\r\n" : "\r";
+    if (cr >= 0 && (at < 0 || cr < at))
+        return (cr + 1 < data.size() && data[cr + 1] == '\n') ? "\r\n" : "\r";
     if (at >= 0) return "\n";
     return "\n";
 }
@@ -142,7 +146,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (!lines.isEmpty() && lines.last().next == lines.last().end) out += eol;
         out += '[' + section.toUtf8() + ']' + eol + entry + eol;
     }
-    if (!replaceFile(path_, out)) throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+    if (!replaceFile(path_, out))
+        throw Error(format(QStringLiteral("Unable to write to %s"), path_));
 }
 
 } // namespace bv

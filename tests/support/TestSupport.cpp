@@ -10,9 +10,13 @@ ScriptedScope::ScriptedScope() : p_(new bv::ScriptedPlatform) {
     previous_ = bv::installPlatform(std::unique_ptr<bv::Platform>(p_));
 }
 
-ScriptedScope::~ScriptedScope() { bv::installPlatform(std::move(previous_)); }
+ScriptedScope::~ScriptedScope() {
+    bv::installPlatform(std::move(previous_));
+}
 
-Program::Program(const QStringList& arguments) {
+Program::Program(const QStringList& arguments,
+                 const std::function<void(bv::ScriptedPlatform&)>& setup) {
+    if (setup) setup(*scripted_);
     bv::CurrentFileName.clear();
     bv::CommandLineFile.clear();
     bv::CommandLineFilePending = false;
@@ -23,7 +27,8 @@ Program::Program(const QStringList& arguments) {
 
 Program::~Program() {
     // Nothing may ask a question while the test tears the program down.
-    for (bv::TEditForm* d : main_->documents()) d->Editor->setModified(false);
+    for (bv::TEditForm* d : main_->documents())
+        d->Editor->setModified(false);
     delete main_;
 }
 
@@ -47,7 +52,8 @@ QByteArray readAll(const QString& path) {
 
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace bvtest

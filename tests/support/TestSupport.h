@@ -30,7 +30,8 @@ private:
 // file in a temporary folder of its own.
 class Program {
 public:
-    explicit Program(const QStringList& arguments = {});
+    explicit Program(const QStringList& arguments = {},
+                     const std::function<void(bv::ScriptedPlatform&)>& setup = {});
     ~Program();
     bv::TFrameForm& main() const { return *main_; }
     bv::ScriptedPlatform& platform() const { return *scripted_; }

@@ -3,6 +3,7 @@
 namespace bv {
 
 TBackImage::TBackImage(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBackImage"), QStringLiteral("Set the background image")) {}
+    : ModelessDialog(parent, QStringLiteral("TBackImage"),
+                     QStringLiteral("Set the background image")) {}
 
 } // namespace bv

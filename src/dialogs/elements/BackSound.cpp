@@ -3,6 +3,7 @@
 namespace bv {
 
 TBackSound::TBackSound(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBackSound"), QStringLiteral("Set the background sound")) {}
+    : ModelessDialog(parent, QStringLiteral("TBackSound"),
+                     QStringLiteral("Set the background sound")) {}
 
 } // namespace bv

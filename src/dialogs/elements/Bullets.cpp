@@ -3,6 +3,7 @@
 namespace bv {
 
 TBullets::TBullets(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBullets"), QStringLiteral("Insert a bulletted list")) {}
+    : ModelessDialog(parent, QStringLiteral("TBullets"),
+                     QStringLiteral("Insert a bulletted list")) {}
 
 } // namespace bv

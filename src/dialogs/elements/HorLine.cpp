@@ -3,6 +3,7 @@
 namespace bv {
 
 THorLine::THorLine(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")) {}
+    : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")) {
+}
 
 } // namespace bv

@@ -3,6 +3,7 @@
 namespace bv {
 
 TFrames1::TFrames1(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFrames1"), QStringLiteral("Create webpage with frames")) {}
+    : ModelessDialog(parent, QStringLiteral("TFrames1"),
+                     QStringLiteral("Create webpage with frames")) {}
 
 } // namespace bv

@@ -3,6 +3,7 @@
 namespace bv {
 
 TFrames2::TFrames2(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFrames2"), QStringLiteral("Create webpage with frames")) {}
+    : ModelessDialog(parent, QStringLiteral("TFrames2"),
+                     QStringLiteral("Create webpage with frames")) {}
 
 } // namespace bv

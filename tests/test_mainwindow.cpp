@@ -1,0 +1,468 @@
+// The main window: its whole command table, both tool bars, the status line, window
+// arrangement, bar placement, help, the about window and exit.
+#include "TestSupport.h"
+
+#include "app/AboutBV.h"
+#include "app/StartBV.h"
+#include "platform/HelpViewer.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace bv;
+
+namespace {
+
+// Each menu's items in order: "name|caption|hint", "-" for a separator, "name>" for a submenu.
+const QList<std::pair<QString, QStringList>> MenuTable{
+    {"&File",
+     {"Newweb1|New web|Create a new web", "Openweb1|Open web|Open an excisting web",
+      "Closeweb1|Close web|Close the active web", "-", "Saveweb1|Save web|Quicksave the active web",
+      "Savewebas1|Save web as|Save your web as", "-", "Printweb1|Print web|Print your web",
+      "Printsetup1|Printer setup|Show printer setup dialog", "-",
+      "ExitBranvel1|Exit Branvel|Exit the Branvel HTML-editor", "-N14", "RFile11|RFile1|",
+      "RFile21|RFile2|", "RFile31|RFile3|", "RFile41|RFile4|"}},
+    {"&Edit",
+     {"Undo1|Undo|Undo last change", "-", "Cut1|Cut|Cut to clipboard",
+      "Copy1|Copy|Copy to clipboard", "Paste1|Paste|Paste from clipboard",
+      "Delete1|Delete|Delete the selected text", "-", "Selectall1|Select all|Select all text"}},
+    {"&Insert",
+     {"TextFont1|Text Font|Set text font", "-",
+      "ImageFigure1|Image/Figure|Insert an image or figure ",
+      "Hyperlink1|Hyperlink|Create an hyperlink", "Bullet1|Bulletted list|Insert a bulletted list",
+      "Horizontalline1|Horizontal line|Create an horizontal line on your web", "-",
+      "Currenttime1|Current time|Insert the current time",
+      "Currentdate1|Current date|Insert the current date", "-",
+      "Specialcharacter1|Special character|Show the list with special characters"}},
+    {"&Tags",
+     {"Headings1|Headings|>", "-", "Boldtext1|Bold text|Insert Bold-tag...<B></B>",
+      "Italictext1|Italic text|Insert Italic-tag...<I></I>",
+      "Underlinedtext1|Underlined text|Insert Underline-tag...<U></U>", "-",
+      "Subscript1|Subscript|Insert subscripttag...<SUB></SUB>",
+      "Superscript1|Superscript|Insert superscripttag...<SUP></SUP>", "-",
+      "Centertag1|Center tag|Center-tag...<CENTER></CENTER>",
+      "Pharagraphtag1|Pharagraph tag|Pharagraph-tag...<P></P>",
+      "Breakrowtag1|Breakrow tag|BreakRow-tag...<BR>", "-",
+      "Listalltags1|List all tags|List all tags"}},
+    {"&Special",
+     {"Table1|Create Table|Create a table", "Form1|Create Form|Create a form",
+      "Frame1|Use Frames|Created a webpage with frames", "-",
+      "Backgroundcolor1|Background color|Set the background color",
+      "Backgroundimage1|Background image|Set the background image",
+      "Backgroundsound1|Background sound|Set background sound", "-",
+      "Linkcolors1|Link colors|Set the link colors", "-", "Colortags2|Color tags|"}},
+    {"&Options",
+     {"Pagelayout1|Page layout|Change the font of your document (NOT your webpage)", "-",
+      "Previewweb1|Preview web|Preview your webpage", "-",
+      "LaunchFTP1|Launch FTP|Start your FTP program",
+      "ChangeFTP1|Change FTP|Change the FTP program used by the FTP launcher", "-",
+      "Filebar1|File bar|>", "Tagsbar1|Tags bar|>", "-", "Replacetext2|Replace text|Replace text",
+      "Findtext1|Find text|Find text"}},
+    {"&Window",
+     {"Tile1|Tile|Tile windows", "Cascade1|Cascade|Cascade windows",
+      "ArrangeIcons1|Arrange Icons|Arrange icons", "-",
+      "MinimizeAll1|Minimize All|Minimize all documents"}},
+    {"&Help",
+     {"Showhelp1|Show help|Show help file", "HTMLintro1|HTML-intro|HTML introduction", "-",
+      "AboutBranvel1|About Branvel|About Branvel HTML-editor"}},
+};
+
+const QList<std::pair<QString, QStringList>> SubmenuTable{
+    {"Headings1",
+     {"H7|H1|Insert heading1...<H1></H1>", "H8|H2|Insert heading2...<H2></H2>",
+      "H9|H3|Insert heading3...<H3></H3>", "H10|H4|Insert heading4...<H4></H4>",
+      "H11|H5|Insert heading5...<H5></H5>", "H12|H6|Insert heading6...<H6></H6>"}},
+    {"Filebar1",
+     {"Alignattop1|Align at top|Align at top", "Alignatbottom1|Align at bottom|Align at bottom"}},
+    {"Tagsbar1", {"Alignright1|Align right|Align right", "Alignleft1|Align left|Align left"}},
+};
+
+// Items that stay usable with no document window open.
+const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",     "ExitBranvel1", "RFile11",
+                                "RFile21",    "RFile31",      "RFile41",      "Showhelp1",
+                                "HTMLintro1", "AboutBranvel1"};
+
+QStringList describe(QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator()) {
+            out << (a->objectName().isEmpty() ? QStringLiteral("-")
+                                              : QLatin1Char('-') + a->objectName());
+            continue;
+        }
+        const QString hint = a->menu() ? QStringLiteral(">") : a->statusTip();
+        out << a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') + hint;
+        if (!a->shortcut().isEmpty()) out << QStringLiteral("shortcut on ") + a->objectName();
+    }
+    return out;
+}
+
+QStringList buttons(QToolBar* bar) {
+    QStringList out;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("|");
+            continue;
+        }
+        auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        out << b->objectName() + QLatin1Char(':') + b->toolTip() + QLatin1Char(':') +
+                   QString::number(b->width());
+    }
+    return out;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menus() {
+        bvtest::Program p;
+        QList<QAction*> top = p.main().menuBar()->actions();
+        QCOMPARE(top.size(), MenuTable.size());
+        for (qsizetype i = 0; i < top.size(); ++i) {
+            QCOMPARE(top[i]->text(), MenuTable[i].first);
+            QCOMPARE(describe(top[i]->menu()), MenuTable[i].second);
+        }
+        for (const auto& [name, items] : SubmenuTable)
+            QCOMPARE(describe(p.main().menu(name)), items);
+    }
+
+    void enablingFollowsTheDocumentWindows() {
+        bvtest::Program p;
+        QList<QAction*> all;
+        for (QAction* top : p.main().menuBar()->actions())
+            for (QAction* a : top->menu()->actions())
+                if (!a->isSeparator()) all << a;
+        for (const auto& sub : SubmenuTable)
+            for (QAction* a : p.main().menu(sub.first)->actions())
+                all << a;
+        for (QAction* a : all)
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        p.trigger(QStringLiteral("Closeweb1"));
+        QVERIFY(p.main().documents().isEmpty());
+        for (QAction* a : all)
+            QCOMPARE(a->isEnabled(), AlwaysEnabled.contains(a->objectName()));
+        QVERIFY(!p.main().CoolBar->isEnabled());
+        QVERIFY(!p.main().Buttonbar->isEnabled());
+        // Help from the menu still works; the file bar's Help button is disabled with its bar.
+        p.trigger(QStringLiteral("Showhelp1"));
+        QCOMPARE(p.platform().count(QStringLiteral("help")), 1);
+        QVERIFY(!p.main().findChild<QToolButton*>(QStringLiteral("Help"))->isEnabled());
+        p.trigger(QStringLiteral("Newweb1"));
+        for (QAction* a : all)
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(p.main().CoolBar->isEnabled());
+    }
+
+    void toolBars() {
+        bvtest::Program p;
+        QCOMPARE(buttons(p.main().CoolBar), (QStringList{"New:New web:24",
+                                                         "Open:Open web:24",
+                                                         "Save:Save web as...:24",
+                                                         "|",
+                                                         "Print:Print web:24",
+                                                         "|",
+                                                         "Cut:Cut:24",
+                                                         "Copy:Copy:24",
+                                                         "Paste:Paste:24",
+                                                         "|",
+                                                         "Delete:Delete:24",
+                                                         "undo:Undo:24",
+                                                         "|",
+                                                         "TileW:Tile windows:24",
+                                                         "CascadeW:Cascade windows:24",
+                                                         "|",
+                                                         "Table:Create a table:83",
+                                                         "|",
+                                                         "Form:Create a form:83",
+                                                         "|",
+                                                         "Frame:Create a webpage with frames:83",
+                                                         "|",
+                                                         "Help:Show help:24"}));
+        QCOMPARE(buttons(p.main().Buttonbar), (QStringList{"prview:Preview webpage:24",
+                                                           "|",
+                                                           "Breakrow:Breakrow tag:24",
+                                                           "Center:Center tag:24",
+                                                           "|",
+                                                           "Image:Insert image:24",
+                                                           "Hyperlink:Create hyperlink:24",
+                                                           "Bullet:Insert bulletted list:24",
+                                                           "SpeedButton1:Horizontal line:24",
+                                                           "|",
+                                                           "H1:Heading 1:24",
+                                                           "H2:Heading 2:24",
+                                                           "H3:Heading 3:24",
+                                                           "H4:Heading 4:24",
+                                                           "H5:Heading 5:24",
+                                                           "H6:Heading 6:24",
+                                                           "|",
+                                                           "Bold:Bold tag:24",
+                                                           "Italic:Italic tag:24",
+                                                           "Underline:Underline tag:24"}));
+        QCOMPARE(p.main().Buttonbar->width(), 28);
+        QCOMPARE(p.main().toolBarArea(p.main().CoolBar), Qt::TopToolBarArea);
+        QCOMPARE(p.main().toolBarArea(p.main().Buttonbar), Qt::LeftToolBarArea);
+        for (QToolButton* b : p.main().CoolBar->findChildren<QToolButton*>())
+            if (b->defaultAction() != nullptr)
+                QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        for (QToolButton* b : p.main().Buttonbar->findChildren<QToolButton*>())
+            if (b->defaultAction() != nullptr)
+                QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+    }
+
+    void buttonsAndMenuItemsDoTheSame_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("H1") << "H1"
+                            << "H7"
+                            << "<H1></H1>";
+        QTest::newRow("H6") << "H6"
+                            << "H12"
+                            << "<H6></H6>";
+        QTest::newRow("Bold") << "Bold"
+                              << "Boldtext1"
+                              << "<B></B>";
+        QTest::newRow("Italic") << "Italic"
+                                << "Italictext1"
+                                << "<I></I>";
+        QTest::newRow("Underline") << "Underline"
+                                   << "Underlinedtext1"
+                                   << "<U></U>";
+        QTest::newRow("Center") << "Center"
+                                << "Centertag1"
+                                << "<CENTER></CENTER>";
+        QTest::newRow("Breakrow") << "Breakrow"
+                                  << "Breakrowtag1"
+                                  << "<BR>";
+    }
+    void buttonsAndMenuItemsDoTheSame() {
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        QFETCH(QString, inserted);
+        bvtest::Program p;
+        p.editor().setSelStart(0);
+        p.main().findChild<QToolButton*>(button)->click();
+        p.trigger(item);
+        QVERIFY(p.editor().text().startsWith(inserted + inserted + QStringLiteral("<HTML>")));
+    }
+
+    void statusLine() {
+        bvtest::Program p;
+        QCOMPARE(p.main().StatusPanel1->text(), QStringLiteral("Branvel version 3.02"));
+        QCOMPARE(p.main().StatusPanel1->alignment(), Qt::AlignCenter);
+        QCOMPARE(p.main().StatusPanel0->width(), 500);
+        QCOMPARE(p.main().StatusPanel1->width(), 200);
+
+        QMenu* file = p.main().menu(QStringLiteral("File1"));
+        // Menus open from the menu bar, as the user opens them.
+        p.main().menuBar()->setActiveAction(file->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        auto hover = [&](QMenu* m, QAction* a) {
+            // A menu follows the mouse only once it has really moved.
+            const QPoint at = m->actionGeometry(a).center();
+            for (int dx : {-3, 3, 0}) {
+                QTest::mouseMove(m, at + QPoint(dx, 0));
+                QTest::qWait(10);
+            }
+        };
+        QAction* save = p.action(QStringLiteral("Saveweb1"));
+        hover(file, save);
+        QCOMPARE(p.main().StatusPanel0->text(), QStringLiteral("Quicksave the active web"));
+        QAction* separator = file->actions().at(3);
+        QVERIFY(separator->isSeparator());
+        hover(file, separator);
+        QCOMPARE(p.main().StatusPanel0->text(), QString());
+        hover(file, save);
+        file->close();
+
+        QMenu* tags = p.main().menu(QStringLiteral("Tags1"));
+        p.main().menuBar()->setActiveAction(tags->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(tags));
+        hover(tags, p.action(QStringLiteral("Boldtext1")));
+        QCOMPARE(p.main().StatusPanel0->text(), QStringLiteral("Insert Bold-tag...<B></B>"));
+        hover(tags, p.action(QStringLiteral("Headings1")));
+        QCOMPARE(p.main().StatusPanel0->text(), QString());
+        tags->close();
+        QCOMPARE(p.main().StatusPanel1->text(), QStringLiteral("Branvel version 3.02"));
+    }
+
+    void windowArrangement() {
+        bvtest::Program p;
+        p.trigger(QStringLiteral("Newweb1"));
+        p.trigger(QStringLiteral("Newweb1"));
+        const QList<TEditForm*> docs = p.main().documents();
+        const QRect area = p.main().mdiArea()->viewport()->rect();
+        p.main().findChild<QToolButton*>(QStringLiteral("TileW"))->click();
+        int y = 0;
+        for (TEditForm* d : docs) {
+            QVERIFY(!d->isMaximized());
+            QCOMPARE(d->geometry().x(), 0);
+            QCOMPARE(d->geometry().width(), area.width());
+            QCOMPARE(d->geometry().y(), y);
+            y += d->geometry().height();
+        }
+        QCOMPARE(y, area.height());
+
+        p.trigger(QStringLiteral("Cascade1"));
+        QVERIFY(docs[0]->geometry().topLeft() != docs[1]->geometry().topLeft());
+        QVERIFY(docs[1]->geometry().x() > docs[0]->geometry().x());
+
+        // Minimize All goes from the last window to the first.
+        QStringList order;
+        for (TEditForm* d : docs)
+            connect(d, &QMdiSubWindow::windowStateChanged, this,
+                    [&order, d](Qt::WindowStates old, Qt::WindowStates now) {
+                        if ((now & Qt::WindowMinimized) && !(old & Qt::WindowMinimized))
+                            order << d->caption();
+                    });
+        p.trigger(QStringLiteral("MinimizeAll1"));
+        QCOMPARE(order, (QStringList{"Untitled3", "Untitled2", "Untitled1"}));
+        for (TEditForm* d : docs)
+            QVERIFY(d->isMinimized());
+
+        // A minimised window moved away is lined up at the bottom again, left to right, rows
+        // going upwards when the area is full.
+        docs[0]->move(150, 40);
+        p.trigger(QStringLiteral("ArrangeIcons1"));
+        int x = 0;
+        int bottom = area.bottom();
+        for (TEditForm* d : docs) {
+            if (x > 0 && x + d->width() > area.width()) {
+                x = 0;
+                bottom -= d->height();
+            }
+            QCOMPARE(d->geometry().bottom(), bottom);
+            QCOMPARE(d->geometry().x(), x);
+            x += d->width();
+        }
+    }
+
+    void windowMenuListsTheDocuments() {
+        bvtest::Program p;
+        p.trigger(QStringLiteral("Newweb1"));
+        QMenu* window = p.main().menu(QStringLiteral("Window1"));
+        emit window->aboutToShow();
+        QList<QAction*> items = window->actions();
+        QCOMPARE(items.size(), 5 + 1 + 2);
+        QCOMPARE(items[6]->text(), QStringLiteral("&1 Untitled1"));
+        QCOMPARE(items[7]->text(), QStringLiteral("&2 Untitled2"));
+        QVERIFY(!items[6]->isChecked());
+        QVERIFY(items[7]->isChecked());
+        items[6]->trigger();
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled1"));
+        QCOMPARE(CurrentFileName, QStringLiteral("Untitled1"));
+        emit window->aboutToShow(); // rebuilt, not added again
+        QCOMPARE(window->actions().size(), 8);
+        QVERIFY(window->actions()[6]->isChecked());
+    }
+
+    void barPlacement() {
+        bvtest::Program p;
+        auto checks = [&] {
+            QStringList on;
+            for (const char* n : {"Alignattop1", "Alignatbottom1", "Alignleft1", "Alignright1"})
+                if (p.action(QLatin1String(n))->isChecked()) on << QLatin1String(n);
+            return on;
+        };
+        QCOMPARE(checks(), (QStringList{"Alignattop1", "Alignleft1"}));
+        p.trigger(QStringLiteral("Alignatbottom1"));
+        QCOMPARE(p.main().toolBarArea(p.main().CoolBar), Qt::BottomToolBarArea);
+        p.trigger(QStringLiteral("Alignright1"));
+        QCOMPARE(p.main().toolBarArea(p.main().Buttonbar), Qt::RightToolBarArea);
+        QCOMPARE(checks(), (QStringList{"Alignatbottom1", "Alignright1"}));
+        p.trigger(QStringLiteral("Alignright1")); // already checked: nothing changes
+        QCOMPARE(checks(), (QStringList{"Alignatbottom1", "Alignright1"}));
+        p.trigger(QStringLiteral("Alignattop1"));
+        p.trigger(QStringLiteral("Alignleft1"));
+        QCOMPARE(p.main().toolBarArea(p.main().CoolBar), Qt::TopToolBarArea);
+        QCOMPARE(p.main().toolBarArea(p.main().Buttonbar), Qt::LeftToolBarArea);
+        QCOMPARE(checks(), (QStringList{"Alignattop1", "Alignleft1"}));
+    }
+
+    void help() {
+        bvtest::Program p;
+        QTemporaryDir helpDir;
+        bvtest::writeAll(helpDir.filePath(QStringLiteral("BVHelp.html")), "<html></html>");
+        p.platform().helpDirectories = {helpDir.path()};
+        p.trigger(QStringLiteral("Showhelp1"));
+        p.main().findChild<QToolButton*>(QStringLiteral("Help"))->click();
+        p.trigger(QStringLiteral("HTMLintro1"));
+        QCOMPARE(p.platform().texts(QStringLiteral("help")),
+                 (QStringList{"BVHelp.HLP", "BVHelp.HLP", "HTMLintro.HLP"}));
+        QCOMPARE(p.platform().calls.last().arguments.first(), QString()); // not found there
+        QCOMPARE(p.platform().calls.at(p.platform().calls.size() - 2).arguments.first(),
+                 helpDir.filePath(QStringLiteral("BVHelp.html")));
+        QCOMPARE(HelpFile, QStringLiteral("HTMLintro.HLP"));
+        QCOMPARE(p.platform().count(QStringLiteral("error")), 0);
+    }
+
+    void shippedHelpDocumentsAreFound() {
+        bvtest::Program p;
+        // The build lays the help documents out beside the program's build.
+        const QString built = programDirectory() + QStringLiteral("/../help");
+        for (const char* name : {"BVHelp.HLP", "HTMLintro.HLP"}) {
+            const QString found = HelpViewer::locate(QLatin1String(name), {built});
+            QVERIFY2(!found.isEmpty(), name);
+            QVERIFY(bvtest::readAll(found).contains("<title>"));
+        }
+    }
+
+    void aboutWindow() {
+        bvtest::Program p;
+        TAboutBV* about = p.main().forms.AboutBV;
+        p.trigger(QStringLiteral("AboutBranvel1"));
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Branvel"));
+        QCOMPARE(about->PageControl1->tabText(0), QStringLiteral("Branvel"));
+        QStringList labels;
+        for (QLabel* l : about->findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* t : {"Branvel", "version 3.02", "For the lastest version goto:",
+                              "Send your comments and suggestions to:"})
+            QVERIFY2(labels.contains(QLatin1String(t)), t);
+        QVERIFY(about->WebSite->isReadOnly());
+        QVERIFY(about->WebSite->text().contains(QStringLiteral("example.org")));
+        QVERIFY(about->Email->text().endsWith(QStringLiteral("example.org")));
+        p.trigger(QStringLiteral("AboutBranvel1")); // already open: brought to the front
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->BitBtn1->text(), QStringLiteral("Return to program"));
+        about->BitBtn1->click();
+        QVERIFY(!about->isVisible());
+    }
+
+    void exitAnswers_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("yes") << Answer::Yes << true;
+        QTest::newRow("no") << Answer::No << true;
+        QTest::newRow("cancel") << Answer::Cancel << false;
+    }
+    void exitAnswers() {
+        QFETCH(Answer, answer);
+        QFETCH(bool, ends);
+        bvtest::Program p;
+        const QString page = p.path(QStringLiteral("p.htm"));
+        bvtest::writeAll(page, "x");
+        p.active()->LoadDocument(page);
+        p.editor().insertAtCaret(QStringLiteral("y"));
+        p.platform().confirmAnswers.push_back(answer);
+        p.trigger(QStringLiteral("ExitBranvel1"));
+        QCOMPARE(!p.main().isVisible(), ends);
+        QCOMPARE(bvtest::readAll(page), QByteArray(answer == Answer::Yes ? "yx" : "x"));
+        QVERIFY(!QFileInfo::exists(SettingsFile)); // nothing is written at exit
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"
