@@ -17,11 +17,23 @@ namespace {
 const QString Section = QStringLiteral("RecentFiles");
 const QString Empty = QStringLiteral("empty");
 
-QString key(const char* spelling, int slot) { return QLatin1String(spelling) + QString::number(slot); }
+QString key(const char* spelling, int slot) {
+    return QLatin1String(spelling) + QString::number(slot);
+}
+
+// A menu caption marks its shortcut letter with "&"; a path shows every "&" it holds.
+QString captionOf(const QString& path) {
+    return QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+QString pathOf(const QString& caption) {
+    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 } // namespace
 
 RecentFiles::RecentFiles(std::array<QAction*, 4> items, QAction* separator, TFrameForm& main)
-    : items_(items), separator_(separator), main_(main) {}
+    : items_(items), separator_(separator), main_(main) {
+    RecentSlot = 0; // the list is made once, when the program starts
+}
 
 bool RecentFiles::DubbelOp() const {
     const IniFile ini(SettingsFile);
@@ -32,7 +44,7 @@ bool RecentFiles::DubbelOp() const {
 
 void RecentFiles::show(int slot, const QString& path) {
     QAction* item = items_[static_cast<size_t>(slot - 1)];
-    item->setText(path);
+    item->setText(captionOf(path));
     item->setVisible(true);
     if (slot == 1) separator_->setVisible(true);
 }
@@ -52,8 +64,10 @@ void RecentFiles::record(const QString& path) {
 void RecentFiles::refresh() {
     const IniFile ini(SettingsFile);
     QStringList texts;
-    for (int n = 1; n <= 4; ++n) texts << ini.readString(Section, key("FileName", n), Empty);
-    for (int n = 1; n <= 4; ++n) ini.writeString(Section, key("FileName", n), QString());
+    for (int n = 1; n <= 4; ++n)
+        texts << ini.readString(Section, key("FileName", n), Empty);
+    for (int n = 1; n <= 4; ++n)
+        ini.writeString(Section, key("FileName", n), QString());
     int written = 0;
     for (const QString& t : texts) {
         if (t.isEmpty() || t == Empty || !QFileInfo(t).isFile()) continue;
@@ -71,7 +85,7 @@ void RecentFiles::refresh() {
 }
 
 void RecentFiles::open(int slot) {
-    const QString path = items_[static_cast<size_t>(slot - 1)]->text();
+    const QString path = pathOf(items_[static_cast<size_t>(slot - 1)]->text());
     if (!QFileInfo(path).isFile()) {
         platform().notice(QStringLiteral("Unable to locate file"));
         return;
