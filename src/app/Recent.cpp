@@ -20,10 +20,20 @@ const QString Empty = QStringLiteral("empty");
 QString key(const char* spelling, int slot) {
     return QLatin1String(spelling) + QString::number(slot);
 }
+
+// A menu caption marks its shortcut letter with "&"; a path shows every "&" it holds.
+QString captionOf(const QString& path) {
+    return QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+QString pathOf(const QString& caption) {
+    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 } // namespace
 
 RecentFiles::RecentFiles(std::array<QAction*, 4> items, QAction* separator, TFrameForm& main)
-    : items_(items), separator_(separator), main_(main) {}
+    : items_(items), separator_(separator), main_(main) {
+    RecentSlot = 0; // the list is made once, when the program starts
+}
 
 bool RecentFiles::DubbelOp() const {
     const IniFile ini(SettingsFile);
@@ -34,7 +44,7 @@ bool RecentFiles::DubbelOp() const {
 
 void RecentFiles::show(int slot, const QString& path) {
     QAction* item = items_[static_cast<size_t>(slot - 1)];
-    item->setText(path);
+    item->setText(captionOf(path));
     item->setVisible(true);
     if (slot == 1) separator_->setVisible(true);
 }
@@ -75,7 +85,7 @@ void RecentFiles::refresh() {
 }
 
 void RecentFiles::open(int slot) {
-    const QString path = items_[static_cast<size_t>(slot - 1)]->text();
+    const QString path = pathOf(items_[static_cast<size_t>(slot - 1)]->text());
     if (!QFileInfo(path).isFile()) {
         platform().notice(QStringLiteral("Unable to locate file"));
         return;

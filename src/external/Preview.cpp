@@ -1,13 +1,28 @@
 #include "external/Preview.h"
 
-#include "platform/Error.h"
+#include "document/ChildWeb.h"
+#include "platform/Platform.h"
+
+#include <exception>
 
 namespace bv {
 
 QString PreviewFile;
 
-void previewWeb(TEditForm&) {
-    throw Error(QStringLiteral("This command is not available yet"));
+void previewWeb(TEditForm& document) {
+    std::exception_ptr failure;
+    try {
+        // A page without a file has no name to open until Save As gave it one; when the user
+        // cancels that, there is nothing to preview.
+        if (!document.save()) return;
+        PreviewFile = document.caption();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The desktop is asked in any case, so the user sees a page even when this save failed;
+    // whatever the desktop makes of it is its own report.
+    platform().openWithDesktop(PreviewFile);
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace bv

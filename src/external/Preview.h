@@ -11,6 +11,10 @@ class TEditForm;
 // Path of the page last handed to the browser.
 extern QString PreviewFile;
 
+// Saves the document with its Save command, makes its caption the PreviewFile and asks the
+// desktop to open PreviewFile, without waiting. When the save fails, the previous PreviewFile
+// is opened and the save's error is raised afterwards. When the user cancels the Save As of a
+// page without a file, the preview stops: nothing is opened and PreviewFile stays.
 void previewWeb(TEditForm& document);
 
 } // namespace bv

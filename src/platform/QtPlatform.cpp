@@ -159,7 +159,12 @@ bool QtPlatform::printerSetup(QPrinter& printer) {
 }
 
 bool QtPlatform::openWithDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (QDesktopServices::openUrl(url)) return true;
+    // Window systems without desktop services of their own (offscreen, minimal, linuxfb) open
+    // nothing: hand the file to the desktop's opener as the others do.
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {QString::fromUtf8(url.toEncoded())});
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments) {
