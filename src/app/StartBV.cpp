@@ -42,8 +42,6 @@
 
 namespace bv {
 
-QString SettingsFile;
-
 TStartUp::TStartUp(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),

@@ -6,14 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/SettingsFile.h"
+
 class QLabel;
 
 namespace bv {
 
 class TFrameForm;
-
-// Full path of the settings file beside the program.
-extern QString SettingsFile;
 
 class TStartUp : public QDialog {
     Q_OBJECT

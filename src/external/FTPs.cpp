@@ -1,6 +1,6 @@
 #include "external/FTPs.h"
 
-#include "app/StartBV.h"
+#include "platform/SettingsFile.h"
 #include "document/DocumentHost.h"
 #include "external/CommandLine.h"
 #include "platform/Error.h"

@@ -9,6 +9,8 @@
 
 namespace bv {
 
+QString SettingsFile;
+
 namespace {
 
 struct Line {

@@ -7,6 +7,9 @@
 
 namespace bv {
 
+// Full path of the settings file beside the program, set at start-up.
+extern QString SettingsFile;
+
 class IniFile {
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}
