@@ -72,8 +72,11 @@ THorLine::THorLine(QWidget* parent)
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(ComboBox1, 2, 1);
     grid->addWidget(Label4, 3, 0);
-    grid->addWidget(RadioButton3, 3, 1);
-    grid->addWidget(RadioButton4, 3, 2);
+    auto* shading = new QHBoxLayout;
+    shading->addWidget(RadioButton3);
+    shading->addWidget(RadioButton4);
+    shading->addStretch(1);
+    grid->addLayout(shading, 3, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);
