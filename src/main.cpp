@@ -1,5 +1,6 @@
 // Branvel, an editor for web pages written by hand as HTML source.
 #include "app/Main.h"
+#include "app/GeometryLog.h"
 #include "app/StartBV.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
+    bv::installGeometryLog(); // a debug aid for the desktop tests, off by default
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     std::unique_ptr<bv::TFrameForm> main(bv::startProgram(arguments));

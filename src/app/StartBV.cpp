@@ -95,9 +95,11 @@ TStartUp::TStartUp(QWidget* parent)
     top->addSpacing(12);
     top->addLayout(words, 1);
     auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(16, 16, 16, 8);
+    inner->setContentsMargins(16, 16, 16, 10);
     inner->addLayout(top);
-    inner->addSpacing(12);
+    inner->addStretch(1);
+    // A thin strip along the bottom edge, however much room the window leaves.
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     inner->addWidget(strip);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -19,6 +19,7 @@ ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QS
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
       BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)), value_(value) {
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText); // it names a tag, such as <IMG>, that must show as typed
     Memo1->setObjectName(QStringLiteral("Memo1"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));

@@ -81,30 +81,58 @@ QString qtFilter(const QString& programFilter) {
     return out.join(QLatin1String(";;"));
 }
 
+namespace {
+// A message shows its text as it stands: a path or a tag in it is no markup.
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+} // namespace
+
+std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent) {
+    return messageBox(QMessageBox::Critical, QStringLiteral("Branvel"), message + QLatin1Char('.'),
+                      QMessageBox::Ok, parent);
+}
+
+std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent) {
+    return messageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
+                      parent);
+}
+
+std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent) {
+    // Qt's own Yes, No and Cancel buttons, so that they look like the OK of the other boxes.
+    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 void QtPlatform::errorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Branvel"), message + QLatin1Char('.'),
-                    QMessageBox::Ok, dialogParent());
-    box.exec();
+    makeErrorReportBox(message, dialogParent())->exec();
 }
 
 void QtPlatform::notice(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
-                    dialogParent());
-    box.exec();
+    makeNoticeBox(message, dialogParent())->exec();
 }
 
 Answer QtPlatform::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::NoButton, dialogParent());
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == yes) return Answer::Yes;
-    if (box.clickedButton() == no) return Answer::No;
-    return Answer::Cancel;
+    const auto box = makeConfirmBox(question, dialogParent());
+    box->exec();
+    switch (box->standardButton(box->clickedButton())) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 namespace {

@@ -3,6 +3,10 @@
 
 #include "platform/Platform.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace bv {
 
 class QtPlatform : public Platform {
@@ -29,6 +33,14 @@ public:
 
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
 QString qtFilter(const QString& programFilter);
+
+// The program's three message boxes, built but not shown: the standard error report (caption
+// "Branvel", error icon, the text and a full stop, OK), a notice (caption "Error", error icon,
+// OK) and a confirmation (caption "Confirm", question icon, "&Yes" (default), "&No" and
+// "Cancel" (Esc)).
+std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent);
+std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent);
+std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
 
 // The window that the application's dialogs and message boxes belong to.
 QWidget* dialogParent();

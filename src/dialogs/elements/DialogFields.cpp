@@ -28,6 +28,7 @@ void setHint(QWidget* control, const QString& hint) {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
