@@ -88,6 +88,10 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
                                         QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    if (buttons == QMessageBox::Ok) { // Enter and Esc both answer a report
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
     return box;
 }
 } // namespace
