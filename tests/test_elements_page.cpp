@@ -5,7 +5,7 @@
 
 #include "dialogs/elements/BackImage.h"
 #include "dialogs/elements/BackSound.h"
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/LinkColor.h"
 #include "document/RichEdit.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/elements/Images.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XImage1.h"
 #include "dialogs/elements/XImage2.h"

@@ -1,4 +1,4 @@
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +18,14 @@ void setFieldEnabled(QWidget* field, bool enabled) {
     field->setPalette(p);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(p);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 void setHint(QWidget* control, const QString& hint) {
