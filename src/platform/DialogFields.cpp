@@ -28,6 +28,12 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     return l;
 }
 
+void chooseField(QWidget* chosen, QLineEdit* other) {
+    setFieldEnabled(chosen, true);
+    other->clear();
+    setFieldEnabled(other, false);
+}
+
 void setHint(QWidget* control, const QString& hint) {
     control->setToolTip(hint);
     control->setStatusTip(hint);

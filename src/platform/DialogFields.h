@@ -17,6 +17,9 @@ namespace bv {
 // disabled and in the button-face colour. Its text stays.
 void setFieldEnabled(QWidget* field, bool enabled);
 
+// Of two alternative fields, switches on the chosen one and empties and switches off the other.
+void chooseField(QWidget* chosen, QLineEdit* other);
+
 // The hint of a control: shown as its tool tip and in the status line.
 void setHint(QWidget* control, const QString& hint);
 

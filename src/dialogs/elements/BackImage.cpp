@@ -87,16 +87,12 @@ void TBackImage::FormCreate() {
 }
 
 void TBackImage::RadioButton1Click() {
-    setFieldEnabled(Edit1, true);
-    Edit2->clear();
-    setFieldEnabled(Edit2, false);
+    chooseField(Edit1, Edit2);
     SpeedButton1->setVisible(true);
 }
 
 void TBackImage::RadioButton2Click() {
-    setFieldEnabled(Edit2, true);
-    Edit1->clear();
-    setFieldEnabled(Edit1, false);
+    chooseField(Edit2, Edit1);
     SpeedButton1->setVisible(false);
 }
 

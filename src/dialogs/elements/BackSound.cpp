@@ -96,16 +96,12 @@ void TBackSound::FormCreate() {
 }
 
 void TBackSound::RadioButton1Click() {
-    setFieldEnabled(Edit1, true);
-    Edit2->clear();
-    setFieldEnabled(Edit2, false);
+    chooseField(Edit1, Edit2);
     SpeedButton1->setVisible(true);
 }
 
 void TBackSound::RadioButton2Click() {
-    setFieldEnabled(Edit2, true);
-    Edit1->clear();
-    setFieldEnabled(Edit1, false);
+    chooseField(Edit2, Edit1);
     SpeedButton1->setVisible(false);
 }
 
