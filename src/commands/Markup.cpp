@@ -17,24 +17,6 @@ namespace {
 // is given and that no command changes.
 const QString BodySearchWord = QStringLiteral("BODY");
 
-// Every range given attributes makes the editor drop the layout it keeps of each line of the
-// page, which over tens of thousands of tags costs tags times lines. While this lives only
-// the caret line's layout is kept, so the drop is cheap; the lines are laid out anew after.
-class LineLayoutsDropped {
-public:
-    explicit LineLayoutsDropped(RichEdit& editor)
-        : editor_(editor), level_(editor.SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE)) {
-        editor_.SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
-                              static_cast<long>(QsciScintillaBase::SC_CACHE_CARET));
-    }
-    ~LineLayoutsDropped() { editor_.SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, level_); }
-    LineLayoutsDropped(const LineLayoutsDropped&) = delete;
-    LineLayoutsDropped& operator=(const LineLayoutsDropped&) = delete;
-
-private:
-    RichEdit& editor_;
-    long level_;
-};
 } // namespace
 
 void wrapSelection(RichEdit& editor, const QString& openTag, const QString& closeTag) {
@@ -94,7 +76,6 @@ void colorTags(RichEdit& editor) {
     const QList<ByteRange> tags = tagSpans(editor.utf8());
     if (tags.isEmpty()) return;
     {
-        const LineLayoutsDropped quick(editor);
         editor.setRangeAttributes(tags, CharAttributes{{}, {}, *chosen});
     }
     const ByteRange& last = tags.constLast();

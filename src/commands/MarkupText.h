@@ -2,6 +2,7 @@
 // plain strings: BODY tag names, tag spans, colours as HTML and replacing text.
 #pragma once
 
+#include "document/HtmlText.h"
 #include "document/RichEdit.h"
 
 #include <QByteArrayView>
@@ -10,9 +11,6 @@
 #include <QString>
 
 namespace bv {
-
-// "#" and the red, green and blue parts as two upper-case hexadecimal digits each.
-QString htmlColor(const QColor& color);
 
 // Brings the four characters behind every "<" that is followed by "B" or "b" and then "O" or
 // "o" into upper case (the letters a to z only), so that the BODY tag is found however it was
