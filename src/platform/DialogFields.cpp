@@ -1,5 +1,7 @@
 #include "platform/DialogFields.h"
 
+#include "platform/Platform.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -32,6 +34,12 @@ void chooseField(QWidget* chosen, QLineEdit* other) {
     setFieldEnabled(chosen, true);
     other->clear();
     setFieldEnabled(other, false);
+}
+
+void browseFile(QLineEdit* edit, const QString& filter) {
+    const std::optional<QString> file =
+        platform().openFileName({QStringLiteral("Open"), filter, QString(), QString()});
+    if (file) edit->setText(*file);
 }
 
 void setHint(QWidget* control, const QString& hint) {

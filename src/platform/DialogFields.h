@@ -20,6 +20,9 @@ void setFieldEnabled(QWidget* field, bool enabled);
 // Of two alternative fields, switches on the chosen one and empties and switches off the other.
 void chooseField(QWidget* chosen, QLineEdit* other);
 
+// The open dialog with the given filter; a chosen file's path goes into the edit.
+void browseFile(QLineEdit* edit, const QString& filter);
+
 // The hint of a control: shown as its tool tip and in the status line.
 void setHint(QWidget* control, const QString& hint);
 

@@ -97,10 +97,7 @@ void TBackImage::RadioButton2Click() {
 }
 
 void TBackImage::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"));
 }
 
 void TBackImage::BitBtn1Click() {

@@ -106,10 +106,7 @@ void TBackSound::RadioButton2Click() {
 }
 
 void TBackSound::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"));
 }
 
 void TBackSound::CheckBox1Click() {

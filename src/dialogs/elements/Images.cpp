@@ -241,10 +241,7 @@ void TImageAdd::showDialog() {
 }
 
 void TImageAdd::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"));
 }
 
 void TImageAdd::RadioButton1Click() {
