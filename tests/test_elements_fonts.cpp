@@ -1,10 +1,10 @@
 // The font dialog and its colour mixer, driven through their controls in a running program.
 #include "test_elements_support.h"
 
-#include "dialogs/elements/DialogFields.h"
 #include "dialogs/elements/FontColor.h"
 #include "dialogs/elements/Fonts.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 
 #include <QPushButton>
 #include <QScrollBar>

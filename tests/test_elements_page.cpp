@@ -5,9 +5,9 @@
 
 #include "dialogs/elements/BackImage.h"
 #include "dialogs/elements/BackSound.h"
-#include "dialogs/elements/DialogFields.h"
 #include "dialogs/elements/LinkColor.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 
 #include <QCheckBox>
 #include <QPushButton>

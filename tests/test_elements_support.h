@@ -11,12 +11,6 @@
 
 namespace bvtest {
 
-template <typename T> T* control(QWidget* dialog, const char* name) {
-    T* w = dialog->findChild<T*>(QLatin1String(name));
-    if (w == nullptr) qFatal("no control %s in %s", name, qPrintable(dialog->objectName()));
-    return w;
-}
-
 // The check box and radio button rule: enabled in the window colour, or disabled in the
 // button-face colour.
 inline bool paintedEnabled(QWidget* field) {

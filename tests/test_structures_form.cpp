@@ -17,24 +17,6 @@
 
 namespace {
 
-template <typename W> W* child(QWidget* dlg, const char* name) {
-    W* w = dlg->findChild<W*>(QString::fromLatin1(name));
-    if (w == nullptr) qFatal("no control %s", name);
-    return w;
-}
-
-QStringList tabOrder(QWidget* dlg, const QStringList& names) {
-    QWidget* first = dlg->findChild<QWidget*>(names.first());
-    QStringList seen;
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !seen.contains(w->objectName()))
-            seen << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != first && w != nullptr);
-    return seen;
-}
-
 const QString PostTag = QStringLiteral("<FORM  METHOD=\"Post\" ACTION=\"MAILTO:\">");
 
 QString textbox(const QString& name, const QString& size = QString()) {
@@ -47,11 +29,13 @@ class StructuresFormTest : public QObject {
     Q_OBJECT
 
     bv::TFormAdd* form(const bvtest::Program& p) const { return p.main().forms.FormAdd; }
-    void click(QWidget* dlg, const char* button) const { child<QPushButton>(dlg, button)->click(); }
+    void click(QWidget* dlg, const char* button) const {
+        bvtest::control<QPushButton>(dlg, button)->click();
+    }
     // Chooses a kind and fills the component's name.
     void component(const bvtest::Program& p, const QString& kind, const QString& name) const {
-        child<QComboBox>(form(p), "ComboBox1")->setEditText(kind);
-        child<QLineEdit>(form(p), "Name")->setText(name);
+        bvtest::control<QComboBox>(form(p), "ComboBox1")->setEditText(kind);
+        bvtest::control<QLineEdit>(form(p), "Name")->setText(name);
     }
     void activate(bv::TEditForm* d) const { d->mdiArea()->setActiveSubWindow(d); }
 
@@ -77,7 +61,7 @@ private slots:
                                                            {"BitBtn3", "Done"},
                                                            {"BitBtn4", "Extra HTML"}};
         for (const auto& [name, text] : texts)
-            QCOMPARE(child<QAbstractButton>(f, name)->text(), text);
+            QCOMPARE(bvtest::control<QAbstractButton>(f, name)->text(), text);
         const QList<std::pair<const char*, QString>> labels{{"Label1", "Select component to add:"},
                                                             {"Label2", "Form method:"},
                                                             {"Label3", "Action:"},
@@ -87,10 +71,10 @@ private slots:
                                                             {"Label7", "Rows:"},
                                                             {"Label8", "Columns:"}};
         for (const auto& [name, text] : labels)
-            QCOMPARE(child<QLabel>(f, name)->text(), text);
+            QCOMPARE(bvtest::control<QLabel>(f, name)->text(), text);
         const auto items = [&](const char* name) {
             QStringList out;
-            auto* box = child<QComboBox>(f, name);
+            auto* box = bvtest::control<QComboBox>(f, name);
             for (int i = 0; i < box->count(); ++i)
                 out << box->itemText(i);
             return out;
@@ -100,32 +84,34 @@ private slots:
         QCOMPARE(items("ComboBox1"),
                  (QStringList{"Textbox", "Passwordbox", "Radiobutton", "Checkbox", "Textarea",
                               "Listbox", "Submit button", "Reset button"}));
-        QCOMPARE(child<QComboBox>(f, "ComboBox1")->toolTip(),
+        QCOMPARE(bvtest::control<QComboBox>(f, "ComboBox1")->toolTip(),
                  QStringLiteral("Select the component you want to add to the form"));
-        QCOMPARE(child<QComboBox>(f, "ComboBox1")->statusTip(),
+        QCOMPARE(bvtest::control<QComboBox>(f, "ComboBox1")->statusTip(),
                  QStringLiteral("Select the component you want to add to the form"));
-        QVERIFY(child<QPushButton>(f, "BitBtn3")->isDefault());
-        QVERIFY(!child<QPushButton>(f, "BitBtn1")->isDefault());
+        QVERIFY(bvtest::control<QPushButton>(f, "BitBtn3")->isDefault());
+        QVERIFY(!bvtest::control<QPushButton>(f, "BitBtn1")->isDefault());
 
         // Start state.
-        QVERIFY(child<QRadioButton>(f, "RadioButton1")->isChecked());
-        QVERIFY(child<QRadioButton>(f, "RadioButton3")->isChecked());
-        QCOMPARE(child<QComboBox>(f, "ComboBox2")->currentText(), QStringLiteral("MAILTO:"));
-        QCOMPARE(child<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("Textbox"));
-        QVERIFY(child<QLineEdit>(f, "Edit1")->text().isEmpty());
+        QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton1")->isChecked());
+        QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton3")->isChecked());
+        QCOMPARE(bvtest::control<QComboBox>(f, "ComboBox2")->currentText(),
+                 QStringLiteral("MAILTO:"));
+        QCOMPARE(bvtest::control<QComboBox>(f, "ComboBox1")->currentText(),
+                 QStringLiteral("Textbox"));
+        QVERIFY(bvtest::control<QLineEdit>(f, "Edit1")->text().isEmpty());
 
         // The method is a group of its own.
-        child<QRadioButton>(f, "RadioButton4")->click();
-        QVERIFY(child<QRadioButton>(f, "RadioButton1")->isChecked());
-        child<QRadioButton>(f, "RadioButton2")->click();
-        QVERIFY(child<QRadioButton>(f, "RadioButton4")->isChecked());
-        QVERIFY(!child<QRadioButton>(f, "RadioButton1")->isChecked());
+        bvtest::control<QRadioButton>(f, "RadioButton4")->click();
+        QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton1")->isChecked());
+        bvtest::control<QRadioButton>(f, "RadioButton2")->click();
+        QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton4")->isChecked());
+        QVERIFY(!bvtest::control<QRadioButton>(f, "RadioButton1")->isChecked());
 
         const QStringList order{
             "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "ComboBox2", "Edit1",
             "Name",         "Size",         "Value",        "CheckBox1",    "Rows",      "Columns",
             "CheckBox2",    "BitBtn1",      "BitBtn3",      "BitBtn2",      "ComboBox1", "BitBtn4"};
-        QCOMPARE(tabOrder(f, order), order);
+        QCOMPARE(bvtest::tabOrder(f, order), order);
     }
 
     void menuAndButtonOpenIt() {
@@ -167,32 +153,33 @@ private slots:
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
         // Another kind first, so that choosing this one is a change.
-        child<QComboBox>(f, "ComboBox1")->setEditText(kind == "Textarea" ? "Listbox" : "Textarea");
+        bvtest::control<QComboBox>(f, "ComboBox1")
+            ->setEditText(kind == "Textarea" ? "Listbox" : "Textarea");
         for (const char* e : {"Name", "Size", "Value", "Rows", "Columns"})
-            child<QLineEdit>(f, e)->setText("x");
-        child<QCheckBox>(f, "CheckBox1")->setChecked(true);
-        child<QCheckBox>(f, "CheckBox2")->setChecked(true);
-        child<QComboBox>(f, "ComboBox1")->setEditText(kind);
-        QCOMPARE(child<QLabel>(f, "Label4")->text(), caption);
-        QVERIFY(!child<QLineEdit>(f, "Name")->isHidden());
+            bvtest::control<QLineEdit>(f, e)->setText("x");
+        bvtest::control<QCheckBox>(f, "CheckBox1")->setChecked(true);
+        bvtest::control<QCheckBox>(f, "CheckBox2")->setChecked(true);
+        bvtest::control<QComboBox>(f, "ComboBox1")->setEditText(kind);
+        QCOMPARE(bvtest::control<QLabel>(f, "Label4")->text(), caption);
+        QVERIFY(!bvtest::control<QLineEdit>(f, "Name")->isHidden());
         for (const char* name : {"Label5", "Size", "Label6", "Value", "CheckBox1", "Label7", "Rows",
                                  "Label8", "Columns", "CheckBox2"})
-            QCOMPARE(child<QWidget>(f, name)->isHidden(),
+            QCOMPARE(bvtest::control<QWidget>(f, name)->isHidden(),
                      !shown.contains(QString::fromLatin1(name)));
         for (const char* e : {"Name", "Size", "Value", "Rows", "Columns"})
-            QVERIFY(child<QLineEdit>(f, e)->text().isEmpty());
-        QVERIFY(!child<QCheckBox>(f, "CheckBox1")->isChecked());
-        QVERIFY(!child<QCheckBox>(f, "CheckBox2")->isChecked());
+            QVERIFY(bvtest::control<QLineEdit>(f, e)->text().isEmpty());
+        QVERIFY(!bvtest::control<QCheckBox>(f, "CheckBox1")->isChecked());
+        QVERIFY(!bvtest::control<QCheckBox>(f, "CheckBox2")->isChecked());
     }
 
     void textThatIsNoKindChangesNothing() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
-        child<QComboBox>(f, "ComboBox1")->setEditText("Radiobutton");
-        child<QLineEdit>(f, "Value")->setText("v");
-        child<QComboBox>(f, "ComboBox1")->setEditText("Radio");
-        QCOMPARE(child<QLineEdit>(f, "Value")->text(), QStringLiteral("v"));
-        QVERIFY(!child<QLineEdit>(f, "Value")->isHidden());
+        bvtest::control<QComboBox>(f, "ComboBox1")->setEditText("Radiobutton");
+        bvtest::control<QLineEdit>(f, "Value")->setText("v");
+        bvtest::control<QComboBox>(f, "ComboBox1")->setEditText("Radio");
+        QCOMPARE(bvtest::control<QLineEdit>(f, "Value")->text(), QStringLiteral("v"));
+        QVERIFY(!bvtest::control<QLineEdit>(f, "Value")->isHidden());
         // Such a kind adds no line, but the form is begun all the same.
         bv::RichEdit& e = p.editor();
         e.setText("a\r\nb");
@@ -209,9 +196,9 @@ private slots:
         e.setText("<BODY>\r\n</BODY>");
         e.setSelStart(8);
         p.trigger("Form1");
-        child<QLineEdit>(f, "Edit1")->setText("me@example.org");
+        bvtest::control<QLineEdit>(f, "Edit1")->setText("me@example.org");
         component(p, "Textbox", "email");
-        child<QLineEdit>(f, "Size")->setText("20");
+        bvtest::control<QLineEdit>(f, "Size")->setText("20");
         click(f, "BitBtn1");
         QVERIFY(f->isVisible());
         component(p, "Submit button", "Send");
@@ -224,11 +211,12 @@ private slots:
         QCOMPARE(e.selStart(), e.textLength());
         QVERIFY(!f->isVisible());
         // Start state again, as at program start.
-        QCOMPARE(child<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("Textbox"));
-        QCOMPARE(child<QLabel>(f, "Label4")->text(), QStringLiteral("Name:"));
-        QVERIFY(!child<QLineEdit>(f, "Size")->isHidden());
-        QVERIFY(child<QLineEdit>(f, "Edit1")->text().isEmpty());
-        QVERIFY(child<QLineEdit>(f, "Name")->text().isEmpty());
+        QCOMPARE(bvtest::control<QComboBox>(f, "ComboBox1")->currentText(),
+                 QStringLiteral("Textbox"));
+        QCOMPARE(bvtest::control<QLabel>(f, "Label4")->text(), QStringLiteral("Name:"));
+        QVERIFY(!bvtest::control<QLineEdit>(f, "Size")->isHidden());
+        QVERIFY(bvtest::control<QLineEdit>(f, "Edit1")->text().isEmpty());
+        QVERIFY(bvtest::control<QLineEdit>(f, "Name")->text().isEmpty());
         QVERIFY(bv::FormTail.isEmpty());
     }
 
@@ -277,11 +265,11 @@ private slots:
         e.setSelStart(start);
         e.setSelLength(length);
         p.trigger("Form");
-        if (existing) child<QRadioButton>(f, "RadioButton2")->click();
+        if (existing) bvtest::control<QRadioButton>(f, "RadioButton2")->click();
         if (get) {
-            child<QRadioButton>(f, "RadioButton4")->click();
-            child<QComboBox>(f, "ComboBox2")->setEditText("HTTP://");
-            child<QLineEdit>(f, "Edit1")->setText("h");
+            bvtest::control<QRadioButton>(f, "RadioButton4")->click();
+            bvtest::control<QComboBox>(f, "ComboBox2")->setEditText("HTTP://");
+            bvtest::control<QLineEdit>(f, "Edit1")->setText("h");
         }
         component(p, "Textbox", "n");
         click(f, "BitBtn1");
@@ -296,15 +284,15 @@ private slots:
         e.setText("top\r\nbottom");
         e.setSelStart(5);
         component(p, "Radiobutton", "r");
-        child<QLineEdit>(f, "Value")->setText("1");
+        bvtest::control<QLineEdit>(f, "Value")->setText("1");
         click(f, "BitBtn1");
         QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
         // The caret is moved in between: the next line still goes to the end.
         e.setSelStart(1);
         e.setSelLength(2);
         component(p, "Checkbox", "c");
-        child<QLineEdit>(f, "Value")->setText("2");
-        child<QCheckBox>(f, "CheckBox1")->click();
+        bvtest::control<QLineEdit>(f, "Value")->setText("2");
+        bvtest::control<QCheckBox>(f, "CheckBox1")->click();
         click(f, "BitBtn1");
         QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
         QCOMPARE(e.text().count("<FORM "), 1);
@@ -320,10 +308,10 @@ private slots:
         bv::TFormAdd* f = form(p);
         bv::RichEdit& e = p.editor();
         e.setText(QString());
-        child<QRadioButton>(f, "RadioButton2")->click();
+        bvtest::control<QRadioButton>(f, "RadioButton2")->click();
         component(p, "Textarea", "t");
-        child<QLineEdit>(f, "Rows")->setText("4");
-        child<QLineEdit>(f, "Columns")->setText("40");
+        bvtest::control<QLineEdit>(f, "Rows")->setText("4");
+        bvtest::control<QLineEdit>(f, "Columns")->setText("40");
         click(f, "BitBtn1");
         QCOMPARE(e.text(),
                  QStringLiteral("<TEXTAREA NAME=\"t\" ROWS=\"4\" COLS=\"40\">  </TEXTAREA>\r\n"));
@@ -335,40 +323,42 @@ private slots:
         bv::TListboxs* l = p.main().forms.Listboxs;
         QCOMPARE(l->objectName(), QStringLiteral("TListboxs"));
         QCOMPARE(l->windowTitle(), QStringLiteral("Listbox items"));
-        QCOMPARE(child<QLabel>(l, "Label1")->text(), QStringLiteral("Add items to your listbox:"));
-        QCOMPARE(child<QLabel>(l, "Label2")->text(), QStringLiteral("Item text:"));
-        QCOMPARE(child<QLabel>(l, "label3")->text(), QStringLiteral("Item value:"));
-        QCOMPARE(child<QLineEdit>(l, "Text")->statusTip(),
+        QCOMPARE(bvtest::control<QLabel>(l, "Label1")->text(),
+                 QStringLiteral("Add items to your listbox:"));
+        QCOMPARE(bvtest::control<QLabel>(l, "Label2")->text(), QStringLiteral("Item text:"));
+        QCOMPARE(bvtest::control<QLabel>(l, "label3")->text(), QStringLiteral("Item value:"));
+        QCOMPARE(bvtest::control<QLineEdit>(l, "Text")->statusTip(),
                  QStringLiteral("Enter text to display in the listbox"));
-        QCOMPARE(child<QLineEdit>(l, "Value")->toolTip(),
+        QCOMPARE(bvtest::control<QLineEdit>(l, "Value")->toolTip(),
                  QStringLiteral("Enter value to go with the item entered above"));
-        QCOMPARE(child<QPushButton>(l, "BitBtn1")->text(), QStringLiteral("Add to listbox"));
-        QCOMPARE(child<QPushButton>(l, "BitBtn2")->text(), QStringLiteral("Done"));
-        QCOMPARE(child<QPushButton>(l, "BitBtn3")->text(), QStringLiteral("Cancel"));
-        QVERIFY(child<QPushButton>(l, "BitBtn2")->isDefault());
+        QCOMPARE(bvtest::control<QPushButton>(l, "BitBtn1")->text(),
+                 QStringLiteral("Add to listbox"));
+        QCOMPARE(bvtest::control<QPushButton>(l, "BitBtn2")->text(), QStringLiteral("Done"));
+        QCOMPARE(bvtest::control<QPushButton>(l, "BitBtn3")->text(), QStringLiteral("Cancel"));
+        QVERIFY(bvtest::control<QPushButton>(l, "BitBtn2")->isDefault());
 
         bv::RichEdit& e = p.editor();
         e.setText("x");
         e.setSelStart(1);
         p.trigger("Form1");
         component(p, "Listbox", "lang");
-        child<QLineEdit>(f, "Size")->setText("3");
-        child<QCheckBox>(f, "CheckBox2")->click();
+        bvtest::control<QLineEdit>(f, "Size")->setText("3");
+        bvtest::control<QCheckBox>(f, "CheckBox2")->click();
         click(f, "BitBtn1");
         QVERIFY(l->isVisible());
         QVERIFY(f->isVisible());
         for (const auto& [text, value] : {std::pair{"Dutch", "nl"}, std::pair{"English", "en"}}) {
-            child<QLineEdit>(l, "Text")->setText(text);
-            child<QLineEdit>(l, "Value")->setText(value);
+            bvtest::control<QLineEdit>(l, "Text")->setText(text);
+            bvtest::control<QLineEdit>(l, "Value")->setText(value);
             click(l, "BitBtn1");
-            QVERIFY(child<QLineEdit>(l, "Text")->text().isEmpty());
-            QVERIFY(child<QLineEdit>(l, "Value")->text().isEmpty());
+            QVERIFY(bvtest::control<QLineEdit>(l, "Text")->text().isEmpty());
+            QVERIFY(bvtest::control<QLineEdit>(l, "Value")->text().isEmpty());
         }
         QVERIFY(l->isVisible());
-        child<QLineEdit>(l, "Text")->setText("left over");
+        bvtest::control<QLineEdit>(l, "Text")->setText("left over");
         QTest::keyClick(l, Qt::Key_Return); // Done
         QVERIFY(!l->isVisible());
-        QVERIFY(child<QLineEdit>(l, "Text")->text().isEmpty());
+        QVERIFY(bvtest::control<QLineEdit>(l, "Text")->text().isEmpty());
         QCOMPARE(e.text(), "x" + PostTag +
                                "\r\n<SELECT NAME=\"lang\" SIZE=\"3\" MULTIPLE>"
                                "\r\n<OPTION VALUE=\"nl\">Dutch\r\n<OPTION VALUE=\"en\">English"
@@ -377,10 +367,10 @@ private slots:
         // Cancel in the list box window leaves the SELECT element open.
         component(p, "Listbox", "second");
         click(f, "BitBtn1");
-        child<QLineEdit>(l, "Text")->setText("unused");
+        bvtest::control<QLineEdit>(l, "Text")->setText("unused");
         QTest::keyClick(l, Qt::Key_Escape);
         QVERIFY(!l->isVisible());
-        QVERIFY(child<QLineEdit>(l, "Text")->text().isEmpty());
+        QVERIFY(bvtest::control<QLineEdit>(l, "Text")->text().isEmpty());
         click(f, "BitBtn3");
         // The same kind again is no change: the fields stay as they were.
         QVERIFY(e.text().endsWith(
@@ -420,7 +410,7 @@ private slots:
             component(p, "Textbox", "n");
             click(f, "BitBtn1");
         }
-        child<QRadioButton>(f, "RadioButton4")->click();
+        bvtest::control<QRadioButton>(f, "RadioButton4")->click();
         QTest::keyClick(f, Qt::Key_Escape);
         QVERIFY(!f->isVisible());
         QCOMPARE(e.text(), expected);
@@ -430,7 +420,7 @@ private slots:
             QCOMPARE(e.selLength(), 4);
         }
         QVERIFY(bv::FormTail.isEmpty());
-        QVERIFY(child<QRadioButton>(f, "RadioButton3")->isChecked());
+        QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton3")->isChecked());
     }
 
     void extraHtml() {
@@ -439,9 +429,9 @@ private slots:
         bv::TXForms* x = p.main().forms.XForms;
         QCOMPARE(x->objectName(), QStringLiteral("TXForms"));
         QCOMPARE(x->windowTitle(), QStringLiteral("Extra HTML"));
-        QCOMPARE(child<QLabel>(x, "Label1")->text(),
+        QCOMPARE(bvtest::control<QLabel>(x, "Label1")->text(),
                  QStringLiteral("Enter all extra HTML or JavaScript code for the <FORM> tag:"));
-        auto* memo = child<QPlainTextEdit>(x, "Memo1");
+        auto* memo = bvtest::control<QPlainTextEdit>(x, "Memo1");
         QCOMPARE(memo->toPlainText(), QStringLiteral("\n"));
         bv::RichEdit& e = p.editor();
 

@@ -11,34 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename W> W* child(QWidget* dlg, const char* name) {
-    W* w = dlg->findChild<W*>(QString::fromLatin1(name));
-    if (w == nullptr) qFatal("no control %s", name);
-    return w;
-}
-
-QStringList tabOrder(QWidget* dlg, const QStringList& names) {
-    QWidget* first = dlg->findChild<QWidget*>(names.first());
-    QStringList seen;
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !seen.contains(w->objectName()))
-            seen << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != first && w != nullptr);
-    return seen;
-}
-
-bool hasLabel(QWidget* dlg, const QString& text) {
-    for (QLabel* l : dlg->findChildren<QLabel*>())
-        if (l->text() == text) return true;
-    return false;
-}
-
-} // namespace
-
 class StructuresFramesTest : public QObject {
     Q_OBJECT
 
@@ -48,7 +20,7 @@ class StructuresFramesTest : public QObject {
     void fill(QWidget* d, const QStringList& values) const {
         const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
         for (int i = 0; i < 6; ++i)
-            child<QLineEdit>(d, names[i])->setText(values[i]);
+            bvtest::control<QLineEdit>(d, names[i])->setText(values[i]);
     }
 
 private slots:
@@ -69,11 +41,15 @@ private slots:
         bv::TFrames* c = p.main().forms.Frames;
         QCOMPARE(c->objectName(), QStringLiteral("TFrames"));
         QCOMPARE(c->windowTitle(), QStringLiteral("Create frames"));
-        QCOMPARE(child<QLabel>(c, "Label1")->text(), QStringLiteral("Select a frame template:"));
-        QCOMPARE(child<QWidget>(c, "Image1")->toolTip(), QStringLiteral("Horizontal split"));
-        QCOMPARE(child<QWidget>(c, "Image1")->statusTip(), QStringLiteral("Horizontal split"));
-        QCOMPARE(child<QWidget>(c, "Image2")->toolTip(), QStringLiteral("Vertical split"));
-        QCOMPARE(child<QPushButton>(c, "BitBtn1")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(bvtest::control<QLabel>(c, "Label1")->text(),
+                 QStringLiteral("Select a frame template:"));
+        QCOMPARE(bvtest::control<QWidget>(c, "Image1")->toolTip(),
+                 QStringLiteral("Horizontal split"));
+        QCOMPARE(bvtest::control<QWidget>(c, "Image1")->statusTip(),
+                 QStringLiteral("Horizontal split"));
+        QCOMPARE(bvtest::control<QWidget>(c, "Image2")->toolTip(),
+                 QStringLiteral("Vertical split"));
+        QCOMPARE(bvtest::control<QPushButton>(c, "BitBtn1")->text(), QStringLiteral("Cancel"));
 
         p.trigger(command);
         QVERIFY(c->isVisible());
@@ -87,7 +63,7 @@ private slots:
         QVERIFY(!c->isVisible()); // Cancel does not bring the chooser back
 
         p.trigger(command);
-        child<QPushButton>(c, "BitBtn1")->click();
+        bvtest::control<QPushButton>(c, "BitBtn1")->click();
         QVERIFY(!c->isVisible());
         QVERIFY(!d->isVisible());
     }
@@ -121,14 +97,16 @@ private slots:
         QWidget* d = dialog(p, rows);
         QCOMPARE(d->objectName(), rows ? QStringLiteral("TFrames1") : QStringLiteral("TFrames2"));
         QCOMPARE(d->windowTitle(), QStringLiteral("Create webpage with frames"));
-        QVERIFY(hasLabel(d, rows ? "Frameheight in:" : "Framewidth in:"));
-        QVERIFY(hasLabel(d, rows ? "Frame height:" : "Frame width:"));
+        QVERIFY(bvtest::hasLabel(d, rows ? "Frameheight in:" : "Framewidth in:"));
+        QVERIFY(bvtest::hasLabel(d, rows ? "Frame height:" : "Frame width:"));
         for (const char* text :
              {"Frameborder:", "HTML-file:", "Frame name:", "Scrolling:", "Resizable:", "1", "2"})
-            QVERIFY2(hasLabel(d, QString::fromLatin1(text)), text);
-        QCOMPARE(child<QRadioButton>(d, "RadioButton1")->text(), QStringLiteral("Percent (%)"));
-        QVERIFY(child<QRadioButton>(d, "RadioButton1")->isChecked());
-        QCOMPARE(child<QRadioButton>(d, "RadioButton2")->text(), QStringLiteral("Pixels"));
+            QVERIFY2(bvtest::hasLabel(d, QString::fromLatin1(text)), text);
+        QCOMPARE(bvtest::control<QRadioButton>(d, "RadioButton1")->text(),
+                 QStringLiteral("Percent (%)"));
+        QVERIFY(bvtest::control<QRadioButton>(d, "RadioButton1")->isChecked());
+        QCOMPARE(bvtest::control<QRadioButton>(d, "RadioButton2")->text(),
+                 QStringLiteral("Pixels"));
         const auto size = [&](const QString& which) {
             return rows ? "Enter height of " + which + " frame"
                         : "Enter the width of the " + which + " frame";
@@ -141,9 +119,9 @@ private slots:
             {"Edit5", "Enter name to link with " + second + " frame"},
             {"Edit6", size(second)}};
         for (const auto& [name, hint] : hints) {
-            QCOMPARE(child<QLineEdit>(d, name)->toolTip(), hint);
-            QCOMPARE(child<QLineEdit>(d, name)->statusTip(), hint);
-            QVERIFY(child<QLineEdit>(d, name)->text().isEmpty());
+            QCOMPARE(bvtest::control<QLineEdit>(d, name)->toolTip(), hint);
+            QCOMPARE(bvtest::control<QLineEdit>(d, name)->statusTip(), hint);
+            QVERIFY(bvtest::control<QLineEdit>(d, name)->text().isEmpty());
         }
         const QList<std::pair<const char*, QStringList>> boxes{{"ComboBox1", {"Auto", "No"}},
                                                                {"ComboBox2", {"Yes", "No"}},
@@ -151,16 +129,17 @@ private slots:
                                                                {"ComboBox4", {"Yes", "No"}},
                                                                {"ComboBox5", {"Yes", "No"}}};
         for (const auto& [name, items] : boxes) {
-            auto* box = child<QComboBox>(d, name);
+            auto* box = bvtest::control<QComboBox>(d, name);
             QVERIFY(box->isEditable());
             QCOMPARE(box->count(), 2);
             QCOMPARE(QStringList({box->itemText(0), box->itemText(1)}), items);
             QCOMPARE(box->currentText(), items.first());
         }
-        QCOMPARE(child<QPushButton>(d, "BitBtn1")->text(), QStringLiteral("Create this webpage"));
-        QVERIFY(child<QPushButton>(d, "BitBtn1")->isDefault());
-        QCOMPARE(child<QPushButton>(d, "BitBtn2")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(tabOrder(d, order), order);
+        QCOMPARE(bvtest::control<QPushButton>(d, "BitBtn1")->text(),
+                 QStringLiteral("Create this webpage"));
+        QVERIFY(bvtest::control<QPushButton>(d, "BitBtn1")->isDefault());
+        QCOMPARE(bvtest::control<QPushButton>(d, "BitBtn2")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(bvtest::tabOrder(d, order), order);
     }
 
     void documentedPage() {
@@ -169,7 +148,7 @@ private slots:
         const QString beforeText = before->Editor->text();
         QWidget* d = dialog(p, true);
         p.trigger("Frame1");
-        child<QPushButton>(p.main().forms.Frames, "Image1")->click();
+        bvtest::control<QPushButton>(p.main().forms.Frames, "Image1")->click();
         fill(d, {"a.htm", "top", "30", "b.htm", "bottom", "70"});
         QTest::keyClick(d, Qt::Key_Return);
         QVERIFY(!d->isVisible());
@@ -189,9 +168,9 @@ private slots:
 
         // The fields keep what was used; a second page gets a window of its own.
         p.main().forms.Frames1->showDialog();
-        QCOMPARE(child<QLineEdit>(d, "Edit1")->text(), QStringLiteral("a.htm"));
-        QCOMPARE(child<QLineEdit>(d, "Edit6")->text(), QStringLiteral("70"));
-        child<QPushButton>(d, "BitBtn1")->click();
+        QCOMPARE(bvtest::control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("a.htm"));
+        QCOMPARE(bvtest::control<QLineEdit>(d, "Edit6")->text(), QStringLiteral("70"));
+        bvtest::control<QPushButton>(d, "BitBtn1")->click();
         QCOMPARE(p.main().documents().size(), 3);
     }
 
@@ -199,14 +178,15 @@ private slots:
         bvtest::Program p;
         QWidget* d = dialog(p, false);
         p.trigger("Frame");
-        child<QPushButton>(p.main().forms.Frames, "Image2")->click();
+        bvtest::control<QPushButton>(p.main().forms.Frames, "Image2")->click();
         fill(d, {"l.htm", "left", "100", "r.htm", "right", "200"});
-        child<QRadioButton>(d, "RadioButton2")->click();
-        child<QComboBox>(d, "ComboBox5")->setEditText("No");
-        child<QComboBox>(d, "ComboBox1")->setEditText("No");
-        child<QComboBox>(d, "ComboBox2")->setEditText("No");
-        child<QComboBox>(d, "ComboBox4")->setEditText("no"); // not exactly "No": resizable
-        child<QPushButton>(d, "BitBtn1")->click();
+        bvtest::control<QRadioButton>(d, "RadioButton2")->click();
+        bvtest::control<QComboBox>(d, "ComboBox5")->setEditText("No");
+        bvtest::control<QComboBox>(d, "ComboBox1")->setEditText("No");
+        bvtest::control<QComboBox>(d, "ComboBox2")->setEditText("No");
+        bvtest::control<QComboBox>(d, "ComboBox4")
+            ->setEditText("no"); // not exactly "No": resizable
+        bvtest::control<QPushButton>(d, "BitBtn1")->click();
         const QStringList lines = p.editor().text().split("\r\n");
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[4],
@@ -223,14 +203,14 @@ private slots:
         bvtest::Program p;
         QWidget* d = dialog(p, true);
         p.main().forms.Frames1->showDialog();
-        child<QLineEdit>(d, "Edit2")->setText("kept");
-        child<QRadioButton>(d, "RadioButton2")->click();
-        child<QPushButton>(d, "BitBtn2")->click();
+        bvtest::control<QLineEdit>(d, "Edit2")->setText("kept");
+        bvtest::control<QRadioButton>(d, "RadioButton2")->click();
+        bvtest::control<QPushButton>(d, "BitBtn2")->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(p.main().documents().size(), 1);
         p.main().forms.Frames1->showDialog();
-        QCOMPARE(child<QLineEdit>(d, "Edit2")->text(), QStringLiteral("kept"));
-        QVERIFY(child<QRadioButton>(d, "RadioButton2")->isChecked());
+        QCOMPARE(bvtest::control<QLineEdit>(d, "Edit2")->text(), QStringLiteral("kept"));
+        QVERIFY(bvtest::control<QRadioButton>(d, "RadioButton2")->isChecked());
     }
 
     void writtenAlsoWithNoPageOpen() {
@@ -240,7 +220,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(p.main().documents().isEmpty());
         p.main().forms.Frames2->showDialog();
-        child<QPushButton>(dialog(p, false), "BitBtn1")->click();
+        bvtest::control<QPushButton>(dialog(p, false), "BitBtn1")->click();
         QCOMPARE(p.main().documents().size(), 1);
         QCOMPARE(p.editor().text().split("\r\n")[4], QStringLiteral("<FRAMESET COLS=\"%,%\" >"));
         QVERIFY(p.editor().modified());

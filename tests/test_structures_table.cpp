@@ -20,25 +20,6 @@ QString defaultTable(const QString& eol = QStringLiteral("\r\n")) {
     return QStringList{"<TABLE >", "<TR>", Cell, "</TR>", "</TABLE>"}.join(eol) + eol;
 }
 
-template <typename W> W* child(QWidget* dlg, const char* name) {
-    W* w = dlg->findChild<W*>(QString::fromLatin1(name));
-    if (w == nullptr) qFatal("no control %s", name);
-    return w;
-}
-
-// The named controls in the order the Tab key visits them.
-QStringList tabOrder(QWidget* dlg, const QStringList& names) {
-    QWidget* first = dlg->findChild<QWidget*>(names.first());
-    QStringList seen;
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !seen.contains(w->objectName()))
-            seen << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != first && w != nullptr);
-    return seen;
-}
-
 } // namespace
 
 class StructuresTableTest : public QObject {
@@ -51,16 +32,17 @@ private slots:
         bv::TTables* t = p.main().forms.Tables;
         QCOMPARE(t->objectName(), QStringLiteral("TTables"));
         QCOMPARE(t->windowTitle(), QStringLiteral("Create table"));
-        QVERIFY(child<QLabel>(t, "Label1")->font().bold());
-        QCOMPARE(child<QLabel>(t, "Label1")->text(), QStringLiteral("Table settings:"));
-        QVERIFY(child<QLabel>(t, "Label2")->font().bold());
-        QCOMPARE(child<QLabel>(t, "Label2")->text(), QStringLiteral("Extra options:"));
-        QCOMPARE(child<QLabel>(t, "Label3")->text(), QStringLiteral("Number of rows:"));
-        QCOMPARE(child<QLabel>(t, "Label4")->text(), QStringLiteral("Number of columns:"));
-        QCOMPARE(child<QLabel>(t, "Label5")->text(), QStringLiteral("Table height:"));
-        QCOMPARE(child<QLabel>(t, "Label6")->text(), QStringLiteral("Table width:"));
+        QVERIFY(bvtest::control<QLabel>(t, "Label1")->font().bold());
+        QCOMPARE(bvtest::control<QLabel>(t, "Label1")->text(), QStringLiteral("Table settings:"));
+        QVERIFY(bvtest::control<QLabel>(t, "Label2")->font().bold());
+        QCOMPARE(bvtest::control<QLabel>(t, "Label2")->text(), QStringLiteral("Extra options:"));
+        QCOMPARE(bvtest::control<QLabel>(t, "Label3")->text(), QStringLiteral("Number of rows:"));
+        QCOMPARE(bvtest::control<QLabel>(t, "Label4")->text(),
+                 QStringLiteral("Number of columns:"));
+        QCOMPARE(bvtest::control<QLabel>(t, "Label5")->text(), QStringLiteral("Table height:"));
+        QCOMPARE(bvtest::control<QLabel>(t, "Label6")->text(), QStringLiteral("Table width:"));
         for (const char* name : {"ComboBox1", "ComboBox2"}) {
-            auto* box = child<QComboBox>(t, name);
+            auto* box = bvtest::control<QComboBox>(t, name);
             QVERIFY(box->isEditable());
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
@@ -78,7 +60,7 @@ private slots:
             {"Edit4", "Enter table height"},
             {"Edit5", "Enter table width"}};
         for (const auto& [name, hint] : hints) {
-            QWidget* w = child<QWidget>(t, name);
+            QWidget* w = bvtest::control<QWidget>(t, name);
             QCOMPARE(w->toolTip(), hint);
             QCOMPARE(w->statusTip(), hint);
         }
@@ -88,15 +70,16 @@ private slots:
                                                               {"CheckBox4", "Cellpadding:"},
                                                               {"CheckBox5", ""}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(child<QCheckBox>(t, name)->text(), caption);
-        QCOMPARE(child<QPushButton>(t, "BitBtn1")->text(), QStringLiteral("Create table"));
-        QVERIFY(child<QPushButton>(t, "BitBtn1")->isDefault());
-        QCOMPARE(child<QPushButton>(t, "BitBtn2")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(child<QPushButton>(t, "BitBtn3")->text(), QStringLiteral("Extra HTML"));
+            QCOMPARE(bvtest::control<QCheckBox>(t, name)->text(), caption);
+        QCOMPARE(bvtest::control<QPushButton>(t, "BitBtn1")->text(),
+                 QStringLiteral("Create table"));
+        QVERIFY(bvtest::control<QPushButton>(t, "BitBtn1")->isDefault());
+        QCOMPARE(bvtest::control<QPushButton>(t, "BitBtn2")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(bvtest::control<QPushButton>(t, "BitBtn3")->text(), QStringLiteral("Extra HTML"));
         const QStringList order{"ComboBox1", "ComboBox2", "CheckBox1", "CheckBox2", "Edit1",
                                 "CheckBox3", "Edit2",     "CheckBox4", "Edit3",     "CheckBox5",
                                 "Edit4",     "Edit5",     "BitBtn3",   "BitBtn1",   "BitBtn2"};
-        QCOMPARE(tabOrder(t, order), order);
+        QCOMPARE(bvtest::tabOrder(t, order), order);
     }
 
     void menuAndButtonOpenIt_data() {
@@ -151,7 +134,7 @@ private slots:
         // The other edits did not move.
         for (const char* other : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
             if (!edits.contains(QString::fromLatin1(other)))
-                QVERIFY(!child<QLineEdit>(t, other)->isEnabled());
+                QVERIFY(!bvtest::control<QLineEdit>(t, other)->isEnabled());
     }
 
     // Where the table goes and what follows it, for each place of the caret.
@@ -186,7 +169,7 @@ private slots:
         e.setSelLength(length);
         p.trigger("Table1");
         bv::TTables* t = p.main().forms.Tables;
-        child<QPushButton>(t, "BitBtn1")->click();
+        bvtest::control<QPushButton>(t, "BitBtn1")->click();
         QCOMPARE(e.text(), expected);
         QCOMPARE(e.selStart(), e.textLength());
         QCOMPARE(e.selLength(), 0);
@@ -200,18 +183,18 @@ private slots:
         e.setText(QString());
         bv::TTables* t = p.main().forms.Tables;
         p.trigger("Table");
-        child<QComboBox>(t, "ComboBox1")->setEditText("$2");
-        child<QComboBox>(t, "ComboBox2")->setEditText("  3");
-        child<QCheckBox>(t, "CheckBox1")->click();
-        child<QCheckBox>(t, "CheckBox2")->click();
-        child<QLineEdit>(t, "Edit1")->setText("Prices");
-        child<QCheckBox>(t, "CheckBox3")->click();
-        child<QLineEdit>(t, "Edit2")->setText("1");
-        child<QCheckBox>(t, "CheckBox4")->click();
-        child<QLineEdit>(t, "Edit3")->setText("4");
-        child<QCheckBox>(t, "CheckBox5")->click();
-        child<QLineEdit>(t, "Edit4")->setText("H");
-        child<QLineEdit>(t, "Edit5")->setText("W");
+        bvtest::control<QComboBox>(t, "ComboBox1")->setEditText("$2");
+        bvtest::control<QComboBox>(t, "ComboBox2")->setEditText("  3");
+        bvtest::control<QCheckBox>(t, "CheckBox1")->click();
+        bvtest::control<QCheckBox>(t, "CheckBox2")->click();
+        bvtest::control<QLineEdit>(t, "Edit1")->setText("Prices");
+        bvtest::control<QCheckBox>(t, "CheckBox3")->click();
+        bvtest::control<QLineEdit>(t, "Edit2")->setText("1");
+        bvtest::control<QCheckBox>(t, "CheckBox4")->click();
+        bvtest::control<QLineEdit>(t, "Edit3")->setText("4");
+        bvtest::control<QCheckBox>(t, "CheckBox5")->click();
+        bvtest::control<QLineEdit>(t, "Edit4")->setText("H");
+        bvtest::control<QLineEdit>(t, "Edit5")->setText("W");
         QTest::keyClick(t, Qt::Key_Return); // the default button
         const QString row = QStringList{"<TR>", Cell, Cell, Cell, "</TR>"}.join("\r\n");
         QCOMPARE(e.text(), "<TABLE  BORDER WIDTH=W HEIGHT=H CELLSPACING=1 CELLPADDING=4>\r\n"
@@ -220,13 +203,13 @@ private slots:
 
         // The dialog comes back in its start state.
         p.trigger("Table1");
-        QCOMPARE(child<QComboBox>(t, "ComboBox1")->currentText(), QStringLiteral("1"));
-        QCOMPARE(child<QComboBox>(t, "ComboBox2")->currentText(), QStringLiteral("1"));
+        QCOMPARE(bvtest::control<QComboBox>(t, "ComboBox1")->currentText(), QStringLiteral("1"));
+        QCOMPARE(bvtest::control<QComboBox>(t, "ComboBox2")->currentText(), QStringLiteral("1"));
         for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
-            QVERIFY(!child<QCheckBox>(t, name)->isChecked());
+            QVERIFY(!bvtest::control<QCheckBox>(t, name)->isChecked());
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
-            QVERIFY(child<QLineEdit>(t, name)->text().isEmpty());
-            QVERIFY(!child<QLineEdit>(t, name)->isEnabled());
+            QVERIFY(bvtest::control<QLineEdit>(t, name)->text().isEmpty());
+            QVERIFY(!bvtest::control<QLineEdit>(t, name)->isEnabled());
         }
     }
 
@@ -236,10 +219,10 @@ private slots:
         e.setText(QString());
         bv::TTables* t = p.main().forms.Tables;
         p.trigger("Table1");
-        child<QCheckBox>(t, "CheckBox2")->click();
-        child<QLineEdit>(t, "Edit1")->setText("Gone");
-        child<QCheckBox>(t, "CheckBox2")->click();
-        child<QPushButton>(t, "BitBtn1")->click();
+        bvtest::control<QCheckBox>(t, "CheckBox2")->click();
+        bvtest::control<QLineEdit>(t, "Edit1")->setText("Gone");
+        bvtest::control<QCheckBox>(t, "CheckBox2")->click();
+        bvtest::control<QPushButton>(t, "BitBtn1")->click();
         QCOMPARE(e.text(), defaultTable());
     }
 
@@ -253,7 +236,7 @@ private slots:
         e.setSelStart(3);
         bv::TableExtraHtml = "X\r\n";
         p.trigger("Table1");
-        child<QPushButton>(p.main().forms.Tables, "BitBtn1")->click();
+        bvtest::control<QPushButton>(p.main().forms.Tables, "BitBtn1")->click();
         QCOMPARE(e.text(), "ab\n<TABLE X\n>\n<TR>\n" + Cell + "\n</TR>\n</TABLE>\ncd");
     }
 
@@ -263,16 +246,16 @@ private slots:
         const QString before = e.text();
         bv::TTables* t = p.main().forms.Tables;
         p.trigger("Table1");
-        child<QComboBox>(t, "ComboBox1")->setEditText("4");
-        child<QCheckBox>(t, "CheckBox5")->click();
-        child<QLineEdit>(t, "Edit4")->setText("9");
+        bvtest::control<QComboBox>(t, "ComboBox1")->setEditText("4");
+        bvtest::control<QCheckBox>(t, "CheckBox5")->click();
+        bvtest::control<QLineEdit>(t, "Edit4")->setText("9");
         QTest::keyClick(t, Qt::Key_Escape);
         QVERIFY(!t->isVisible());
         QCOMPARE(e.text(), before);
-        QCOMPARE(child<QComboBox>(t, "ComboBox1")->currentText(), QStringLiteral("1"));
-        QVERIFY(!child<QCheckBox>(t, "CheckBox5")->isChecked());
-        QVERIFY(child<QLineEdit>(t, "Edit4")->text().isEmpty());
-        QVERIFY(!child<QLineEdit>(t, "Edit4")->isEnabled());
+        QCOMPARE(bvtest::control<QComboBox>(t, "ComboBox1")->currentText(), QStringLiteral("1"));
+        QVERIFY(!bvtest::control<QCheckBox>(t, "CheckBox5")->isChecked());
+        QVERIFY(bvtest::control<QLineEdit>(t, "Edit4")->text().isEmpty());
+        QVERIFY(!bvtest::control<QLineEdit>(t, "Edit4")->isEnabled());
     }
 
     // A count that is not a whole number, or a table too large to build, is reported and the
@@ -311,19 +294,19 @@ private slots:
         e.setSelLength(5);
         bv::TTables* t = p.main().forms.Tables;
         p.trigger("Table1");
-        child<QComboBox>(t, "ComboBox1")->setEditText(rows);
-        child<QComboBox>(t, "ComboBox2")->setEditText(columns);
-        child<QCheckBox>(t, "CheckBox1")->click();
-        child<QPushButton>(t, "BitBtn1")->click();
+        bvtest::control<QComboBox>(t, "ComboBox1")->setEditText(rows);
+        bvtest::control<QComboBox>(t, "ComboBox2")->setEditText(columns);
+        bvtest::control<QCheckBox>(t, "CheckBox1")->click();
+        bvtest::control<QPushButton>(t, "BitBtn1")->click();
         QCOMPARE(p.platform().texts("error"), QStringList{message});
         QCOMPARE(e.text(), QStringLiteral("head\r\ntail"));
         QCOMPARE(e.selStart(), 2);
         QCOMPARE(e.selLength(), 5);
         QVERIFY(!e.modified());
         QVERIFY(t->isVisible());
-        QCOMPARE(child<QComboBox>(t, "ComboBox1")->currentText(), rows);
-        QCOMPARE(child<QComboBox>(t, "ComboBox2")->currentText(), columns);
-        QVERIFY(child<QCheckBox>(t, "CheckBox1")->isChecked());
+        QCOMPARE(bvtest::control<QComboBox>(t, "ComboBox1")->currentText(), rows);
+        QCOMPARE(bvtest::control<QComboBox>(t, "ComboBox2")->currentText(), columns);
+        QVERIFY(bvtest::control<QCheckBox>(t, "CheckBox1")->isChecked());
     }
 
     void largestTableIsBuilt() {
@@ -333,9 +316,9 @@ private slots:
         e.setSelStart(0);
         bv::TTables* t = p.main().forms.Tables;
         p.trigger("Table1");
-        child<QComboBox>(t, "ComboBox1")->setEditText("1000");
-        child<QComboBox>(t, "ComboBox2")->setEditText("100");
-        child<QPushButton>(t, "BitBtn1")->click();
+        bvtest::control<QComboBox>(t, "ComboBox1")->setEditText("1000");
+        bvtest::control<QComboBox>(t, "ComboBox2")->setEditText("100");
+        bvtest::control<QPushButton>(t, "BitBtn1")->click();
         QCOMPARE(p.platform().count("error"), 0);
         const QString text = e.text();
         QCOMPARE(text.count(Cell), 100000);
@@ -350,20 +333,20 @@ private slots:
         bv::TXTables* x = p.main().forms.XTables;
         QCOMPARE(x->objectName(), QStringLiteral("TXTables"));
         QCOMPARE(x->windowTitle(), QStringLiteral("Extra HTML"));
-        QCOMPARE(child<QLabel>(x, "Label1")->text(),
+        QCOMPARE(bvtest::control<QLabel>(x, "Label1")->text(),
                  QStringLiteral("Enter all extra HTML or JavaScript code for the <TABLE> tag:"));
-        QVERIFY(child<QLabel>(x, "Label1")->font().bold());
-        QVERIFY(child<QPushButton>(x, "BitBtn1")->isDefault());
-        auto* memo = child<QPlainTextEdit>(x, "Memo1");
+        QVERIFY(bvtest::control<QLabel>(x, "Label1")->font().bold());
+        QVERIFY(bvtest::control<QPushButton>(x, "BitBtn1")->isDefault());
+        auto* memo = bvtest::control<QPlainTextEdit>(x, "Memo1");
         QCOMPARE(memo->toPlainText(), QStringLiteral("\n")); // two empty lines
         QCOMPARE(memo->textCursor().position(), 0);
 
         p.trigger("Table1");
-        child<QPushButton>(t, "BitBtn3")->click();
+        bvtest::control<QPushButton>(t, "BitBtn3")->click();
         QVERIFY(x->isVisible());
         QVERIFY(t->isVisible());
         QTest::keyClicks(memo, "ID=t");
-        child<QPushButton>(x, "BitBtn1")->click();
+        bvtest::control<QPushButton>(x, "BitBtn1")->click();
         QVERIFY(!x->isVisible());
         QCOMPARE(bv::TableExtraHtml, QStringLiteral("ID=t\r\n"));
         QVERIFY(memo->toPlainText().isEmpty());
@@ -371,23 +354,23 @@ private slots:
         const auto table = [&] {
             e.setText(QString());
             p.trigger("Table1");
-            child<QPushButton>(t, "BitBtn1")->click();
+            bvtest::control<QPushButton>(t, "BitBtn1")->click();
             return e.text().section("\r\n<TR>", 0, 0);
         };
         QCOMPARE(table(), QStringLiteral("<TABLE ID=t\r\n>"));
         p.trigger("Table1");
-        child<QPushButton>(t, "BitBtn2")->click(); // the table's Cancel keeps it
+        bvtest::control<QPushButton>(t, "BitBtn2")->click(); // the table's Cancel keeps it
         QCOMPARE(table(), QStringLiteral("<TABLE ID=t\r\n>"));
 
-        child<QPushButton>(t, "BitBtn3")->click();
+        bvtest::control<QPushButton>(t, "BitBtn3")->click();
         QTest::keyClicks(memo, "A");
         QTest::keyClick(memo, Qt::Key_Return); // a new line in the memo, not OK
         QVERIFY(x->isVisible());
         QTest::keyClicks(memo, "B");
-        child<QPushButton>(x, "BitBtn1")->click();
+        bvtest::control<QPushButton>(x, "BitBtn1")->click();
         QCOMPARE(table(), QStringLiteral("<TABLE A\r\nB>"));
 
-        child<QPushButton>(t, "BitBtn3")->click();
+        bvtest::control<QPushButton>(t, "BitBtn3")->click();
         QTest::keyClicks(memo, "unused");
         QTest::keyClick(x, Qt::Key_Escape); // Cancel clears the stored text
         QVERIFY(!x->isVisible());
@@ -404,7 +387,7 @@ private slots:
         QVERIFY(p.main().documents().isEmpty());
         bv::TTables* t = p.main().forms.Tables;
         t->showDialog();
-        child<QPushButton>(t, "BitBtn1")->click();
+        bvtest::control<QPushButton>(t, "BitBtn1")->click();
         QCOMPARE(p.platform().count("error"), 0);
         QVERIFY(p.main().documents().isEmpty());
     }

@@ -80,7 +80,7 @@ TEditForm::TEditForm(QWidget* parent)
     auto item = [this](const char* name, const char* caption, void (*op)(RichEdit&)) {
         QAction* a = PopupMenu1->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, op] { contextCommand(op); });
+        connect(a, &QAction::triggered, this, guarded([this, op] { contextCommand(op); }));
         return a;
     };
     Undo2 = item("Undo2", "Undo", [](RichEdit& e) { e.undoLast(); });
@@ -99,11 +99,8 @@ TEditForm::TEditForm(QWidget* parent)
 TEditForm::~TEditForm() = default;
 
 void TEditForm::contextCommand(void (*op)(RichEdit&)) {
-    RichEdit* editor = Editor;
-    guard([editor, op] {
-        RichEdit::UndoGroup group(editor);
-        op(*editor);
-    });
+    RichEdit::UndoGroup group(Editor);
+    op(*Editor);
 }
 
 void TEditForm::FormCreate() {

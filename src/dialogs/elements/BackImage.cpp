@@ -1,6 +1,6 @@
 #include "dialogs/elements/BackImage.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
@@ -87,24 +87,17 @@ void TBackImage::FormCreate() {
 }
 
 void TBackImage::RadioButton1Click() {
-    setFieldEnabled(Edit1, true);
-    Edit2->clear();
-    setFieldEnabled(Edit2, false);
+    chooseField(Edit1, Edit2);
     SpeedButton1->setVisible(true);
 }
 
 void TBackImage::RadioButton2Click() {
-    setFieldEnabled(Edit2, true);
-    Edit1->clear();
-    setFieldEnabled(Edit1, false);
+    chooseField(Edit2, Edit1);
     SpeedButton1->setVisible(false);
 }
 
 void TBackImage::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"));
 }
 
 void TBackImage::BitBtn1Click() {

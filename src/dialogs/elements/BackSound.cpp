@@ -1,6 +1,6 @@
 #include "dialogs/elements/BackSound.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
@@ -96,24 +96,17 @@ void TBackSound::FormCreate() {
 }
 
 void TBackSound::RadioButton1Click() {
-    setFieldEnabled(Edit1, true);
-    Edit2->clear();
-    setFieldEnabled(Edit2, false);
+    chooseField(Edit1, Edit2);
     SpeedButton1->setVisible(true);
 }
 
 void TBackSound::RadioButton2Click() {
-    setFieldEnabled(Edit2, true);
-    Edit1->clear();
-    setFieldEnabled(Edit1, false);
+    chooseField(Edit2, Edit1);
     SpeedButton1->setVisible(false);
 }
 
 void TBackSound::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"));
 }
 
 void TBackSound::CheckBox1Click() {

@@ -3,16 +3,14 @@
 // escaped or checked. Program texts use "\r\n"; the editor writes them in the page's own style.
 #pragma once
 
+#include "document/HtmlText.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace bv {
-
-// "#RRGGBB", two upper-case hex digits for each component.
-QString htmlColor(int red, int green, int blue);
-QString htmlColor(const QColor& color);
 
 // A file on disk as a URL: "FILE://" directly followed by the path as it stands.
 QString localFileUrl(const QString& path);

@@ -1,6 +1,6 @@
 #include "dialogs/elements/Fonts.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/FontColor.h"
 #include "document/DocumentHost.h"

@@ -1,6 +1,6 @@
 #include "dialogs/elements/HypLink.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XLink.h"
 #include "document/DocumentHost.h"

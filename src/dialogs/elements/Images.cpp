@@ -1,6 +1,6 @@
 #include "dialogs/elements/Images.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XImage1.h"
 #include "dialogs/elements/XImage2.h"
@@ -241,10 +241,7 @@ void TImageAdd::showDialog() {
 }
 
 void TImageAdd::SpeedButton1Click() {
-    const std::optional<QString> file = platform().openFileName(
-        {QStringLiteral("Open"), QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-         QString(), QString()});
-    if (file) Edit1->setText(*file);
+    browseFile(Edit1, QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"));
 }
 
 void TImageAdd::RadioButton1Click() {

@@ -1,6 +1,6 @@
 #include "dialogs/elements/LinkColor.h"
 
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"

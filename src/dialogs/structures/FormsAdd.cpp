@@ -1,5 +1,7 @@
 #include "dialogs/structures/FormsAdd.h"
 
+#include "platform/DialogFields.h"
+
 #include "dialogs/structures/Listboxs.h"
 #include "dialogs/structures/StructureHtml.h"
 #include "dialogs/structures/XForm.h"
@@ -26,11 +28,6 @@ namespace bv {
 QString FormTail;
 
 namespace {
-
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QFrame* panel(QWidget* parent) {
     auto* f = new QFrame(parent);

@@ -1,5 +1,7 @@
 #include "dialogs/structures/FramesPage.h"
 
+#include "platform/DialogFields.h"
+
 #include "dialogs/structures/StructureHtml.h"
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
@@ -21,24 +23,6 @@
 namespace bv {
 
 namespace {
-
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void setHint(QWidget* w, const QString& hint) {
-    w->setToolTip(hint);
-    w->setStatusTip(hint);
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QComboBox* choiceBox(QWidget* parent, const char* name, const QString& first,
                      const QString& second) {

@@ -1,5 +1,7 @@
 #include "dialogs/structures/Listboxs.h"
 
+#include "platform/DialogFields.h"
+
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/StructureHtml.h"
 #include "document/DocumentHost.h"
@@ -14,20 +16,6 @@
 #include <QVBoxLayout>
 
 namespace bv {
-
-namespace {
-
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void setHint(QWidget* w, const QString& hint) {
-    w->setToolTip(hint);
-    w->setStatusTip(hint);
-}
-
-} // namespace
 
 TListboxs::TListboxs(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TListboxs"), QStringLiteral("Listbox items")) {

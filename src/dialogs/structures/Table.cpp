@@ -1,5 +1,7 @@
 #include "dialogs/structures/Table.h"
 
+#include "platform/DialogFields.h"
+
 #include "dialogs/structures/StructureHtml.h"
 #include "dialogs/structures/XTable.h"
 #include "document/DocumentHost.h"
@@ -20,24 +22,6 @@ namespace bv {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void setHint(QWidget* w, const QString& hint) {
-    w->setToolTip(hint);
-    w->setStatusTip(hint);
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QComboBox* countBox(QWidget* parent, const char* name, const QString& hint) {
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(true);
@@ -55,15 +39,6 @@ QFrame* panel(QWidget* parent) {
 }
 
 } // namespace
-
-void setFieldEnabled(QLineEdit* edit, bool enabled) {
-    QPalette p = edit->palette();
-    const QPalette& own = edit->window()->palette();
-    p.setColor(QPalette::Base,
-               own.color(QPalette::Active, enabled ? QPalette::Base : QPalette::Button));
-    edit->setPalette(p);
-    edit->setEnabled(enabled);
-}
 
 TTables::TTables(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TTables"), QStringLiteral("Create table")) {

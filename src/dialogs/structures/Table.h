@@ -51,8 +51,4 @@ protected:
     void cancel() override { BitBtn2Click(); }
 };
 
-// Enables an edit and paints it in the window colour, or disables it and paints it in the
-// button-face colour; its text stays.
-void setFieldEnabled(QLineEdit* edit, bool enabled);
-
 } // namespace bv

@@ -1,4 +1,4 @@
-// Small helpers the element dialogs share for building and switching their controls.
+// Small helpers the program's dialogs share for building and switching their controls.
 #pragma once
 
 #include <QString>
@@ -17,8 +17,22 @@ namespace bv {
 // disabled and in the button-face colour. Its text stays.
 void setFieldEnabled(QWidget* field, bool enabled);
 
+// Of two alternative fields, switches on the chosen one and empties and switches off the other.
+void chooseField(QWidget* chosen, QLineEdit* other);
+
+// The open dialog with the given filter; a chosen file's path goes into the edit.
+void browseFile(QLineEdit* edit, const QString& filter);
+
 // The hint of a control: shown as its tool tip and in the status line.
 void setHint(QWidget* control, const QString& hint);
+
+// Gives a control its name, for chaining at its creation.
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& hint = {});

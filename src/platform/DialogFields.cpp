@@ -1,4 +1,6 @@
-#include "dialogs/elements/DialogFields.h"
+#include "platform/DialogFields.h"
+
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +20,26 @@ void setFieldEnabled(QWidget* field, bool enabled) {
     field->setPalette(p);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(p);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void chooseField(QWidget* chosen, QLineEdit* other) {
+    setFieldEnabled(chosen, true);
+    other->clear();
+    setFieldEnabled(other, false);
+}
+
+void browseFile(QLineEdit* edit, const QString& filter) {
+    const std::optional<QString> file =
+        platform().openFileName({QStringLiteral("Open"), filter, QString(), QString()});
+    if (file) edit->setText(*file);
 }
 
 void setHint(QWidget* control, const QString& hint) {
