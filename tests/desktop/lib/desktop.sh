@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the tests that drive the real program under Xvfb with xdotool.
 #
 #   source "$(dirname "$0")/lib/desktop.sh"
