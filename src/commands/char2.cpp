@@ -42,6 +42,11 @@ TChars2::TChars2(QWidget* parent)
         ListBox2->addItem(QStringLiteral("&#%1;").arg(static_cast<unsigned>(*c)));
     }
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Accents on capitals need room above the letter: a larger type and rows with space.
+    QFont letters = ListBox1->font();
+    letters.setPointSizeF(letters.pointSizeF() * 1.5);
+    ListBox1->setFont(letters);
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 4px; }"));
     ListBox2->hide();
     setHint(ListBox1, QStringLiteral("Select special character to use"));
     setHint(Edit1, QStringLiteral("Character to insert:"));
