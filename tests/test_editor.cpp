@@ -199,6 +199,51 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<B>xybold</B> plain"));
     }
 
+    // An input method is told about the caret's line: its text, and the caret and the anchor
+    // within it in UTF-16 units (an anchor on another line counts as that line's end).
+    void inputMethodSeesTheCaretsLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("surrounding");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("middle line")
+            << "first\r\nsecond line\r\nthird" << 12 << 0 << "second line" << 5 << 5 << "secon"
+            << "d line";
+        QTest::newRow("non-ascii before the caret")
+            << "\u00E9\u20AC\r\nab\u20ACcd" << 7 << 0 << "ab\u20ACcd" << 3 << 3 << "ab\u20AC"
+            << "cd";
+        QTest::newRow("outside the basic plane")
+            << "x\na\U0001F600b" << 5 << 0 << "a\U0001F600b" << 3 << 3 << "a\U0001F600"
+            << "b";
+        QTest::newRow("selection in the line")
+            << "one two three" << 4 << 3 << "one two three" << 7 << 4 << "one two"
+            << " three";
+        QTest::newRow("selection from the line before")
+            << "ab\r\ncd" << 1 << 4 << "cd" << 1 << 0 << "c"
+            << "d";
+        QTest::newRow("empty page") << "" << 0 << 0 << "" << 0 << 0 << ""
+                                    << "";
+    }
+    void inputMethodSeesTheCaretsLine() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        RichEdit e;
+        load(e, text);
+        e.setSelStart(start);
+        e.setSelLength(length);
+        QWidget& w = e;
+        QTEST(w.inputMethodQuery(Qt::ImSurroundingText).toString(), "surrounding");
+        QTEST(w.inputMethodQuery(Qt::ImCursorPosition).toInt(), "cursor");
+        QTEST(w.inputMethodQuery(Qt::ImAnchorPosition).toInt(), "anchor");
+        QTEST(w.inputMethodQuery(Qt::ImTextBeforeCursor).toString(), "before");
+        QTEST(w.inputMethodQuery(Qt::ImTextAfterCursor).toString(), "after");
+    }
+
     void manyDifferentAttributesDoNotRunOut() {
         RichEdit e;
         load(e, QString(600, QLatin1Char('x')));

@@ -63,6 +63,9 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    // The page carries no annotations. Shown, they make every inserted line be laid out at
+    // once while wrapping is on, which costs seconds when a command puts back a large text.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     setWrapMode(WrapWord);
     setTabWidth(8);
     setIndentationsUseTabs(true);
@@ -411,6 +414,44 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return false; // every other event goes on as usual
+}
+
+QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The input method is told about the caret's line, not its paragraph: a page without blank
+    // lines is one paragraph, and measuring it whole on every repaint made each one cost time
+    // in proportion to the caret's distance from the start of the page.
+    switch (query) {
+    case Qt::ImSurroundingText:
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+        break;
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const QByteArrayView bytes = utf8();
+    const auto units = [&](long from, long to) {
+        return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from),
+                                              static_cast<long>(to)));
+    };
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return QString::fromUtf8(bytes.sliced(start, end - start));
+    case Qt::ImCursorPosition:
+        return units(start, caret);
+    case Qt::ImAnchorPosition:
+        return units(start, std::clamp(anchor, start, end));
+    case Qt::ImTextBeforeCursor:
+        return QString::fromUtf8(bytes.sliced(start, caret - start));
+    default:
+        return QString::fromUtf8(bytes.sliced(caret, end - caret));
+    }
 }
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {

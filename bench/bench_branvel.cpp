@@ -1,0 +1,796 @@
+// Branvel's benchmark: drives the real program (every window created by startProgram(), the
+// scripted platform answering its dialogs) headless on generated pages of 1, 8 and 50 MB and
+// prints one table. Each figure stands beside a plain reference measured in the same run
+// (reading the file into memory, or one memchr pass over the text), so it reads as a factor
+// that holds on any machine; the 8 MB / 1 MB ratio shows whether the work grows in proportion
+// to the page (about 8) or faster.
+//
+// The same program, started with one of the options below, is the child process that measures
+// what needs a fresh process: the start-up time and the peak memory of one open page.
+//   --startup          start the program, print "shown" once the main window is exposed
+//   --qt-only          the reference for it: only the Qt application and one shown window
+//   --peak FILE        open FILE in one window, let it wrap, print the memory high-water marks
+#include "app/Main.h"
+#include "app/StartBV.h"
+#include "commands/Findtext.h"
+#include "commands/Replaces.h"
+#include "dialogs/elements/Bullets.h"
+#include "dialogs/structures/FormsAdd.h"
+#include "dialogs/structures/Table.h"
+#include "document/ChildWeb.h"
+#include "document/TextFile.h"
+#include "platform/FileIo.h"
+#include "platform/ScriptedPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype MB = 1 << 20;
+
+// ---- the pages ----
+
+// A deterministic stream of choices, so every run measures the same pages.
+class Dice {
+public:
+    unsigned next(unsigned n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<unsigned>((state_ >> 33) % n);
+    }
+
+private:
+    unsigned long long state_ = 88172645463325252ULL;
+};
+
+// The word "Replace text" replaces: about 12,500 of them per MB, so 100,000 on the 8 MB page.
+const QString ReplacedWord = QStringLiteral("price");
+// The word "Find text" looks for: once, at the very end of the page.
+const QString LastWord = QStringLiteral("Colophon");
+
+// A catalogue page as sites export them: sections of tables nested two deep, with attributes,
+// links, images, emphasis, prose and characters beyond ASCII that Windows-1252 holds; about
+// one tag per 30 bytes. With longLines the line breaks go only every 256 KB, as in pages
+// whose generator writes whole tables on one line.
+QString generatePage(qsizetype bytes, bool longLines = false) {
+    static const char* const words[] = {"café",    "crème",   "naïve",   "résumé", "garçon",
+                                        "Zürich",  "smörgås", "déjà",    "façade", "piñata",
+                                        "article", "colour",  "quality", "stock",  "delivery",
+                                        "order",   "size",    "price",   "price",  "sale"};
+    Dice dice;
+    const auto word = [&] { return QString::fromUtf8(words[dice.next(20)]); };
+    const auto sentence = [&](unsigned count) {
+        QString out = word();
+        for (unsigned i = 1; i < count; ++i)
+            out += (i % 9 == 0 ? QStringLiteral(", ") : QStringLiteral(" ")) + word();
+        return out + QLatin1Char('.');
+    };
+    QString page;
+    page.reserve(bytes + 4096);
+    page += QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
+        "<TITLE>Catalogue – spring</TITLE>\r\n<META NAME=\"generator\" CONTENT=\"export\">\r\n"
+        "</HEAD>\r\n<BODY BGCOLOR=\"#FFFFF0\" TEXT=\"#000000\" LINK=\"#0000C0\">\r\n"
+        "<H1 ALIGN=\"CENTER\">Catalogue</H1>\r\n");
+    const QString eol = QStringLiteral("\r\n");
+    qsizetype lineStart = page.size();
+    const auto endLine = [&] {
+        if (!longLines || page.size() - lineStart >= 256 * 1024) {
+            page += eol;
+            lineStart = page.size();
+        }
+    };
+    const qsizetype body = bytes - 200;
+    for (int section = 0; page.size() < body; ++section) {
+        const QString s = QString::number(section);
+        page += QStringLiteral("<H2><A NAME=\"s") + s + QStringLiteral("\">Section ") + s +
+                QStringLiteral("</A></H2>");
+        endLine();
+        page += QStringLiteral("<P>Prices in € for ") + word() + QLatin1Char(' ') + word() +
+                QStringLiteral(", <EM>") + word() + QStringLiteral("</EM> and ") + word() +
+                QStringLiteral(".</P>");
+        endLine();
+        page +=
+            QStringLiteral("<TABLE BORDER=\"1\" CELLPADDING=\"2\" WIDTH=\"100%\">"
+                           "<TR><TH>No.</TH><TH>Article</TH><TH>Details</TH><TH>Euro</TH></TR>");
+        endLine();
+        for (int row = 0; row < 40 && page.size() < body; ++row) {
+            const QString n = QString::number(section * 40 + row);
+            page += QStringLiteral("<TR><TD ALIGN=\"RIGHT\">") + n +
+                    QStringLiteral("</TD><TD><A HREF=\"item") + n + QStringLiteral(".htm\">") +
+                    word() + QLatin1Char(' ') + word() + QStringLiteral("</A>");
+            if (dice.next(3) == 0) page += QStringLiteral(" <B>new</B>");
+            page += QStringLiteral("</TD><TD>");
+            if (row % 5 == 0) {
+                page += QStringLiteral("<TABLE BORDER=\"0\"><TR><TD><IMG SRC=\"i") + n +
+                        QStringLiteral(".gif\" WIDTH=\"16\" HEIGHT=\"16\"></TD><TD><I>") + word() +
+                        QStringLiteral("</I></TD></TR></TABLE>");
+            }
+            page += sentence(18 + dice.next(18));
+            page += QStringLiteral("</TD><TD CLASS=\"") + ReplacedWord + QStringLiteral("\">") +
+                    QString::number(dice.next(900) + 100) + QStringLiteral(",50</TD></TR>");
+            endLine();
+        }
+        page += QStringLiteral("</TABLE>");
+        endLine();
+        for (int para = 0; para < 12; ++para) {
+            page += QStringLiteral("<P>") + sentence(20 + dice.next(20)) + QLatin1Char(' ') +
+                    sentence(10 + dice.next(10)) + QStringLiteral("</P>");
+            endLine();
+        }
+    }
+    page += QStringLiteral("\r\n<P>") + LastWord + QStringLiteral("</P>\r\n</BODY>\r\n</HTML>\r\n");
+    return page;
+}
+
+QByteArray windows1252(const QString& text) {
+    QStringEncoder encoder("windows-1252");
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError()) qFatal("the page holds a character Windows-1252 cannot");
+    return bytes;
+}
+
+// ---- timing ----
+
+double msSince(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// The best of several runs: the others were disturbed by something else on the machine.
+double bestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& run) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, msSince(timer));
+    }
+    return best;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "benchmark failed: %s\n", what);
+    std::exit(1);
+}
+
+// The plain references: reading a file into memory, and one memchr pass over a text.
+double readReference(const QString& path) {
+    return bestOf(
+        3, [] {},
+        [&] {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) fail("cannot read a page file");
+            const QByteArray all = f.readAll();
+            if (all.isEmpty()) fail("empty page file");
+        });
+}
+
+double scanReference(const QByteArray& bytes) {
+    volatile const void* sink = nullptr;
+    return bestOf(
+        3, [] {},
+        [&] { sink = std::memchr(bytes.constData(), '\x01', static_cast<size_t>(bytes.size())); });
+    (void)sink;
+}
+
+// ---- the stall probe ----
+
+// Measures the longest time the event loop went without running a timer that wants to run
+// every 5 ms: the longest the window would not have reacted to a key or a scroll.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ = std::max(worst_, now - last_);
+            last_ = now;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ = 0;
+        worst_ = 0;
+        timer_.start();
+    }
+    double worstMs() const { return static_cast<double>(worst_) / 1e6; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 worst_ = 0;
+};
+
+void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(editor,
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+// Types a character every 40 ms and scrolls by half a screen every 40 ms, in the event loop,
+// for the given time; returns the longest stall seen.
+double typeAndScroll(bv::RichEdit& editor, int ms) {
+    StallProbe probe;
+    QTimer actions;
+    int step = 0;
+    QObject::connect(&actions, &QTimer::timeout, [&] {
+        if (step % 2 == 0) {
+            typeKey(&editor, Qt::Key_X, QStringLiteral("x"));
+        } else {
+            QScrollBar* bar = editor.verticalScrollBar();
+            bar->setValue(bar->value() + 20 + (step % 7));
+        }
+        ++step;
+    });
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    probe.start();
+    actions.start(20);
+    loop.exec();
+    return probe.worstMs();
+}
+
+// ---- the table ----
+
+struct Row {
+    QString command;
+    QString reference; // "read" or "scan"
+    double ms[3] = {-1, -1, -1};
+    double ref[3] = {-1, -1, -1};
+    QString note;
+};
+
+void printTable(const std::vector<Row>& rows) {
+    std::printf("\n%-26s %9s %9s %9s %7s %9s %9s %9s\n", "Command", "1 MB ms", "8 MB ms",
+                "50 MB ms", "8/1", "ref 8 MB", "x ref 8", "x ref 50");
+    for (const Row& r : rows) {
+        const auto cell = [](double v) {
+            char buf[32];
+            if (v < 0)
+                std::snprintf(buf, sizeof buf, "%9s", "-");
+            else
+                std::snprintf(buf, sizeof buf, "%9.1f", v);
+            return std::string(buf);
+        };
+        const auto factor = [](double v, double ref) {
+            char buf[32];
+            if (v < 0 || ref <= 0)
+                std::snprintf(buf, sizeof buf, "%9s", "-");
+            else
+                std::snprintf(buf, sizeof buf, "%9.0f", v / ref);
+            return std::string(buf);
+        };
+        char ratio[32];
+        if (r.ms[0] > 0 && r.ms[1] >= 0)
+            std::snprintf(ratio, sizeof ratio, "%7.2f", r.ms[1] / r.ms[0]);
+        else
+            std::snprintf(ratio, sizeof ratio, "%7s", "-");
+        std::printf("%-26s %s %s %s %s %9s %s %s  %s\n", qPrintable(r.command),
+                    cell(r.ms[0]).c_str(), cell(r.ms[1]).c_str(), cell(r.ms[2]).c_str(), ratio,
+                    qPrintable(r.reference), factor(r.ms[1], r.ref[1]).c_str(),
+                    factor(r.ms[2], r.ref[2]).c_str(), qPrintable(r.note));
+    }
+}
+
+// ---- child processes ----
+
+qint64 statusKb(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray all = f.readAll();
+    const qsizetype at = all.indexOf(field);
+    if (at < 0) return -1;
+    return all.mid(at + static_cast<qsizetype>(std::strlen(field)))
+        .trimmed()
+        .split(' ')[0]
+        .toLongLong();
+}
+
+bool waitExposed(QWidget* w) {
+    QElapsedTimer t;
+    t.start();
+    while (w->windowHandle() == nullptr || !w->windowHandle()->isExposed()) {
+        if (t.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+int childStartup() {
+    bv::installPlatform(std::make_unique<bv::ScriptedPlatform>());
+    std::unique_ptr<bv::TFrameForm> main(bv::startProgram({}));
+    if (!waitExposed(main.get())) return 1;
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int childQtOnly() {
+    QWidget w;
+    w.showMaximized();
+    if (!waitExposed(&w)) return 1;
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int childPeak(const QString& path) {
+    auto* scripted = new bv::ScriptedPlatform;
+    bv::installPlatform(std::unique_ptr<bv::Platform>(scripted));
+    std::unique_ptr<bv::TFrameForm> main(bv::startProgram({}));
+    if (!waitExposed(main.get())) return 1;
+    // The first window goes, as a user would close "Untitled1" before opening the big page.
+    main->activeDocument()->Editor->setModified(false);
+    main->action(QStringLiteral("Closeweb1"))->trigger();
+    settle();
+    const qint64 before = statusKb("VmRSS:");
+    main->openFiles({path});
+    bv::RichEdit& editor = *main->activeDocument()->Editor;
+    const qint64 opened = statusKb("VmHWM:");
+    // Lets the background wrapping run over the whole page while the user types and scrolls.
+    typeAndScroll(editor, 3000);
+    const qint64 used = statusKb("VmHWM:");
+    if (scripted->count("error") != 0) return 1;
+    std::printf("%lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(opened),
+                static_cast<long long>(used));
+    std::fflush(stdout);
+    for (bv::TEditForm* d : main->documents())
+        d->Editor->setModified(false);
+    return 0;
+}
+
+// Runs this program as a child; returns its standard output, and the time until it printed
+// its first line.
+QByteArray runChild(const QStringList& arguments, double* msToFirstLine = nullptr) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForStarted()) fail("cannot start the child process");
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!child.waitForReadyRead(60000)) fail("the child process printed nothing");
+        out += child.readAllStandardOutput();
+    }
+    if (msToFirstLine != nullptr) *msToFirstLine = msSince(t);
+    child.waitForFinished(60000);
+    out += child.readAllStandardOutput();
+    if (child.exitCode() != 0) fail("the child process failed");
+    return out;
+}
+
+// ---- the benchmark ----
+
+// BENCH_ONLY=word measures only what is named with that word (for profiling one command);
+// BENCH_SIZES=1,8 picks the page sizes.
+bool wanted(const QString& name) {
+    const QString only = qEnvironmentVariable("BENCH_ONLY");
+    return only.isEmpty() || name.contains(only, Qt::CaseInsensitive);
+}
+
+struct Page {
+    qsizetype size;
+    QString text;
+    QByteArray utf8;
+    QString utf8Path;
+    QString cp1252Path;
+};
+
+class Bench {
+public:
+    Bench() {
+        scripted_ = new bv::ScriptedPlatform;
+        bv::installPlatform(std::unique_ptr<bv::Platform>(scripted_));
+        main_.reset(bv::startProgram({}));
+        waitExposed(main_.get());
+    }
+    ~Bench() {
+        for (bv::TEditForm* d : main_->documents())
+            d->Editor->setModified(false);
+    }
+
+    void run();
+
+private:
+    bv::RichEdit& editor() const { return *main_->activeDocument()->Editor; }
+    void trigger(const char* name) const { main_->action(QLatin1String(name))->trigger(); }
+    void checkNoErrors() const {
+        if (scripted_->count("error") != 0) fail(qPrintable(scripted_->texts("error").join('\n')));
+    }
+    Page makePage(qsizetype size);
+    void measureFiles(const Page& p, int column);
+    void measureCommands(const Page& p, int column);
+    void measureResponsiveness();
+    void measureProcesses(const Page& big);
+    Row& row(const QString& command, const char* reference) {
+        for (Row& r : rows_)
+            if (r.command == command) return r;
+        rows_.push_back(Row{command, QLatin1String(reference), {-1, -1, -1}, {-1, -1, -1}, {}});
+        return rows_.back();
+    }
+
+    bv::ScriptedPlatform* scripted_;
+    std::unique_ptr<bv::TFrameForm> main_;
+    QTemporaryDir dir_;
+    std::vector<Row> rows_;
+    std::vector<QString> notes_;
+    Row scratch_;
+};
+
+Page Bench::makePage(qsizetype size) {
+    Page p;
+    p.size = size;
+    p.text = generatePage(size);
+    p.utf8 = p.text.toUtf8();
+    const QString n = QString::number(size / MB);
+    p.utf8Path = dir_.filePath(QStringLiteral("page-%1-utf8.htm").arg(n));
+    p.cp1252Path = dir_.filePath(QStringLiteral("page-%1-cp1252.htm").arg(n));
+    if (!bv::replaceFile(p.utf8Path, p.utf8) || !bv::replaceFile(p.cp1252Path, windows1252(p.text)))
+        fail("cannot write the page files");
+    return p;
+}
+
+void Bench::measureFiles(const Page& p, int column) {
+    const int runs = column == 2 ? 1 : 3;
+    for (const bool utf8 : {true, false}) {
+        const QString path = utf8 ? p.utf8Path : p.cp1252Path;
+        const QString kind = utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+        const double ref = readReference(path);
+        Row& open = row(QStringLiteral("Open ") + kind, "read");
+        open.ref[column] = ref;
+        open.ms[column] = bestOf(
+            runs,
+            [&] {
+                while (!main_->documents().isEmpty()) {
+                    editor().setModified(false);
+                    trigger("Closeweb1");
+                    settle();
+                }
+            },
+            [&] { main_->openFiles({path}); });
+        if (editor().textLength() != p.text.size()) fail("the page did not open whole");
+        if ((editor().format().encoding == bv::Encoding::Utf8) != utf8) fail("wrong encoding");
+
+        Row& save = row(QStringLiteral("Save ") + kind, "read");
+        save.ref[column] = ref;
+        save.ms[column] = bestOf(
+            runs, [] {}, [&] { trigger("Saveweb1"); });
+        if (bv::readRegularFile(path).value_or(QByteArray()) !=
+            (utf8 ? p.utf8 : windows1252(p.text)))
+            fail("the page did not save to its own bytes");
+
+        Row& close = row(QStringLiteral("Close ") + kind, "read");
+        close.ref[column] = ref;
+        editor().setModified(false);
+        QElapsedTimer t;
+        t.start();
+        trigger("Closeweb1");
+        settle();
+        close.ms[column] = msSince(t);
+        if (!main_->documents().isEmpty()) fail("the page did not close");
+        checkNoErrors();
+    }
+    main_->action(QStringLiteral("Newweb1"))->trigger();
+    settle();
+}
+
+void Bench::measureCommands(const Page& p, int column) {
+    const int runs = column == 2 ? 1 : 3;
+    const double scan = scanReference(p.utf8);
+    const qsizetype middle = p.text.size() / 2;
+    const auto load = [&] { editor().loadText(p.text); };
+    const auto loadAt = [&](qsizetype caret) {
+        return [&, caret] {
+            editor().loadText(p.text);
+            editor().setSelStart(caret);
+        };
+    };
+    const auto grew = [&] { return editor().textLength() > p.text.size(); };
+    // Runs a command on the page, checks that it did its work, and notes its time.
+    const auto measure = [&](const QString& name, const std::function<void()>& prepare,
+                             const std::function<void()>& command,
+                             const std::function<bool()>& done, const QString& note = {}) {
+        if (!wanted(name)) return;
+        Row& r = row(name, "scan");
+        r.ref[column] = scan;
+        r.ms[column] = bestOf(runs, prepare, command);
+        if (!done()) fail(qPrintable(name));
+        checkNoErrors();
+        if (!note.isEmpty()) r.note = note;
+    };
+
+    measure(
+        QStringLiteral("Color tags"), load,
+        [&] {
+            scripted_->colorAnswers.push_back(QColor(Qt::red));
+            trigger("Colortags2");
+        },
+        [&] {
+            const qsizetype tag = p.text.indexOf(QLatin1String("</A>"), middle);
+            return editor().attributesAt(tag).color == QColor(Qt::red) &&
+                   editor().attributesAt(tag - 1) == bv::CharAttributes{};
+        },
+        QStringLiteral("%1 tags").arg(p.utf8.count('<')));
+
+    bv::TReplace* replace = main_->forms.Replace;
+    const auto replaceText = [&](const QString& find, const QString& with) {
+        trigger("Replacetext2");
+        replace->Edit1->setText(find);
+        replace->Edit2->setText(with);
+        replace->BitBtn1->click();
+    };
+    const QString cost = QStringLiteral("cost");
+    measure(
+        QStringLiteral("Replace text"), load, [&] { replaceText(ReplacedWord, cost); },
+        [&] { return editor().text() == QString(p.text).replace(ReplacedWord, cost); },
+        QStringLiteral("%1 occurrences").arg(p.text.count(ReplacedWord)));
+
+    // A replacement that may run into its neighbours, which is searched with its match state
+    // kept instead of once per occurrence.
+    const QString cells = QStringLiteral("</TD><TD>");
+    const QString cell = QStringLiteral("</TD>");
+    measure(
+        QStringLiteral("Replace, cascading"), load, [&] { replaceText(cells, cell); },
+        [&] { return editor().text() == QString(p.text).replace(cells, cell); },
+        QStringLiteral("%1 x \"</TD><TD>\" by \"</TD>\"").arg(p.text.count(cells)));
+
+    bv::TFind* find = main_->forms.Find;
+    measure(
+        QStringLiteral("Find text, at the end"), loadAt(0),
+        [&] {
+            trigger("Findtext1");
+            find->Edit1->setText(LastWord);
+            find->BitBtn1->click();
+        },
+        [&] {
+            return editor().selStart() == p.text.lastIndexOf(LastWord) &&
+                   editor().selLength() == LastWord.size();
+        });
+
+    measure(
+        QStringLiteral("Background color"), loadAt(middle),
+        [&] {
+            scripted_->colorAnswers.push_back(QColor(0x12, 0x34, 0x56));
+            trigger("Backgroundcolor1");
+        },
+        [&] {
+            return editor().utf8().indexOf("<BODY BGCOLOR=\"#123456\" BGCOLOR=\"#FFFFF0\"") > 0;
+        });
+
+    const qsizetype selection = std::min<qsizetype>(MB, p.text.size() - middle / 2);
+    measure(
+        QStringLiteral("Bold, 1 MB selected"),
+        [&] {
+            load();
+            editor().setSelStart(middle / 2);
+            editor().setSelLength(selection);
+        },
+        [&] { trigger("Boldtext1"); },
+        [&] {
+            return editor().textLength() == p.text.size() + 7 &&
+                   editor().selStart() == middle / 2 + selection + 7;
+        });
+
+    bv::TTables* table = main_->forms.Tables;
+    measure(
+        QStringLiteral("Create Table, mid-page"), loadAt(middle),
+        [&] {
+            trigger("Table1");
+            table->ComboBox1->setEditText(QStringLiteral("3"));
+            table->ComboBox2->setEditText(QStringLiteral("4"));
+            table->BitBtn1->click();
+        },
+        grew);
+
+    bv::TBullets* list = main_->forms.Bullets;
+    measure(
+        QStringLiteral("Bulletted list, mid-page"), loadAt(middle),
+        [&] {
+            trigger("Bullet1");
+            for (const char* item : {"one", "two", "three"}) {
+                list->Edit1->setText(QLatin1String(item));
+                list->Button1->click();
+            }
+            list->BitBtn1->click();
+        },
+        grew);
+
+    bv::TFormAdd* form = main_->forms.FormAdd;
+    measure(
+        QStringLiteral("Create Form, mid-page"), loadAt(middle),
+        [&] {
+            trigger("Form1");
+            form->RadioButton1->setChecked(true);
+            form->Name->setText(QStringLiteral("who"));
+            form->BitBtn1->click(); // the form with one text box
+            form->ComboBox1->setEditText(QStringLiteral("Submit button"));
+            form->ComboBox1Change();
+            form->Name->setText(QStringLiteral("Send"));
+            form->BitBtn1->click();
+            form->BitBtn3->click(); // done: the held text comes back
+        },
+        grew);
+
+    measure(
+        QStringLiteral("Undo after Replace"),
+        [&] {
+            load();
+            replaceText(ReplacedWord, cost);
+        },
+        [&] { trigger("Undo1"); }, [&] { return editor().utf8() == QByteArrayView(p.utf8); });
+}
+
+void Bench::measureResponsiveness() {
+    for (const bool longLines : {false, true}) {
+        const QString page = generatePage(20 * MB, longLines);
+        const QString path = dir_.filePath(QStringLiteral("page-20.htm"));
+        if (!bv::replaceFile(path, page.toUtf8())) fail("cannot write the 20 MB page");
+        const QString kind =
+            longLines ? QStringLiteral("lines of 256 KB") : QStringLiteral("lines of 100 bytes");
+        // Open, then one key typed and shown: the page is editable.
+        QElapsedTimer t;
+        t.start();
+        main_->openFiles({path});
+        bv::RichEdit& e = editor();
+        e.setSelStart(e.textLength() / 2);
+        const double opened = msSince(t);
+        typeKey(&e, Qt::Key_Y, QStringLiteral("y"));
+        while (e.textLength() == page.size())
+            QCoreApplication::processEvents();
+        e.viewport()->repaint();
+        const double editable = msSince(t);
+        const double typing = typeAndScroll(e, 3000);
+        notes_.push_back(QStringLiteral("20 MB page, %1: opened in %2 ms, a key typed and "
+                                        "shown at %3 ms; longest stall while typing and "
+                                        "scrolling during the background wrapping: %4 ms")
+                             .arg(kind)
+                             .arg(opened, 0, 'f', 0)
+                             .arg(editable, 0, 'f', 0)
+                             .arg(typing, 0, 'f', 1));
+        // After a command has rewritten the whole text.
+        QElapsedTimer r;
+        r.start();
+        trigger("Replacetext2");
+        main_->forms.Replace->Edit1->setText(ReplacedWord);
+        main_->forms.Replace->Edit2->setText(QStringLiteral("cost"));
+        main_->forms.Replace->BitBtn1->click();
+        const double replaced = msSince(r);
+        const double after = typeAndScroll(e, 3000);
+        notes_.push_back(QStringLiteral("20 MB page, %1: Replace text took %2 ms; longest stall "
+                                        "while typing and scrolling after it: %3 ms")
+                             .arg(kind)
+                             .arg(replaced, 0, 'f', 0)
+                             .arg(after, 0, 'f', 1));
+        e.setModified(false);
+        trigger("Closeweb1");
+        settle();
+        checkNoErrors();
+    }
+    main_->action(QStringLiteral("Newweb1"))->trigger();
+    settle();
+}
+
+void Bench::measureProcesses(const Page& big) {
+    double best = 1e300;
+    double qtOnly = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        double ms = 0;
+        runChild({QStringLiteral("--startup")}, &ms);
+        best = std::min(best, ms);
+        runChild({QStringLiteral("--qt-only")}, &ms);
+        qtOnly = std::min(qtOnly, ms);
+    }
+    notes_.push_back(QStringLiteral("Start-up to the main window shown (splash waits not "
+                                    "slept): %1 ms; Qt alone showing one window: %2 ms")
+                         .arg(best, 0, 'f', 0)
+                         .arg(qtOnly, 0, 'f', 0));
+    for (const QString& path : {big.utf8Path, big.cp1252Path}) {
+        const QList<QByteArray> kb =
+            runChild({QStringLiteral("--peak"), path}).trimmed().split(' ');
+        if (kb.size() != 3) fail("the peak memory child printed nonsense");
+        const double before = kb[0].toDouble() / 1024;
+        const double opened = kb[1].toDouble() / 1024;
+        const double used = kb[2].toDouble() / 1024;
+        const double size = static_cast<double>(QFileInfo(path).size()) / MB;
+        notes_.push_back(QStringLiteral("Peak memory, %1 MB page (%2) in one window: %3 MB "
+                                        "before opening, %4 MB peak after opening (%5x the "
+                                        "page above the program's own), %6 MB peak after 3 s "
+                                        "of typing and scrolling (%7x)")
+                             .arg(size, 0, 'f', 0)
+                             .arg(path.contains(QLatin1String("utf8")) ? "UTF-8" : "Windows-1252")
+                             .arg(before, 0, 'f', 0)
+                             .arg(opened, 0, 'f', 0)
+                             .arg((opened - before) / size, 0, 'f', 2)
+                             .arg(used, 0, 'f', 0)
+                             .arg((used - before) / size, 0, 'f', 2));
+    }
+}
+
+void Bench::run() {
+    if (!dir_.isValid()) fail("no temporary folder");
+    const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
+    const QString chosen = qEnvironmentVariable("BENCH_SIZES", QStringLiteral("1,8,50"));
+    Page big;
+    for (int column = 0; column < 3; ++column) {
+        if (!chosen.split(QLatin1Char(',')).contains(QString::number(sizes[column] / MB))) continue;
+        Page p = makePage(sizes[column]);
+        std::fprintf(stderr, "measuring the %lld MB page (%.1f bytes per tag)...\n",
+                     static_cast<long long>(sizes[column] / MB),
+                     static_cast<double>(p.utf8.size()) / static_cast<double>(p.utf8.count('<')));
+        if (wanted(QStringLiteral("Open Save Close"))) measureFiles(p, column);
+        measureCommands(p, column);
+        if (column == 2) big = std::move(p);
+    }
+    if (wanted(QStringLiteral("stall"))) {
+        std::fprintf(stderr, "measuring responsiveness on 20 MB pages...\n");
+        measureResponsiveness();
+    }
+    if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
+        std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");
+        measureProcesses(big);
+    }
+
+    printTable(rows_);
+    std::printf("\nread: reading the file into memory (%s); scan: one memchr pass over the "
+                "page's UTF-8 text.\n",
+                "QFile::readAll");
+    std::printf("x ref: the figure divided by its reference on the same page.\n\n");
+    for (const QString& n : notes_)
+        std::printf("%s\n", qPrintable(n));
+}
+
+} // namespace
+
+// The offscreen platform's remarks on what it cannot do, repeated for every dialog shown.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) std::abort();
+}
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 2 && args[1] == QLatin1String("--startup")) return childStartup();
+    if (args.size() >= 2 && args[1] == QLatin1String("--qt-only")) return childQtOnly();
+    if (args.size() >= 3 && args[1] == QLatin1String("--peak")) return childPeak(args[2]);
+    Bench bench;
+    bench.run();
+    return 0;
+}
