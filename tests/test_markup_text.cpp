@@ -88,6 +88,30 @@ private slots:
         QCOMPARE(text, expected);
     }
 
+    // The rule applied to the editor's UTF-8 bytes changes exactly the letters the rule on the
+    // text changes, over random pages made of tag-like pieces.
+    void bodyTagLettersMatchTheTextRule() {
+        QStringList pages;
+        const QStringList pieces{"<", "b", "B",      "o",      "O",          "dy", "<bo", "<Bo",
+                                 "x", " ", "\u00e9", "\u20ac", "\U0001F600", ">",  "</",  "\r\n"};
+        QRandomGenerator random(20261220);
+        for (int page = 0; page < 2000; ++page) {
+            QString text;
+            const int length = random.bounded(1, 24);
+            for (int k = 0; k < length; ++k)
+                text += pieces[random.bounded(static_cast<int>(pieces.size()))];
+            pages << text;
+        }
+        for (const QString& text : pages) {
+            QString expected = text;
+            bv::normaliseBodyTags(expected);
+            QByteArray bytes = text.toUtf8();
+            for (qsizetype at : bv::bodyTagLetters(bytes))
+                bytes[at] = static_cast<char>(bytes[at] - 'a' + 'A');
+            QCOMPARE(QString::fromUtf8(bytes), expected);
+        }
+    }
+
     void tagSpans_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<int>>("spans"); // start and length of each, in bytes

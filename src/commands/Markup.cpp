@@ -45,12 +45,24 @@ void insertCurrentDate(RichEdit& editor) {
 
 bool PrepareBodyTag(TEditForm& document) {
     RichEdit& editor = *document.Editor;
-    QString text = editor.text();
-    normaliseBodyTags(text);
-    editor.setText(text);
-    const qsizetype at = text.indexOf(BodySearchWord);
+    // The tag names are normalised where they stand: only the letters that change are written,
+    // so a large page is not rewritten whole. As a whole-text write would, this drops the
+    // characters' attributes and leaves the caret at the start.
+    const QList<qsizetype> letters = bodyTagLetters(editor.utf8());
+    for (qsizetype i = 0; i < letters.size();) {
+        qsizetype j = i + 1;
+        while (j < letters.size() && letters[j] == letters[j - 1] + 1)
+            ++j;
+        QByteArray upper = editor.utf8().sliced(letters[i], j - i).toByteArray().toUpper();
+        editor.replaceBytes(letters[i], j - i, upper);
+        i = j;
+    }
+    editor.clearAttributes();
+    editor.setSelStart(0);
+    const QByteArray word = BodySearchWord.toLatin1();
+    const qsizetype at = editor.utf8().indexOf(word);
     if (at < 0) return false;
-    editor.setSelStart(at);
+    editor.setSelStart(editor.bytesToIndex(at));
     editor.setSelLength(BodySearchWord.size());
     editor.insertRaw(QString());
     return true;
@@ -75,9 +87,7 @@ void colorTags(RichEdit& editor) {
     ColorDialog1Color = *chosen;
     const QList<ByteRange> tags = tagSpans(editor.utf8());
     if (tags.isEmpty()) return;
-    {
-        editor.setRangeAttributes(tags, CharAttributes{{}, {}, *chosen});
-    }
+    { editor.setRangeAttributes(tags, CharAttributes{{}, {}, *chosen}); }
     const ByteRange& last = tags.constLast();
     editor.setSelStart(editor.bytesToIndex(last.start + last.length));
 }

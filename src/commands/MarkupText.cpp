@@ -28,6 +28,40 @@ void normaliseBodyTags(QString& text) {
     }
 }
 
+QList<qsizetype> bodyTagLetters(QByteArrayView utf8) {
+    QList<qsizetype> letters;
+    const char* const data = utf8.data();
+    const qsizetype n = utf8.size();
+    const auto lower = [&](qsizetype at) { return at < n && data[at] >= 'a' && data[at] <= 'z'; };
+    // Characters are counted as the text's UTF-16 units: a character outside the basic plane
+    // (four UTF-8 bytes) is two of them.
+    const auto unitsAt = [&](qsizetype at, int& bytes) {
+        const auto lead = static_cast<unsigned char>(data[at]);
+        bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        return bytes == 4 ? 2 : 1;
+    };
+    qsizetype last = -1; // the last byte already taken, so that overlapping tags count once
+    for (qsizetype i = 0; i + 2 < n; ++i) {
+        if (data[i] != '<') continue;
+        const char b = data[i + 1];
+        const char o = data[i + 2];
+        if ((b != 'B' && b != 'b') || (o != 'O' && o != 'o')) continue;
+        for (qsizetype at : {i + 1, i + 2})
+            if (lower(at) && at > last) letters.append(last = at);
+        // The third and fourth characters behind the "<", whatever they are.
+        qsizetype at = i + 3;
+        int units = 0;
+        while (units < 2 && at < n) {
+            int bytes = 1;
+            const int u = unitsAt(at, bytes);
+            if (bytes == 1 && lower(at) && at > last) letters.append(last = at);
+            units += u;
+            at += bytes;
+        }
+    }
+    return letters;
+}
+
 QList<ByteRange> tagSpans(QByteArrayView utf8) {
     QList<ByteRange> spans;
     qsizetype open = -1;

@@ -16,6 +16,9 @@ namespace bv {
 // "o" into upper case (the letters a to z only), so that the BODY tag is found however it was
 // written. Closing tags are left alone.
 void normaliseBodyTags(QString& text);
+// The same rule on the editor's UTF-8 buffer: the byte offsets of the lower-case letters that
+// it turns into upper case, in ascending order, found in one pass.
+QList<qsizetype> bodyTagLetters(QByteArrayView utf8);
 
 // The tags of a page as byte ranges of its UTF-8 text, each from its "<" to its ">" inclusive,
 // in text order. A tag is the stretch from the last "<" before a ">" to that ">": a "<" that

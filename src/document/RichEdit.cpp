@@ -364,6 +364,21 @@ void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttr
     styled_ = styled_ || !ranges.isEmpty();
 }
 
+void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView bytes) {
+    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
+                  static_cast<long>(start + length));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(selStart), selEnd);
+}
+
+void RichEdit::clearAttributes() {
+    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
+    SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)), 0L);
+    styled_ = false;
+}
+
 bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     printer.setDocName(title);
     return printer.printRange(this);

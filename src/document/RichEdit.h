@@ -75,6 +75,12 @@ public:
     // Gives byte ranges of the UTF-8 buffer the attributes, in one pass over them.
     void setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change);
 
+    // Replaces a range of the UTF-8 buffer by other bytes, leaving the selection alone; for
+    // commands that change a few characters of a large page.
+    void replaceBytes(qsizetype start, qsizetype length, QByteArrayView bytes);
+    // Drops every character's own attributes, as a whole-text write does.
+    void clearAttributes();
+
     // The buffer as UTF-8, valid until the next change; for one-pass scans of large pages.
     QByteArrayView utf8() const;
     qsizetype indexToBytes(qsizetype index) const;
