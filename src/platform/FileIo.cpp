@@ -59,6 +59,13 @@ bool writeAll(int fd, const QByteArray& bytes, bool honourFaults = true) {
             }
             chunk = std::min(chunk, faults.spaceLeft);
         }
+        if (honourFaults && faults.ioErrorAfter >= 0) {
+            if (faults.ioErrorAfter == 0) {
+                errno = EIO;
+                return false;
+            }
+            chunk = std::min(chunk, faults.ioErrorAfter);
+        }
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(chunk),
                                    static_cast<off_t>(done));
         if (n < 0) {
@@ -66,6 +73,7 @@ bool writeAll(int fd, const QByteArray& bytes, bool honourFaults = true) {
             return false;
         }
         if (honourFaults && faults.spaceLeft >= 0) faults.spaceLeft -= n;
+        if (honourFaults && faults.ioErrorAfter >= 0) faults.ioErrorAfter -= n;
         done += n;
     }
     return true;

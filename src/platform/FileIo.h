@@ -31,6 +31,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes);
 // Faults that tests inject into replaceFile() where the machine cannot cause them for real.
 struct WriteFaults {
     qint64 spaceLeft = -1;    // bytes that writes may still put on the disk; -1: no limit
+    qint64 ioErrorAfter = -1; // bytes written before the device reports an error; -1: never
     bool renameFails = false; // the final rename fails
 };
 WriteFaults& writeFaults();

@@ -92,7 +92,7 @@ class WriteLock {
 public:
     explicit WriteLock(const QString& path) {
         const QByteArray native = QFile::encodeName(path);
-        const QDeadlineTimer deadline(LockWait);
+        const QDeadlineTimer deadline(IniFile::LockWait);
         for (;;) {
             if (deadline.hasExpired()) {
                 timedOut_ = true;
@@ -130,7 +130,6 @@ public:
     bool acquired() const { return !timedOut_; }
 
 private:
-    static constexpr int LockWait = 10000; // milliseconds
     void release() {
         ::close(fd_);
         fd_ = -1;

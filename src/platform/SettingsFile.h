@@ -28,6 +28,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value) const;
 
     static constexpr int MaxValueLength = 1023;
+    // How long a write waits for another program that is writing the file (milliseconds).
+    static inline int LockWait = 10000;
 
     // The same on the file's contents: the value, when the key is there, and the contents with
     // the value set, every line it does not concern kept byte for byte.
