@@ -6,6 +6,7 @@
 //                                                writes COUNT entries PREFIX1=PREFIX1-value ...
 //   reliability_helper hold PATH SECONDS         holds the settings file's write lock
 //   reliability_helper args OUT ARGS...          writes its arguments to OUT, one per line
+//   xdg-open ARGS...  (the helper under that name) writes its arguments to $BV_RECORD_TO
 #include "Pattern.h"
 
 #include "document/TextFile.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -21,9 +23,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+// Writes the arguments to a file, one per line, which appears only once it is complete.
+int record(const QString& path, const QStringList& arguments) {
+    QFile out(path + QStringLiteral(".part"));
+    if (path.isEmpty() || !out.open(QIODevice::WriteOnly)) return 2;
+    for (const QString& a : arguments)
+        out.write(a.toUtf8() + '\n');
+    out.close();
+    return out.rename(path) ? 0 : 2;
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (QFileInfo(args.value(0)).fileName() == QLatin1String("xdg-open"))
+        return record(qEnvironmentVariable("BV_RECORD_TO"), args.mid(1));
     const QString command = args.value(1);
     try {
         if (command == QLatin1String("save") && args.size() == 5) {
@@ -52,14 +66,8 @@ int main(int argc, char* argv[]) {
             QThread::sleep(static_cast<unsigned long>(args[3].toInt()));
             return 0;
         }
-        if (command == QLatin1String("args") && args.size() >= 3) {
-            QFile out(args[2] + QStringLiteral(".part"));
-            if (!out.open(QIODevice::WriteOnly)) return 2;
-            for (const QString& a : args.mid(3))
-                out.write(a.toUtf8() + '\n');
-            out.close();
-            return out.rename(args[2]) ? 0 : 2;
-        }
+        if (command == QLatin1String("args") && args.size() >= 3)
+            return record(args[2], args.mid(3));
     } catch (const bv::Error& e) {
         std::printf("error: %s\n", e.what());
         return 1;
