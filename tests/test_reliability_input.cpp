@@ -4,6 +4,7 @@
 #include "Reliability.h"
 #include "TestSupport.h"
 
+#include "document/TextFile.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
 #include "platform/QtPlatform.h"
@@ -187,6 +188,26 @@ private slots:
         QVERIFY(bvtest::readAll(path) == bytes);
         qInfo("%lld bytes: opened in %lld ms, saved in %lld ms", qint64(bytes.size()), opened,
               saved);
+    }
+
+    // Bytes the decoder could mistake for something it may drop come back from the encoder.
+    void decoderKeepsEveryByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
+        QTest::newRow("byte-order mark, then invalid utf-8")
+            << QByteArray("\xEF\xBB\xBF\xE9") << QStringLiteral("\u00EF\u00BB\u00BF\u00E9");
+        QTest::newRow("NUL bytes only") << QByteArray(3, '\0') << QString(3, QChar(0));
+    }
+    void decoderKeepsEveryByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const DecodedText decoded = decodeText(bytes);
+        QCOMPARE(decoded.text, text);
+        TextFormat format = decoded.format;
+        QCOMPARE(encodeText(decoded.text, format), bytes);
+        QVERIFY(format == decoded.format);
     }
 
     // What is typed as the FTP program reaches the started program as its words, with every
