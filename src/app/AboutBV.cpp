@@ -1,5 +1,7 @@
 #include "app/AboutBV.h"
 
+#include "platform/Error.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -56,7 +58,7 @@ TAboutBV::TAboutBV(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(PageControl1);
     outer->addWidget(BitBtn1, 0, Qt::AlignRight);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { hide(); }));
     setMinimumWidth(340);
 }
 

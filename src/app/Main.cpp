@@ -139,20 +139,21 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                                                               action(QStringLiteral("RFile41"))},
                                       action(QStringLiteral("N14")), *this);
     setDocumentHost(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
-        if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
-    });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([](QMdiSubWindow* w) {
+                if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
+            }));
     // A document window is activated again when the input focus comes back to it from
     // another window of the program, such as a dialog.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto formOf = [](QWidget* w) -> TEditForm* {
-            for (; w != nullptr; w = w->parentWidget())
-                if (auto* f = qobject_cast<TEditForm*>(w)) return f;
-            return nullptr;
-        };
-        TEditForm* to = formOf(now);
-        if (to != nullptr && to != formOf(old) && documents().contains(to)) to->FormActivate();
-    });
+    connect(qApp, &QApplication::focusChanged, this, guarded([this](QWidget* old, QWidget* now) {
+                auto formOf = [](QWidget* w) -> TEditForm* {
+                    for (; w != nullptr; w = w->parentWidget())
+                        if (auto* f = qobject_cast<TEditForm*>(w)) return f;
+                    return nullptr;
+                };
+                TEditForm* to = formOf(now);
+                if (to != nullptr && to != formOf(old) && documents().contains(to))
+                    to->FormActivate();
+            }));
     RichEdit::fileDropHandler() = [this](const QStringList& paths) { openFiles(paths); };
     FormCreate(arguments);
 }
@@ -363,7 +364,7 @@ void TFrameForm::buildMenus() {
     connect(menus_.value(QStringLiteral("File1")), &QMenu::aboutToShow, this,
             guarded([this] { File1Click(); }));
     connect(menus_.value(QStringLiteral("Window1")), &QMenu::aboutToShow, this,
-            [this] { refreshWindowMenu(); });
+            guarded([this] { refreshWindowMenu(); }));
 
     for (const auto& pair :
          {std::pair{"Alignattop1", "Alignatbottom1"}, std::pair{"Alignleft1", "Alignright1"}}) {

@@ -1,8 +1,56 @@
 #include "commands/Findtext.h"
 
+#include "commands/DialogParts.h"
+#include "document/ChildWeb.h"
+#include "document/DocumentHost.h"
+#include "platform/Error.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 namespace bv {
 
 TFind::TFind(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFind"), QStringLiteral("Find text")) {}
+    : ModelessDialog(parent, QStringLiteral("TFind"), QStringLiteral("Find text")),
+      Label1(boldLabel(QStringLiteral("Enter text to find:"), "Label1", this)),
+      Edit1(named(new QLineEdit(this), "Edit1")),
+      BitBtn1(button(QStringLiteral("Find"), "BitBtn1", this, true)),
+      BitBtn2(button(QStringLiteral("Cancel"), "BitBtn2", this)) {
+    setHint(Edit1, QStringLiteral("What text do you want to find?"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Edit1);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+}
+
+void TFind::BitBtn1Click() {
+    const QString wanted = Edit1->text();
+    if (wanted.isEmpty()) return;
+    bool found = false;
+    withActiveEditor([&](RichEdit& editor) {
+        const QByteArray bytes = wanted.toUtf8();
+        const qsizetype at = editor.utf8().indexOf(QByteArrayView(bytes));
+        if (at < 0) return;
+        editor.setSelStart(editor.bytesToIndex(at));
+        editor.setSelLength(wanted.size());
+        found = true;
+    });
+    if (found) BitBtn2Click();
+}
+
+void TFind::BitBtn2Click() {
+    Edit1->clear();
+    hide();
+}
 
 } // namespace bv

@@ -1,12 +1,23 @@
 #include "commands/Markup.h"
 
+#include "commands/MarkupText.h"
 #include "document/ChildWeb.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace bv {
 
 QColor ColorDialog1Color = Qt::black;
+
+namespace {
+// The word the BODY commands look for: the find text every document window's find component
+// is given and that no command changes.
+const QString BodySearchWord = QStringLiteral("BODY");
+
+} // namespace
 
 void wrapSelection(RichEdit& editor, const QString& openTag, const QString& closeTag) {
     // The selected text itself is left in place: the closing tag goes behind it first, then the
@@ -32,17 +43,59 @@ void insertCurrentDate(RichEdit& editor) {
     editor.insertAtCaret(platform().shortDate(platform().now()));
 }
 
-bool PrepareBodyTag(TEditForm&) {
-    throw Error(QStringLiteral("This command is not available yet"));
+bool PrepareBodyTag(TEditForm& document) {
+    RichEdit& editor = *document.Editor;
+    QString text = editor.text();
+    normaliseBodyTags(text);
+    editor.setText(text);
+    const qsizetype at = text.indexOf(BodySearchWord);
+    if (at < 0) return false;
+    editor.setSelStart(at);
+    editor.setSelLength(BodySearchWord.size());
+    editor.insertRaw(QString());
+    return true;
 }
-void backgroundColor(TEditForm&) {
-    throw Error(QStringLiteral("This command is not available yet"));
+
+void backgroundColor(TEditForm& document) {
+    if (!PrepareBodyTag(document)) return;
+    QString colour;
+    if (const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color)) {
+        ColorDialog1Color = *chosen;
+        colour = htmlColor(*chosen);
+    }
+    RichEdit& editor = *document.Editor;
+    editor.insertAtCaret(QStringLiteral("BODY BGCOLOR=\""));
+    editor.insertAtCaret(colour);
+    editor.insertAtCaret(QStringLiteral("\""));
 }
-void colorTags(RichEdit&) {
-    throw Error(QStringLiteral("This command is not available yet"));
+
+void colorTags(RichEdit& editor) {
+    const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color);
+    if (!chosen) return;
+    ColorDialog1Color = *chosen;
+    const QList<ByteRange> tags = tagSpans(editor.utf8());
+    if (tags.isEmpty()) return;
+    {
+        editor.setRangeAttributes(tags, CharAttributes{{}, {}, *chosen});
+    }
+    const ByteRange& last = tags.constLast();
+    editor.setSelStart(editor.bytesToIndex(last.start + last.length));
 }
-void pageLayout(RichEdit&) {
-    throw Error(QStringLiteral("This command is not available yet"));
+
+std::optional<FontChoice> FontDialogFont;
+
+void pageLayout(RichEdit& editor) {
+    if (!FontDialogFont)
+        FontDialogFont = FontChoice{QStringLiteral("MS Sans Serif"), 10,
+                                    QGuiApplication::palette().color(QPalette::WindowText)};
+    const std::optional<FontChoice> chosen = platform().chooseFont(*FontDialogFont);
+    if (!chosen) return;
+    FontDialogFont = *chosen;
+    const CharAttributes change{chosen->name, chosen->size, chosen->color};
+    if (editor.selLength() > 0)
+        editor.setSelAttributes(change);
+    else
+        editor.setDefAttributes(change);
 }
 
 } // namespace bv

@@ -2,8 +2,11 @@
 // BODY tag rewriting, tag colouring and the editor's font.
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QColor>
 #include <QString>
+#include <optional>
 
 namespace bv {
 
@@ -23,8 +26,18 @@ extern QColor ColorDialog1Color;
 // Brings the page's tag names starting "<BO" into upper case, writes the text back, and cuts
 // out the first "BODY", leaving the caret where it stood. False when there is none.
 bool PrepareBodyTag(TEditForm& document);
+// "Background color": the BODY preparation, the colour dialog, then the BGCOLOR attribute
+// (with an empty value when the dialog was cancelled).
 void backgroundColor(TEditForm& document);
+// "Color tags": paints every tag from its "<" to its ">" in a chosen colour; the caret ends
+// behind the last tag. The text is not changed.
 void colorTags(RichEdit& editor);
+
+// The font the main window's font dialog opens with: the one last chosen; before the first
+// choice MS Sans Serif, 10 points, in the window text colour.
+extern std::optional<FontChoice> FontDialogFont;
+// "Page layout": font name, size and colour of the selection, or of the editor's defaults
+// when nothing is selected.
 void pageLayout(RichEdit& editor);
 
 } // namespace bv

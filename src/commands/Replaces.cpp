@@ -1,8 +1,77 @@
 #include "commands/Replaces.h"
 
+#include "commands/DialogParts.h"
+#include "commands/MarkupText.h"
+#include "document/ChildWeb.h"
+#include "document/DocumentHost.h"
+#include "platform/Error.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 namespace bv {
 
 TReplace::TReplace(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TReplace"), QStringLiteral("Replace text")) {}
+    : ModelessDialog(parent, QStringLiteral("TReplace"), QStringLiteral("Replace text")),
+      Label1(boldLabel(QStringLiteral("Enter text to replace:"), "Label1", this)),
+      Edit1(named(new QLineEdit(this), "Edit1")),
+      Label2(boldLabel(QStringLiteral("Replace with:"), "Label2", this)),
+      Edit2(named(new QLineEdit(this), "Edit2")),
+      BitBtn1(button(QStringLiteral("Replace"), "BitBtn1", this)),
+      BitBtn2(button(QStringLiteral("Done"), "BitBtn2", this, true)),
+      BitBtn3(button(QStringLiteral("Cancel"), "BitBtn3", this)) {
+    setHint(Edit1, QStringLiteral("Enter the text that you want to replace"));
+    setHint(Edit2, QStringLiteral("With what text do you want to replace the text entered above?"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Edit1);
+    layout->addWidget(Label2);
+    layout->addWidget(Edit2);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+    clearFields();
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
+}
+
+void TReplace::clearFields() {
+    Edit1->clear();
+    Edit2->clear();
+}
+
+void TReplace::BitBtn1Click() {
+    // With no page open there is nothing to act on; the fields stay for when one is.
+    if (documentHost() == nullptr || documentHost()->activeDocument() == nullptr) return;
+    const QString find = Edit1->text();
+    const QString with = Edit2->text();
+    if (!find.isEmpty() && !with.isEmpty()) {
+        withActiveEditor([&](RichEdit& editor) {
+            const Replacement r = replaceRepeatedly(editor.text(), find, with);
+            if (r.count == 0) return;
+            editor.setText(r.text);
+            editor.setSelStart(r.lastEnd);
+        });
+    }
+    clearFields();
+}
+
+void TReplace::BitBtn2Click() {
+    clearFields();
+    hide();
+}
+
+void TReplace::BitBtn3Click() {
+    clearFields();
+    hide();
+}
 
 } // namespace bv

@@ -1,7 +1,10 @@
-// List all HTML tags: a window of the program, created once at start-up.
+// List all HTML tags: inserts the skeleton of a chosen tag at the caret.
 #pragma once
 
 #include "platform/ModelessDialog.h"
+
+class QListWidget;
+class QPushButton;
 
 namespace bv {
 
@@ -9,6 +12,19 @@ class TTagslist : public ModelessDialog {
     Q_OBJECT
 public:
     explicit TTagslist(QWidget* parent);
+
+    QListWidget* subscrib; // the tags as shown
+    QListWidget* tags;     // what each inserts, row for row; never shown
+    QPushButton* BitBtn2;  // Insert tag
+    QPushButton* BitBtn3;  // Done
+    QPushButton* BitBtn1;  // Cancel
+
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn1Click();
+
+protected:
+    void cancel() override { BitBtn1Click(); }
 };
 
 } // namespace bv

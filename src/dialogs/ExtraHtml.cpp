@@ -7,12 +7,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace bv {
 
 ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
-                             const QString& memoText, QString& value, bool boldLabel)
+                             const QString& startText, QString& value, bool boldLabel)
     : ModelessDialog(parent, className, QStringLiteral("Extra HTML")),
       Label1(new QLabel(label, this)), Memo1(new QPlainTextEdit(this)),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
@@ -29,7 +30,7 @@ ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QS
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
-    Memo1->setPlainText(memoText);
+    Memo1->setPlainText(startText);
     Memo1->moveCursor(QTextCursor::Start); // the caret stands in front of a starting line break
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(false);
@@ -50,9 +51,24 @@ ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QS
 }
 
 void ExtraHtmlForm::BitBtn1Click() {
-    value_ = Memo1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    value_ = memoText();
     Memo1->clear();
     hide();
+}
+
+QString ExtraHtmlForm::memoText() const {
+    // The raw text keeps every character as typed (toPlainText would turn no-break spaces into
+    // spaces); paragraph and line separators are the memo's line breaks.
+    QString text = Memo1->document()->toRawText();
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : std::as_const(text)) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
+            out += QStringLiteral("\r\n");
+        else
+            out += c;
+    }
+    return out;
 }
 
 void ExtraHtmlForm::BitBtn2Click() {

@@ -13,9 +13,9 @@ namespace bv {
 class ExtraHtmlForm : public ModelessDialog {
     Q_OBJECT
 public:
-    // value: the program-wide text this window writes; memoText: the memo's text at start.
+    // value: the program-wide text this window writes; startText: the memo's text at start.
     ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
-                  const QString& memoText, QString& value, bool boldLabel = false);
+                  const QString& startText, QString& value, bool boldLabel = false);
 
     QLabel* Label1;
     QPlainTextEdit* Memo1;
@@ -26,6 +26,9 @@ public:
     void BitBtn1Click();
     // Cancel: empties the memo and the stored text, hides.
     void BitBtn2Click();
+
+    // The memo's whole text, every line break as "\r\n".
+    QString memoText() const;
 
 protected:
     void cancel() override { BitBtn2Click(); }

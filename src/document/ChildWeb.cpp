@@ -77,22 +77,19 @@ TEditForm::TEditForm(QWidget* parent)
     setWidget(body);
 
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [&](const char* name, const char* caption, void (RichEdit::*op)()) {
+    auto item = [this](const char* name, const char* caption, void (*op)(RichEdit&)) {
         QAction* a = PopupMenu1->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, guarded([this, op] {
-                    RichEdit::UndoGroup group(Editor);
-                    (Editor->*op)();
-                }));
+        connect(a, &QAction::triggered, this, guarded([this, op] { contextCommand(op); }));
         return a;
     };
-    Undo2 = item("Undo2", "Undo", &RichEdit::undoLast);
+    Undo2 = item("Undo2", "Undo", [](RichEdit& e) { e.undoLast(); });
     PopupMenu1->addSeparator();
-    Cut2 = item("Cut2", "Cut", &RichEdit::cutSelection);
-    Copy2 = item("Copy2", "Copy", &RichEdit::copySelection);
-    Paste2 = item("Paste2", "Paste", &RichEdit::pasteClipboard);
+    Cut2 = item("Cut2", "Cut", [](RichEdit& e) { e.cutSelection(); });
+    Copy2 = item("Copy2", "Copy", [](RichEdit& e) { e.copySelection(); });
+    Paste2 = item("Paste2", "Paste", [](RichEdit& e) { e.pasteClipboard(); });
     PopupMenu1->addSeparator();
-    Delete2 = item("Delete2", "Delete", &RichEdit::deleteSelection);
+    Delete2 = item("Delete2", "Delete", [](RichEdit& e) { e.deleteSelection(); });
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());
@@ -100,6 +97,11 @@ TEditForm::TEditForm(QWidget* parent)
 }
 
 TEditForm::~TEditForm() = default;
+
+void TEditForm::contextCommand(void (*op)(RichEdit&)) {
+    RichEdit::UndoGroup group(Editor);
+    op(*Editor);
+}
 
 void TEditForm::FormCreate() {
     if (CommandLineFilePending) {

@@ -66,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // A context menu item: acts on this window's own editor.
+    void contextCommand(void (*op)(RichEdit&));
     void FormCreate();
     void FormClose();
 

@@ -343,6 +343,19 @@ void RichEdit::setSelAttributes(const CharAttributes& change) {
 }
 
 void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change) {
+    // Each restyled range makes the control drop the layout it keeps of every line, which over
+    // many ranges costs ranges times lines. Meanwhile only the caret line's layout is kept.
+    struct CaretLineLayoutOnly {
+        RichEdit* editor;
+        long kept;
+        explicit CaretLineLayoutOnly(RichEdit* e)
+            : editor(e), kept(e->SendScintilla(SCI_GETLAYOUTCACHE)) {
+            editor->SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_CARET));
+        }
+        ~CaretLineLayoutOnly() { editor->SendScintilla(SCI_SETLAYOUTCACHE, kept); }
+        CaretLineLayoutOnly(const CaretLineLayoutOnly&) = delete;
+        CaretLineLayoutOnly& operator=(const CaretLineLayoutOnly&) = delete;
+    } layouts(this);
     for (const ByteRange& r : ranges)
         restyle(r.start, r.length, change);
     styled_ = styled_ || !ranges.isEmpty();
@@ -397,7 +410,7 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
             break;
         }
     }
-    return QsciScintilla::eventFilter(watched, e);
+    return false; // every other event goes on as usual
 }
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace bv {
 
@@ -25,9 +27,17 @@ QString format(const QString& pattern, const QString& argument);
 // error report and the program goes on.
 void guard(const std::function<void()>& handler) noexcept;
 
-// Wraps a handler so that connecting it to a signal always goes through guard().
+// Wraps a handler so that connecting it to a signal always goes through guard(). The handler
+// receives the signal's arguments when it takes them.
 template <typename F> auto guarded(F f) {
-    return [f = std::move(f)](auto&&...) { guard([&] { f(); }); };
+    return [f = std::move(f)](auto&&... args) {
+        guard([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    };
 }
 
 } // namespace bv

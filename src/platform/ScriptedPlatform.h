@@ -64,9 +64,11 @@ public:
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {
-        if (queue.empty()) return std::nullopt;
-        auto v = queue.front();
-        queue.pop_front();
+        std::optional<T> v;
+        if (!queue.empty()) {
+            v.swap(queue.front());
+            queue.pop_front();
+        }
         return v;
     }
 };

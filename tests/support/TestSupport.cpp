@@ -3,6 +3,7 @@
 #include "app/StartBV.h"
 
 #include <QFile>
+#include <QLabel>
 
 namespace bvtest {
 
@@ -42,6 +43,24 @@ void Program::trigger(const QString& name) const {
     QAction* a = action(name);
     if (a == nullptr) qFatal("no action %s", qPrintable(name));
     a->trigger();
+}
+
+QStringList tabOrder(QWidget* dialog, const QStringList& names) {
+    QWidget* first = dialog->findChild<QWidget*>(names.first());
+    QStringList seen;
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()) && !seen.contains(w->objectName()))
+            seen << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && w != nullptr);
+    return seen;
+}
+
+bool hasLabel(QWidget* dialog, const QString& text) {
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->text() == text) return true;
+    return false;
 }
 
 QByteArray readAll(const QString& path) {

@@ -48,6 +48,18 @@ private:
     bv::TFrameForm* main_;
 };
 
+// A dialog's control by its name; the test stops when there is none.
+template <typename T> T* control(QWidget* dialog, const char* name) {
+    T* w = dialog->findChild<T*>(QLatin1String(name));
+    if (w == nullptr) qFatal("no control %s in %s", name, qPrintable(dialog->objectName()));
+    return w;
+}
+
+// The named controls in the order the Tab key visits them.
+QStringList tabOrder(QWidget* dialog, const QStringList& names);
+// Whether the dialog shows a label with this text.
+bool hasLabel(QWidget* dialog, const QString& text);
+
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
 

@@ -1,9 +1,125 @@
 #include "dialogs/elements/Bullets.h"
 
+#include "platform/DialogFields.h"
+#include "dialogs/elements/ElementHtml.h"
+#include "document/DocumentHost.h"
+#include "document/RichEdit.h"
+#include "platform/Error.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace bv {
 
+void appendLinesAtCaret(RichEdit& editor, const QStringList& lines) {
+    editor.setSelLength(editor.textLength() - editor.selStart());
+    const QString tail = editor.selText();
+    editor.insertRaw(QString());
+    for (const QString& line : lines)
+        editor.appendLine(line);
+    editor.insertRaw(tail);
+}
+
+namespace {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
 TBullets::TBullets(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBullets"),
-                     QStringLiteral("Insert a bulletted list")) {}
+    : ModelessDialog(parent, QStringLiteral("TBullets"), QStringLiteral("Insert a bulletted list")),
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter items to add:"))),
+      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter item and the click on Add to list"))),
+      Button1(makeButton(this, "Button1", QStringLiteral("Add to list"))),
+      Button2(makeButton(this, "Button2", QStringLiteral("Delete from list"))),
+      Button3(makeButton(this, "Button3", QStringLiteral("Clear list"))),
+      ListBox1(new QListWidget(this)),
+      Label2(makeLabel(this, "Label2", QStringLiteral("Select bullet to use:"))),
+      ComboBox1(makeCombo(
+          this, "ComboBox1",
+          {QStringLiteral("Circles"), QStringLiteral("Squares"), QStringLiteral("Numbers"),
+           QStringLiteral("Capital letters"), QStringLiteral("Normal letters"),
+           QStringLiteral("Roman numbers (caps)"), QStringLiteral("Roman numbers (norm)")},
+          QStringLiteral("Circles"), QStringLiteral("What bullet type do you prefer?"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"))),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Enter adds the item typed, so items are entered by typing each and pressing Enter.
+    Button1->setDefault(true);
+
+    auto* items = new QVBoxLayout;
+    items->addWidget(Label1);
+    items->addWidget(Edit1);
+    items->addWidget(Button1);
+    items->addWidget(Button2);
+    items->addWidget(Button3);
+    items->addStretch(1);
+    auto* group = new QHBoxLayout;
+    group->addLayout(items);
+    group->addWidget(ListBox1, 1);
+    auto* style = new QHBoxLayout;
+    style->addWidget(Label2);
+    style->addWidget(ComboBox1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(group, 1);
+    layout->addLayout(style);
+    layout->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+}
+
+void TBullets::Button1Click() {
+    if (Edit1->text().isEmpty()) return;
+    ListBox1->addItem(Edit1->text());
+    Edit1->clear();
+}
+
+void TBullets::Button2Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty()) return;
+    delete ListBox1->takeItem(ListBox1->row(selected.first()));
+}
+
+void TBullets::Button3Click() {
+    ListBox1->clear();
+}
+
+void TBullets::BitBtn1Click() {
+    if (ListBox1->count() > 0) {
+        QStringList items;
+        items.reserve(ListBox1->count());
+        for (int i = 0; i < ListBox1->count(); ++i)
+            items << ListBox1->item(i)->text();
+        const QStringList lines = listHtmlLines(ComboBox1->currentText(), items);
+        withActiveEditor([&](RichEdit& e) { appendLinesAtCaret(e, lines); });
+    }
+    BitBtn2Click();
+}
+
+void TBullets::BitBtn2Click() {
+    Edit1->clear();
+    ComboBox1->setEditText(QStringLiteral("Circles"));
+    ListBox1->clear();
+    hide();
+}
 
 } // namespace bv

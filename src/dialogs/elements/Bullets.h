@@ -1,14 +1,49 @@
-// Insert a bulletted list: a window of the program, created once at start-up.
+// Insert a bulletted list: collects list items one by one and writes the whole list, one line
+// per tag, into the active document at the caret.
 #pragma once
 
 #include "platform/ModelessDialog.h"
 
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace bv {
+
+class RichEdit;
+
+// Writes the lines as whole lines at the caret: the text behind the caret (and any selection)
+// is taken out, the lines are appended, and that text is put back behind them.
+void appendLinesAtCaret(RichEdit& editor, const QStringList& lines);
 
 class TBullets : public ModelessDialog {
     Q_OBJECT
 public:
     explicit TBullets(QWidget* parent);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QListWidget* ListBox1;
+    QLabel* Label2;
+    QComboBox* ComboBox1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void Button1Click(); // Add to list
+    void Button2Click(); // Delete from list
+    void Button3Click(); // Clear list
+    void BitBtn1Click(); // Continue
+    void BitBtn2Click(); // Cancel
+
+protected:
+    void cancel() override { BitBtn2Click(); }
 };
 
 } // namespace bv

@@ -1,8 +1,146 @@
 #include "dialogs/elements/FontColor.h"
 
+#include "platform/DialogFields.h"
+#include "dialogs/elements/ElementHtml.h"
+#include "dialogs/elements/Fonts.h"
+#include "platform/Error.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
 namespace bv {
 
+namespace {
+
+QFrame* makePanel(QWidget* parent, const char* name, const QColor& color, QSize size) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setMinimumSize(size);
+    setPanelColor(panel, color);
+    return panel;
+}
+
+QScrollBar* makeSlider(QWidget* parent, const char* name, const QString& hint) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setRange(0, 255);
+    bar->setValue(0);
+    bar->setSingleStep(1);
+    bar->setPageStep(16);
+    bar->setTracking(true); // every step while the thumb is dragged
+    bar->setMinimumHeight(140);
+    setHint(bar, hint);
+    return bar;
+}
+
+QLineEdit* makeValue(QWidget* parent, const char* name) {
+    QLineEdit* edit = makeEdit(parent, name);
+    edit->setText(QStringLiteral("0"));
+    edit->setMaximumWidth(48);
+    setFieldEnabled(edit, false);
+    return edit;
+}
+
+int component(const QLineEdit* edit) {
+    return std::clamp(edit->text().toInt(), 0, 255);
+}
+
+} // namespace
+
 TFontColor::TFontColor(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFontColor"), QStringLiteral("Select color")) {}
+    : ModelessDialog(parent, QStringLiteral("TFontColor"), QStringLiteral("Select color")),
+      Panel1(makePanel(this, "Panel1", Qt::black, QSize(120, 160))),
+      Shape1(makePanel(this, "Shape1", Qt::red, QSize(16, 12))),
+      Shape2(makePanel(this, "Shape2", Qt::green, QSize(16, 12))),
+      Shape3(makePanel(this, "Shape3", Qt::blue, QSize(16, 12))),
+      RedScroll(makeSlider(this, "RedScroll", QStringLiteral("Red color index"))),
+      GreenScroll(makeSlider(this, "GreenScroll", QStringLiteral("Green color index"))),
+      BlueScroll(makeSlider(this, "BlueScroll", QStringLiteral("Blue color index"))),
+      RedEdit(makeValue(this, "RedEdit")), GreenEdit(makeValue(this, "GreenEdit")),
+      Blueedit(makeValue(this, "Blueedit")),
+      BitBtn2(new QPushButton(QStringLiteral("Continue"), this)),
+      BitBtn1(new QPushButton(QStringLiteral("Cancel"), this)) {
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setDefault(true);
+    BitBtn1->setAutoDefault(false);
+
+    auto* sliders = new QGridLayout;
+    int column = 0;
+    for (auto [shape, bar, edit] :
+         {std::tuple{Shape1, RedScroll, RedEdit}, std::tuple{Shape2, GreenScroll, GreenEdit},
+          std::tuple{Shape3, BlueScroll, Blueedit}}) {
+        sliders->addWidget(shape, 0, column, Qt::AlignHCenter);
+        sliders->addWidget(bar, 1, column, Qt::AlignHCenter);
+        sliders->addWidget(edit, 2, column, Qt::AlignHCenter);
+        ++column;
+    }
+    auto* top = new QHBoxLayout;
+    top->addWidget(Panel1, 1);
+    top->addLayout(sliders);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    connect(RedScroll, &QScrollBar::valueChanged, this, guarded([this] { RedScrollScroll(); }));
+    connect(GreenScroll, &QScrollBar::valueChanged, this, guarded([this] { GreenScrollScroll(); }));
+    connect(BlueScroll, &QScrollBar::valueChanged, this, guarded([this] { BlueScrollScroll(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    guard([this] { FormCreate(); });
+}
+
+QColor TFontColor::mixedColor() const {
+    return QColor(component(RedEdit), component(GreenEdit), component(Blueedit));
+}
+
+void TFontColor::FormCreate() {
+    setPanelColor(Panel1, mixedColor());
+}
+
+void TFontColor::RedScrollScroll() {
+    RedEdit->setText(QString::number(RedScroll->value()));
+    setPanelColor(Panel1, mixedColor());
+}
+
+void TFontColor::GreenScrollScroll() {
+    GreenEdit->setText(QString::number(GreenScroll->value()));
+    setPanelColor(Panel1, mixedColor());
+}
+
+void TFontColor::BlueScrollScroll() {
+    Blueedit->setText(QString::number(BlueScroll->value()));
+    setPanelColor(Panel1, mixedColor());
+}
+
+void TFontColor::BitBtn2Click() {
+    const QColor color = mixedColor();
+    if (auto* fonts = parentWidget() ? parentWidget()->findChild<TFonts*>() : nullptr)
+        fonts->setColor(htmlColor(color), color);
+    backToFonts();
+}
+
+void TFontColor::BitBtn1Click() {
+    backToFonts();
+}
+
+void TFontColor::backToFonts() {
+    hide();
+    if (auto* fonts = parentWidget() ? parentWidget()->findChild<TFonts*>() : nullptr)
+        fonts->showDialog();
+}
 
 } // namespace bv

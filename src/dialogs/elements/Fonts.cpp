@@ -1,8 +1,114 @@
 #include "dialogs/elements/Fonts.h"
 
+#include "platform/DialogFields.h"
+#include "dialogs/elements/ElementHtml.h"
+#include "dialogs/elements/FontColor.h"
+#include "document/DocumentHost.h"
+#include "document/RichEdit.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
 namespace bv {
 
 TFonts::TFonts(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFonts"), QStringLiteral("Set text font")) {}
+    : ModelessDialog(parent, QStringLiteral("TFonts"), QStringLiteral("Set text font")),
+      Label1(makeLabel(this, "Label1", QStringLiteral("Select font:"))),
+      ComboBox1(makeCombo(this, "ComboBox1", {}, QStringLiteral("Arial"),
+                          QStringLiteral("Select font you want to use..."))),
+      Label2(makeLabel(this, "Label2", QStringLiteral("Select fontsize:"))),
+      ComboBox2(makeCombo(this, "ComboBox2",
+                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5")},
+                          QStringLiteral("1"), QStringLiteral("What size do you prefer?"))),
+      Label3(makeLabel(this, "Label3", QStringLiteral("Select fontcolor:"))),
+      Panel1(
+          makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Select color to use with font"))),
+      Edit1(makeEdit(this, "Edit1")), BitBtn1(new QPushButton(QStringLiteral("Continue"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setDefault(true);
+    BitBtn2->setAutoDefault(false);
+    Edit1->setText(QStringLiteral("#000000"));
+    setFieldEnabled(Edit1, false);
+    ComboBox1->setMinimumWidth(200);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(ComboBox1, 0, 1, 1, 2);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(ComboBox2, 1, 1);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(Panel1, 2, 1);
+    grid->addWidget(Edit1, 2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    guard([this] { FormCreate(); });
+}
+
+void TFonts::FormCreate() {
+    GetFontNames();
+}
+
+void TFonts::GetFontNames() {
+    QStringList names = platform().fontFamilies();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    const QString text = ComboBox1->currentText();
+    ComboBox1->addItems(names);
+    ComboBox1->setEditText(text);
+}
+
+void TFonts::Panel1Click() {
+    auto* colors = parentWidget() ? parentWidget()->findChild<TFontColor*>() : nullptr;
+    if (colors == nullptr) return;
+    hide();
+    colors->showDialog();
+}
+
+void TFonts::BitBtn1Click() {
+    const QString open =
+        fontOpenTag(ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text());
+    withActiveEditor([&](RichEdit& e) {
+        const QString selected = e.selText();
+        e.insertAtCaret(open);
+        e.insertRaw(selected);
+        e.insertAtCaret(fontCloseTag());
+    });
+    hide();
+}
+
+void TFonts::BitBtn2Click() {
+    ComboBox1->setEditText(QStringLiteral("Arial"));
+    ComboBox2->setEditText(QStringLiteral("1"));
+    setColor(QStringLiteral("#000000"), Qt::black);
+    hide();
+}
+
+void TFonts::setColor(const QString& text, const QColor& color) {
+    Edit1->setText(text);
+    setPanelColor(Panel1, color);
+}
 
 } // namespace bv

@@ -1,9 +1,121 @@
 #include "dialogs/elements/HorLine.h"
 
+#include "platform/DialogFields.h"
+#include "dialogs/elements/ElementHtml.h"
+#include "document/DocumentHost.h"
+#include "document/RichEdit.h"
+#include "platform/Error.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 namespace bv {
 
+namespace {
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QLatin1String(name));
+    return radio;
+}
+} // namespace
+
 THorLine::THorLine(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")) {
+    : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")),
+      Label5(
+          makeLabel(this, "Label5", QStringLiteral("Select and fill out line-display options:"))),
+      Label1(makeLabel(this, "Label1", QStringLiteral("Height:"))),
+      ComboBox4(makeCombo(this, "ComboBox4",
+                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5")},
+                          QStringLiteral("1"),
+                          QStringLiteral("How thick do you want the line to be?"))),
+      Label2(makeLabel(this, "Label2", QStringLiteral("Width:"))),
+      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter line width"))),
+      RadioButton1(makeRadio(this, "RadioButton1", QStringLiteral("Percent(%)"))),
+      RadioButton2(makeRadio(this, "RadioButton2", QStringLiteral("Pixels"))),
+      Label3(makeLabel(this, "Label3", QStringLiteral("Align:"))),
+      ComboBox1(
+          makeCombo(this, "ComboBox1",
+                    {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")},
+                    QStringLiteral("Center"),
+                    QStringLiteral("Where do you want to align the horizontal line?"))),
+      Label4(makeLabel(this, "Label4", QStringLiteral("Shade:"))),
+      RadioButton3(makeRadio(this, "RadioButton3", QStringLiteral("Yes"))),
+      RadioButton4(makeRadio(this, "RadioButton4", QStringLiteral("No"))),
+      BitBtn1(new QPushButton(QStringLiteral("Create line"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setDefault(true);
+    BitBtn2->setAutoDefault(false);
+    auto* width = new QButtonGroup(this);
+    width->addButton(RadioButton1);
+    width->addButton(RadioButton2);
+    auto* shade = new QButtonGroup(this);
+    shade->addButton(RadioButton3);
+    shade->addButton(RadioButton4);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(ComboBox4, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Edit1, 1, 1);
+    grid->addWidget(RadioButton1, 1, 2);
+    grid->addWidget(RadioButton2, 1, 3);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(ComboBox1, 2, 1);
+    grid->addWidget(Label4, 3, 0);
+    auto* shading = new QHBoxLayout;
+    shading->addWidget(RadioButton3);
+    shading->addWidget(RadioButton4);
+    shading->addStretch(1);
+    grid->addLayout(shading, 3, 1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label5);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    Edit1->setText(QStringLiteral("100"));
+    RadioButton1->setChecked(true);
+    RadioButton3->setChecked(true);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+}
+
+void THorLine::showDialog() {
+    ModelessDialog::showDialog();
+    if (!shown_) RadioButton1->setFocus();
+    shown_ = true;
+}
+
+void THorLine::BitBtn1Click() {
+    const QString html =
+        horizontalLineHtml(ComboBox4->currentText(), Edit1->text(), RadioButton1->isChecked(),
+                           ComboBox1->currentText(), !RadioButton4->isChecked());
+    withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
+    BitBtn2Click();
+}
+
+void THorLine::BitBtn2Click() {
+    ComboBox4->setEditText(QStringLiteral("1"));
+    Edit1->setText(QStringLiteral("100"));
+    ComboBox1->setEditText(QStringLiteral("Center"));
+    RadioButton3->setChecked(true);
+    RadioButton1->setChecked(true);
+    hide();
 }
 
 } // namespace bv

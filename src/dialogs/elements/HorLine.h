@@ -1,7 +1,14 @@
-// Insert horizontal line: a window of the program, created once at start-up.
+// Insert horizontal line: builds one HR tag from a thickness, a width, an alignment and a
+// shading choice, and writes it at the caret of the active document.
 #pragma once
 
 #include "platform/ModelessDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace bv {
 
@@ -9,6 +16,32 @@ class THorLine : public ModelessDialog {
     Q_OBJECT
 public:
     explicit THorLine(QWidget* parent);
+
+    void showDialog() override;
+
+    QLabel* Label5;
+    QLabel* Label1;
+    QComboBox* ComboBox4;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QLabel* Label3;
+    QComboBox* ComboBox1;
+    QLabel* Label4;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void BitBtn1Click(); // Create line
+    void BitBtn2Click(); // Cancel
+
+protected:
+    void cancel() override { BitBtn2Click(); }
+
+private:
+    bool shown_ = false;
 };
 
 } // namespace bv

@@ -1,14 +1,44 @@
-// Create hyperlink: a window of the program, created once at start-up.
+// Create hyperlink: builds one anchor element from a scheme, a URL, the link's text and the
+// extra HTML of TXLinks, and writes it at the caret of the active document.
 #pragma once
 
 #include "platform/ModelessDialog.h"
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace bv {
+
+class TXLinks;
 
 class THyper : public ModelessDialog {
     Q_OBJECT
 public:
     explicit THyper(QWidget* parent);
+
+    // Shows the dialog and proposes the active document's selection as the link text.
+    void showDialog() override;
+
+    QLabel* Label2;
+    QComboBox* ComboBox1;
+    QLineEdit* LinkTo;
+    QPushButton* BitBtn3;
+    QLabel* Label1;
+    QLineEdit* LinkText;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void BitBtn1Click(); // Create link
+    void BitBtn2Click(); // Cancel
+    void BitBtn3Click(); // Extra HTML
+
+protected:
+    void cancel() override { BitBtn2Click(); }
+
+private:
+    TXLinks* extraHtmlWindow() const;
 };
 
 } // namespace bv

@@ -1,7 +1,14 @@
-// Set the link colors: a window of the program, created once at start-up.
+// Set the link colors: gives a page's BODY tag, whose name was just taken out, its name back
+// together with LINK and VLINK colours (or alone, when cancelled).
 #pragma once
 
 #include "platform/ModelessDialog.h"
+
+#include <QColor>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace bv {
 
@@ -9,6 +16,27 @@ class TLinkColor : public ModelessDialog {
     Q_OBJECT
 public:
     explicit TLinkColor(QWidget* parent);
+
+    QLabel* Label1;
+    QPushButton* Panel1;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QPushButton* Panel2;
+    QLineEdit* Edit2;
+    QPushButton* BitBtn1; // Continue
+    QPushButton* BitBtn2; // Cancel
+
+    void Panel1Click();
+    void Panel2Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    void cancel() override { BitBtn2Click(); }
+
+private:
+    void chooseFor(QPushButton* panel, QLineEdit* edit);
+    QColor lastChosen_ = Qt::black; // where the colour dialog opens, for either panel
 };
 
 } // namespace bv

@@ -1,14 +1,83 @@
-// Create a Form: a window of the program, created once at start-up.
+// Create a Form: builds a form over several clicks, one component line per "Add component",
+// in the document window where the form was begun.
 #pragma once
 
+#include "document/ChildWeb.h"
 #include "platform/ModelessDialog.h"
 
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace bv {
+
+// The text taken out behind the caret by the first "Add component" of a form, held until the
+// form is done or cancelled. It belongs to the document window the form was begun in and goes
+// back into that window only.
+extern QString FormTail;
 
 class TFormAdd : public ModelessDialog {
     Q_OBJECT
 public:
     explicit TFormAdd(QWidget* parent);
+
+    QRadioButton* RadioButton1; // Create new form
+    QRadioButton* RadioButton2; // Use excisting form
+    QLabel* Label2;
+    QRadioButton* RadioButton3; // Post
+    QRadioButton* RadioButton4; // Get
+    QLabel* Label3;
+    QComboBox* ComboBox2; // scheme of the action
+    QLineEdit* Edit1;     // rest of the action
+    QLabel* Label1;
+    QComboBox* ComboBox1; // kind of component
+    QPushButton* BitBtn4; // Extra HTML
+    QLabel* Label4;
+    QLineEdit* Name;
+    QLabel* Label5;
+    QLineEdit* Size;
+    QLabel* Label6;
+    QLineEdit* Value;
+    QCheckBox* CheckBox1; // Checked
+    QLabel* Label7;
+    QLineEdit* Rows;
+    QLabel* Label8;
+    QLineEdit* Columns;
+    QCheckBox* CheckBox2; // Multiselect
+    QPushButton* BitBtn1; // Add component
+    QPushButton* BitBtn3; // Done
+    QPushButton* BitBtn2; // Cancel
+
+    void FormCreate();
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+    // The document window of the form in progress; nullptr while none is.
+    TEditForm* formDocument() const { return formDocument_; }
+    // Before anything is written for the form: a form in progress in a window that is no
+    // longer the active one ends there, its held text back in its own document.
+    void settleForm();
+
+protected:
+    void cancel() override { BitBtn2Click(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setKindLayout(const QString& kind);
+    // Puts the held text back at the end of the form's document and ends the form. The caret
+    // stays in front of the text put back when the form may be taken up again.
+    void endForm(bool caretInFront);
+
+    QPointer<TEditForm> formDocument_;
+    bool delivering_ = false; // a close event is being passed on to its window
 };
 
 } // namespace bv

@@ -1,11 +1,11 @@
-// Create webpage with frames: a window of the program, created once at start-up.
+// Create webpage with frames, rows: one frame above the other.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/structures/FramesPage.h"
 
 namespace bv {
 
-class TFrames1 : public ModelessDialog {
+class TFrames1 : public FramesPageDialog {
     Q_OBJECT
 public:
     explicit TFrames1(QWidget* parent);

@@ -1,9 +1,15 @@
 #include "dialogs/structures/Frame2.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace bv {
 
-TFrames2::TFrames2(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFrames2"),
-                     QStringLiteral("Create webpage with frames")) {}
+TFrames2::TFrames2(QWidget* parent) : FramesPageDialog(parent, QStringLiteral("TFrames2"), false) {
+    setTabChain({RadioButton2, RadioButton1, Edit1, Edit2, Edit3, ComboBox1, ComboBox2, Edit4,
+                 Edit5, Edit6, ComboBox3, ComboBox4, BitBtn1, BitBtn2, ComboBox5});
+}
 
 } // namespace bv

@@ -1,11 +1,11 @@
-// Create webpage with frames: a window of the program, created once at start-up.
+// Create webpage with frames, columns: the frames side by side.
 #pragma once
 
-#include "platform/ModelessDialog.h"
+#include "dialogs/structures/FramesPage.h"
 
 namespace bv {
 
-class TFrames2 : public ModelessDialog {
+class TFrames2 : public FramesPageDialog {
     Q_OBJECT
 public:
     explicit TFrames2(QWidget* parent);

@@ -1,0 +1,190 @@
+#include "dialogs/structures/FramesPage.h"
+
+#include "platform/DialogFields.h"
+
+#include "dialogs/structures/StructureHtml.h"
+#include "document/ChildWeb.h"
+#include "document/DocumentHost.h"
+#include "platform/Error.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace bv {
+
+namespace {
+
+QComboBox* choiceBox(QWidget* parent, const char* name, const QString& first,
+                     const QString& second) {
+    auto* box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems({first, second});
+    box->setEditText(first);
+    return box;
+}
+
+} // namespace
+
+QPixmap splitPagePicture(bool rows, int width, int height) {
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QRect page(2, 2, width - 5, height - 5);
+    p.fillRect(page, Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(page);
+    p.setPen(QPen(Qt::darkGray, 2));
+    if (rows) {
+        const int y = page.top() + page.height() / 3;
+        p.drawLine(page.left(), y, page.right(), y);
+    } else {
+        const int x = page.left() + page.width() / 3;
+        p.drawLine(x, page.top(), x, page.bottom());
+    }
+    return pm;
+}
+
+FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bool rows)
+    : ModelessDialog(parent, className, QStringLiteral("Create webpage with frames")), rows_(rows) {
+    const QString first = rows ? QStringLiteral("top") : QStringLiteral("left");
+    const QString second = rows ? QStringLiteral("bottom") : QStringLiteral("right");
+    const QString sizeLabel =
+        rows ? QStringLiteral("Frame height:") : QStringLiteral("Frame width:");
+    const auto sizeHint = [&](const QString& which) {
+        return rows ? QStringLiteral("Enter height of ") + which + QStringLiteral(" frame")
+                    : QStringLiteral("Enter the width of the ") + which + QStringLiteral(" frame");
+    };
+
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setPixmap(splitPagePicture(rows, 64, 48));
+    QLabel* unit = boldLabel(
+        rows ? QStringLiteral("Frameheight in:") : QStringLiteral("Framewidth in:"), this);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Percent (%)"), this), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Pixels"), this), "RadioButton2");
+    auto* units = new QButtonGroup(this);
+    units->addButton(RadioButton1);
+    units->addButton(RadioButton2);
+    RadioButton1->setChecked(true);
+    QLabel* borderLabel = boldLabel(QStringLiteral("Frameborder:"), this);
+    ComboBox5 = choiceBox(this, "ComboBox5", QStringLiteral("Yes"), QStringLiteral("No"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1);
+    auto* unitBox = new QVBoxLayout;
+    unitBox->addWidget(unit);
+    unitBox->addWidget(RadioButton1);
+    unitBox->addWidget(RadioButton2);
+    top->addLayout(unitBox);
+    auto* borderBox = new QVBoxLayout;
+    borderBox->addWidget(borderLabel);
+    borderBox->addWidget(ComboBox5);
+    borderBox->addStretch(1);
+    top->addLayout(borderBox);
+    top->addStretch(1);
+
+    // One numbered box per frame: file, name and size at the left, scrolling and resizing at
+    // the right.
+    const auto frameBox = [&](const QString& number, const QString& which, QLineEdit*& file,
+                              const char* fileName, QLineEdit*& name, const char* nameName,
+                              QLineEdit*& size, const char* sizeName, QComboBox*& scrolling,
+                              const char* scrollingName, QComboBox*& resizable,
+                              const char* resizableName) {
+        auto* box = new QFrame(this);
+        box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        auto* figure = new QLabel(number, box);
+        QFont big = figure->font();
+        big.setBold(true);
+        big.setPointSize(24);
+        figure->setFont(big);
+        file = named(new QLineEdit(box), fileName);
+        setHint(file, QStringLiteral("HTML-file to use with ") + which + QStringLiteral(" frame"));
+        name = named(new QLineEdit(box), nameName);
+        setHint(name,
+                QStringLiteral("Enter name to link with ") + which + QStringLiteral(" frame"));
+        size = named(new QLineEdit(box), sizeName);
+        setHint(size, sizeHint(which));
+        scrolling = choiceBox(box, scrollingName, QStringLiteral("Auto"), QStringLiteral("No"));
+        resizable = choiceBox(box, resizableName, QStringLiteral("Yes"), QStringLiteral("No"));
+        auto* grid = new QGridLayout(box);
+        grid->addWidget(figure, 0, 0, 3, 1, Qt::AlignTop);
+        grid->addWidget(new QLabel(QStringLiteral("HTML-file:"), box), 0, 1);
+        grid->addWidget(file, 0, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Frame name:"), box), 1, 1);
+        grid->addWidget(name, 1, 2);
+        grid->addWidget(new QLabel(sizeLabel, box), 2, 1);
+        grid->addWidget(size, 2, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Scrolling:"), box), 0, 3);
+        grid->addWidget(scrolling, 0, 4);
+        grid->addWidget(new QLabel(QStringLiteral("Resizable:"), box), 1, 3);
+        grid->addWidget(resizable, 1, 4);
+        return box;
+    };
+    QFrame* box1 = frameBox(QStringLiteral("1"), first, Edit1, "Edit1", Edit2, "Edit2", Edit3,
+                            "Edit3", ComboBox1, "ComboBox1", ComboBox2, "ComboBox2");
+    QFrame* box2 = frameBox(QStringLiteral("2"), second, Edit4, "Edit4", Edit5, "Edit5", Edit6,
+                            "Edit6", ComboBox3, "ComboBox3", ComboBox4, "ComboBox4");
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("Create this webpage"), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+    BitBtn1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(box1);
+    layout->addWidget(box2);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+}
+
+void FramesPageDialog::setTabChain(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous != nullptr) setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void FramesPageDialog::BitBtn1Click() {
+    FramesSpec spec;
+    spec.rows = rows_;
+    spec.percent = RadioButton1->isChecked();
+    spec.border = ComboBox5->currentText();
+    spec.first = {Edit1->text(), Edit2->text(), Edit3->text(), ComboBox1->currentText(),
+                  ComboBox2->currentText()};
+    spec.second = {Edit4->text(), Edit5->text(), Edit6->text(), ComboBox3->currentText(),
+                   ComboBox4->currentText()};
+    const QString page = framesPageLines(spec).join(QStringLiteral("\r\n"));
+    if (documentHost() == nullptr) return;
+    // Always a page of its own: a new document window, emptied of its skeleton.
+    TEditForm* doc = documentHost()->newWeb();
+    RichEdit& e = *doc->Editor;
+    {
+        RichEdit::UndoGroup group(&e);
+        e.setText(QString());
+        e.insertAtCaret(page);
+    }
+    hide();
+}
+
+} // namespace bv

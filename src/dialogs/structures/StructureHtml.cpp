@@ -1,0 +1,188 @@
+#include "dialogs/structures/StructureHtml.h"
+
+#include "platform/Error.h"
+
+#include <limits>
+
+namespace bv {
+
+namespace {
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+int toInteger(const QString& text) {
+    const auto invalid = [&] {
+        return Error(format(QStringLiteral("'%s' is not a valid integer value"), text));
+    };
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    if (i == n) throw invalid();
+
+    int base = 10;
+    bool negative = false;
+    if (text.at(i) == u'$') {
+        base = 16;
+        ++i;
+    } else if (text.at(i) == u'+' || text.at(i) == u'-') {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == n) throw invalid();
+
+    // Accumulated as a magnitude; the limit leaves room for the most negative value.
+    const qint64 limit = negative ? qint64(std::numeric_limits<int>::max()) + 1
+                                  : qint64(std::numeric_limits<int>::max());
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        const int d = hexDigit(text.at(i));
+        if (d < 0 || d >= base) throw invalid();
+        value = value * base + d;
+        if (value > limit) throw invalid();
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+void checkTableSize(int rows, int columns) {
+    if (rows <= 0) return;
+    const qint64 cells = qint64(rows) * qint64(std::max(columns, 1));
+    if (cells > MaxTableCells)
+        throw Error(format(QStringLiteral("A table of %s cells is too large; at most 100000 cells "
+                                          "can be created at once"),
+                           QString::number(cells)));
+}
+
+QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak) {
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + lineBreak.size();
+    QString out;
+    out.reserve(total);
+    for (const QString& line : lines) {
+        if (endsWithBreak) {
+            out += line;
+            out += lineBreak;
+        } else {
+            out += lineBreak;
+            out += line;
+            endsWithBreak = line.isEmpty() ? !lineBreak.isEmpty()
+                                           : (line.back() == u'\n' || line.back() == u'\r');
+        }
+    }
+    return out;
+}
+
+QStringList tableLines(const TableSpec& spec) {
+    QString start = QStringLiteral("<TABLE ") + spec.extraHtml;
+    if (spec.border) start += QStringLiteral(" BORDER");
+    if (spec.sizes)
+        start += QStringLiteral(" WIDTH=") + spec.width + QStringLiteral(" HEIGHT=") + spec.height;
+    if (spec.spacing) start += QStringLiteral(" CELLSPACING=") + spec.spacingValue;
+    if (spec.padding) start += QStringLiteral(" CELLPADDING=") + spec.paddingValue;
+    start += QLatin1Char('>');
+
+    QStringList lines;
+    const qsizetype rows = std::max(spec.rows, 0);
+    const qsizetype columns = std::max(spec.columns, 0);
+    lines.reserve(3 + rows * (columns + 2));
+    lines << start;
+    if (spec.caption)
+        lines << QStringLiteral("<CAPTION>") + spec.captionText + QStringLiteral("</CAPTION>");
+    const QString cell = QStringLiteral("     <TD>  </TD>");
+    for (qsizetype r = 0; r < rows; ++r) {
+        lines << QStringLiteral("<TR>");
+        for (qsizetype c = 0; c < columns; ++c)
+            lines << cell;
+        lines << QStringLiteral("</TR>");
+    }
+    lines << QStringLiteral("</TABLE>");
+    return lines;
+}
+
+QString formStartTag(const FormStartSpec& spec) {
+    return QStringLiteral("<FORM ") + spec.extraHtml + QLatin1Char(' ') +
+           (spec.post ? QStringLiteral("METHOD=\"Post\" ") : QStringLiteral("METHOD=\"Get\" ")) +
+           QStringLiteral("ACTION=\"") + spec.scheme + spec.url + QStringLiteral("\">");
+}
+
+QStringList componentKinds() {
+    return {QStringLiteral("Textbox"),       QStringLiteral("Passwordbox"),
+            QStringLiteral("Radiobutton"),   QStringLiteral("Checkbox"),
+            QStringLiteral("Textarea"),      QStringLiteral("Listbox"),
+            QStringLiteral("Submit button"), QStringLiteral("Reset button")};
+}
+
+std::optional<QString> componentLine(const QString& kind, const ComponentSpec& s) {
+    const QString checked = s.checked ? QStringLiteral("CHECKED") : QString();
+    if (kind == QLatin1String("Textbox"))
+        return QStringLiteral("<INPUT TYPE=\"Text\" Name=\"") + s.name +
+               QStringLiteral("\" Size=\"") + s.size + QStringLiteral("\">");
+    if (kind == QLatin1String("Passwordbox"))
+        return QStringLiteral("<INPUT TYPE=\"Password\" Name=\"") + s.name +
+               QStringLiteral("\" Size=\"") + s.size + QStringLiteral("\">");
+    if (kind == QLatin1String("Radiobutton"))
+        return QStringLiteral("<INPUT TYPE=\"Radio\" Name=\"") + s.name +
+               QStringLiteral("\" VALUE=\"") + s.value + QStringLiteral("\" ") + checked +
+               QStringLiteral(">");
+    if (kind == QLatin1String("Checkbox"))
+        return QStringLiteral("<INPUT TYPE=\"Checkbox\" Name=\"") + s.name +
+               QStringLiteral("\" VALUE=\"") + s.value + QStringLiteral("\" ") + checked +
+               QStringLiteral(">");
+    if (kind == QLatin1String("Textarea"))
+        return QStringLiteral("<TEXTAREA NAME=\"") + s.name + QStringLiteral("\" ROWS=\"") +
+               s.rows + QStringLiteral("\" COLS=\"") + s.columns +
+               QStringLiteral("\">  </TEXTAREA>");
+    if (kind == QLatin1String("Submit button"))
+        return QStringLiteral("<INPUT TYPE=\"Submit\" VALUE=\"") + s.name + QStringLiteral("\">");
+    if (kind == QLatin1String("Reset button"))
+        return QStringLiteral("<INPUT TYPE=\"Reset\" VALUE=\"") + s.name + QStringLiteral("\">");
+    if (kind == QLatin1String("Listbox"))
+        return QStringLiteral("<SELECT NAME=\"") + s.name + QStringLiteral("\" SIZE=\"") + s.size +
+               QStringLiteral("\" ") + (s.multiselect ? QStringLiteral("MULTIPLE") : QString()) +
+               QStringLiteral(">");
+    return std::nullopt;
+}
+
+QString optionLine(const QString& value, const QString& text) {
+    return QStringLiteral("<OPTION VALUE=\"") + value + QStringLiteral("\">") + text;
+}
+
+QStringList framesPageLines(const FramesSpec& spec) {
+    const QString border = spec.border == QLatin1String("No")
+                               ? QStringLiteral(" FRAMEBORDER=\"yes\" BORDER=0")
+                               : QStringLiteral(" ");
+    const QString sizes = spec.percent
+                              ? QStringLiteral("\"") + spec.first.size + QStringLiteral("%,") +
+                                    spec.second.size + QStringLiteral("%\"")
+                              : QStringLiteral("\"") + spec.first.size + QStringLiteral(",") +
+                                    spec.second.size + QStringLiteral("\"");
+    const auto frame = [&](const FrameSpec& f) {
+        const QString resize =
+            f.resizable == QLatin1String("No") ? QStringLiteral("NORESIZE") : QString();
+        return QStringLiteral("<FRAME SRC=\"") + f.file + QStringLiteral("\" NAME=\"") + f.name +
+               QStringLiteral("\" SCROLLING=\"") + f.scrolling + QStringLiteral("\"") + border +
+               QStringLiteral(" MARGINHEIGHT=1 MARGINWIDTH=1 ") + resize + QStringLiteral(">");
+    };
+    return {QStringLiteral("<HTML>"),
+            QStringLiteral("<HEAD>"),
+            QStringLiteral("<TITLE>Framepage</TITLE>"),
+            QStringLiteral("</HEAD>"),
+            (spec.rows ? QStringLiteral("<FRAMESET ROWS=") : QStringLiteral("<FRAMESET COLS=")) +
+                sizes + border + QStringLiteral(">"),
+            frame(spec.first),
+            frame(spec.second),
+            QStringLiteral("</FRAMESET>"),
+            QStringLiteral("<NOFRAMES></NOFRAMES>"),
+            QStringLiteral("</HTML>")};
+}
+
+} // namespace bv
