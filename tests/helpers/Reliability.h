@@ -46,15 +46,27 @@ inline bool rerunUnprivileged(bool* failed) {
     QString test = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag() != nullptr)
         test += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
+    // The build may lie in a folder that user cannot enter: the child runs from a copy.
+    static QTemporaryDir copies;
+    const QString copy =
+        copies.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!QFileInfo::exists(copy) &&
+        (!QFile::copy(QCoreApplication::applicationFilePath(), copy) ||
+         ::chmod(QFile::encodeName(copies.path()).constData(), 0755) != 0 ||
+         ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)) {
+        qWarning("cannot copy the test program for user nobody");
+        *failed = true;
+        return true;
+    }
     QProcess child;
+    child.setWorkingDirectory(copies.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), QDir::tempPath());
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                          QCoreApplication::applicationFilePath(), test});
+                          QStringLiteral("--clear-groups"), QStringLiteral("--"), copy, test});
     const bool finished = child.waitForFinished(240000);
     const QByteArray out = child.readAll();
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
