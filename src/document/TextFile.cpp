@@ -69,7 +69,10 @@ DecodedText decodeText(const QByteArray& bytes) {
         out.format.encoding = Encoding::Utf8;
         out.format.byteOrderMark = bom;
         const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-        out.text = QString::fromUtf8(body);
+        // A second byte-order mark behind the first is a character of the page and is kept.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        out.text = decoder.decode(body);
     } else {
         QStringDecoder decoder("windows-1252");
         out.text = decoder.decode(bytes);

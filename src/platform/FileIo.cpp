@@ -1,61 +1,305 @@
 #include "platform/FileIo.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace bv {
 
+WriteFaults& writeFaults() {
+    static WriteFaults faults;
+    return faults;
+}
+
+namespace {
+
+constexpr qint64 Chunk = 1 << 20;
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+bool folderTakesNoFile(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Writes the bytes at the start of the file; honours the injected faults unless told not to.
+bool writeAll(int fd, const QByteArray& bytes, bool honourFaults = true) {
+    WriteFaults& faults = writeFaults();
+    qint64 done = 0;
+    const qint64 size = bytes.size();
+    while (done < size) {
+        qint64 chunk = std::min(Chunk, size - done);
+        if (honourFaults && faults.spaceLeft >= 0) {
+            if (faults.spaceLeft == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, faults.spaceLeft);
+        }
+        if (honourFaults && faults.ioErrorAfter >= 0) {
+            if (faults.ioErrorAfter == 0) {
+                errno = EIO;
+                return false;
+            }
+            chunk = std::min(chunk, faults.ioErrorAfter);
+        }
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(chunk),
+                                   static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (honourFaults && faults.spaceLeft >= 0) faults.spaceLeft -= n;
+        if (honourFaults && faults.ioErrorAfter >= 0) faults.ioErrorAfter -= n;
+        done += n;
+    }
+    return true;
+}
+
+// Reads the whole file behind a descriptor.
+std::optional<QByteArray> readAll(int fd, qint64 sizeHint) {
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(std::max<qint64>(0, sizeHint)));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) return data;
+        data.append(buffer, static_cast<qsizetype>(n));
+    }
+}
+
+// Makes sure the file has room for size bytes before any of it is overwritten. A file system
+// that cannot reserve space is written all the same.
+bool reserveSpace(int fd, qint64 size) {
+    if (size <= 0) return true;
+    const WriteFaults& faults = writeFaults();
+    if (faults.spaceLeft >= 0 && size > faults.spaceLeft) {
+        errno = ENOSPC;
+        return false;
+    }
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+    return errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
+}
+
+// The path with every symbolic link on its last part followed; nothing for a loop of links.
+std::optional<std::string> followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return std::nullopt;
+        target.resize(static_cast<size_t>(n));
+        if (target.front() != '/') {
+            const size_t slash = path.rfind('/');
+            target =
+                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+        }
+        path = target;
+    }
+    return std::nullopt;
+}
+
+// A name for a temporary file beside base, hidden and telling which file it belongs to.
+std::string tempNameFor(const std::string& base) {
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = '.' + base.substr(0, 100) + ".bvsave-";
+    for (int i = 0; i < 8; ++i)
+        name += digits[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+// A new, empty file with a name of its own beside base, readable by its owner only.
+int createNamedTemp(int dir, const std::string& base, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = tempNameFor(base);
+        const int fd =
+            ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    name.clear();
+    errno = error;
+    return -1;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+enum class Outcome { Done, Failed, WriteInPlace };
+
+// Writes the bytes into a temporary file beside base and renames it over base. The temporary
+// file has no name while it is written, so a program killed meanwhile leaves nothing behind.
+Outcome replaceByRename(int dir, const std::string& base, const QByteArray& bytes,
+                        const struct stat* old) {
+    std::string tempName; // empty while the temporary file has no name
+    Fd fd(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!fd.valid()) {
+        if (folderTakesNoFile(errno)) return Outcome::WriteInPlace;
+        fd.reset(createNamedTemp(dir, base, tempName)); // a file system without nameless files
+        if (!fd.valid()) return folderTakesNoFile(errno) ? Outcome::WriteInPlace : Outcome::Failed;
+    }
+    const auto discard = [&](Outcome outcome) {
+        fd.reset();
+        if (!tempName.empty()) ::unlinkat(dir, tempName.c_str(), 0);
+        return outcome;
+    };
+
+    if (old != nullptr) {
+        struct stat made {};
+        if (::fstat(fd.get(), &made) != 0) return discard(Outcome::Failed);
+        // A file of another owner that cannot be given to that owner is written in place.
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+            return discard(Outcome::WriteInPlace);
+    }
+    const mode_t mode = old != nullptr ? (old->st_mode & 07777) : (0666 & ~currentUmask());
+    if (::fchmod(fd.get(), mode) != 0) return discard(Outcome::Failed);
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return discard(Outcome::Failed);
+
+    if (tempName.empty()) {
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd.get());
+        for (int attempt = 0; attempt < 100 && tempName.empty(); ++attempt) {
+            const std::string candidate = tempNameFor(base);
+            if (::linkat(AT_FDCWD, self, dir, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                ::linkat(fd.get(), "", dir, candidate.c_str(), AT_EMPTY_PATH) == 0)
+                tempName = candidate;
+            else if (errno != EEXIST)
+                return discard(Outcome::Failed);
+        }
+        if (tempName.empty()) return discard(Outcome::Failed);
+    }
+    if (writeFaults().renameFails) {
+        errno = EIO;
+        return discard(Outcome::Failed);
+    }
+    if (::renameat(dir, tempName.c_str(), dir, base.c_str()) != 0) return discard(Outcome::Failed);
+    tempName.clear(); // it is the file now
+    ::fsync(dir);
+    return Outcome::Done;
+}
+
+// Rewrites the file itself, keeping its links, owner and folder entry.
+bool writeInPlace(int dir, const std::string& base, const QByteArray& bytes,
+                  const struct stat& expected) {
+    Fd fd(::openat(dir, base.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd.valid()) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != expected.st_ino ||
+        st.st_dev != expected.st_dev)
+        return false;
+    const std::optional<QByteArray> old = readAll(fd.get(), st.st_size);
+    if (!old) return false;
+
+    // A copy of the old contents stays beside the file until it has been rewritten, so that
+    // not even a program killed in the middle of it loses them.
+    std::string backup;
+    {
+        Fd copy(createNamedTemp(dir, base, backup));
+        if (!copy.valid() && !folderTakesNoFile(errno)) return false;
+        if (copy.valid() && (!writeAll(copy.get(), *old) || ::fsync(copy.get()) != 0)) {
+            copy.reset();
+            ::unlinkat(dir, backup.c_str(), 0);
+            return false;
+        }
+    }
+    const auto dropBackup = [&] {
+        if (!backup.empty()) ::unlinkat(dir, backup.c_str(), 0);
+    };
+
+    if (!reserveSpace(fd.get(), bytes.size())) {
+        dropBackup();
+        return false;
+    }
+    if (writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 &&
+        ::fsync(fd.get()) == 0) {
+        dropBackup();
+        return true;
+    }
+    // The old contents go back where they were; the space they take is still the file's.
+    const bool restored = writeAll(fd.get(), *old, false) &&
+                          ::ftruncate(fd.get(), static_cast<off_t>(old->size())) == 0 &&
+                          ::fsync(fd.get()) == 0;
+    if (restored) dropBackup(); // otherwise the copy beside the file is all that is left of them
+    return false;
+}
+
+} // namespace
+
 std::optional<QByteArray> readRegularFile(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return std::nullopt;
+    if (native.isEmpty() || native.contains('\0')) return std::nullopt;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    Fd fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid()) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray data;
-    try {
-        data.reserve(static_cast<qsizetype>(st.st_size));
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ::close(fd);
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            data.append(buffer, static_cast<qsizetype>(n));
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
-    return data;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return readAll(fd.get(), st.st_size);
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false; // a folder or device is never replaced
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty() || native.contains('\0')) return false;
+    const std::optional<std::string> target = followLinks(native.toStdString());
+    if (!target) return false;
+    const size_t slash = target->rfind('/');
+    const std::string folder = slash == std::string::npos
+                                   ? std::string(".")
+                                   : target->substr(0, std::max<size_t>(slash, 1));
+    const std::string base = slash == std::string::npos ? *target : target->substr(slash + 1);
+    if (base.empty() || base == "." || base == "..") return false;
+
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid()) return false;
+    struct stat st {};
+    bool exists = false;
+    if (::fstatat(dir.get(), base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A folder, FIFO or device is never replaced, nor a file the user may not write.
+        if (!S_ISREG(st.st_mode) || ::faccessat(dir.get(), base.c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+        exists = true;
+    } else if (errno != ENOENT) {
         return false;
     }
-    return file.commit();
+
+    // A file with several names is rewritten in place, so that all of them keep showing it.
+    const Outcome outcome = exists && st.st_nlink > 1
+                                ? Outcome::WriteInPlace
+                                : replaceByRename(dir.get(), base, bytes, exists ? &st : nullptr);
+    if (outcome == Outcome::WriteInPlace) return exists && writeInPlace(dir.get(), base, bytes, st);
+    return outcome == Outcome::Done;
 }
 
 } // namespace bv

@@ -3,9 +3,18 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QThread>
 #include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bv {
 
@@ -77,35 +86,99 @@ QByteArray lineBreakOf(const QByteArray& data) {
     return "\n";
 }
 
+// Holds the settings file locked against other writers while it lives. The file is replaced
+// by renaming, so the lock is taken on the file that the path names once it is held.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) {
+        const QByteArray native = QFile::encodeName(path);
+        const QDeadlineTimer deadline(IniFile::LockWait);
+        for (;;) {
+            if (deadline.hasExpired()) {
+                timedOut_ = true;
+                return;
+            }
+            // Where the file can be neither opened nor made, the write fails on its own.
+            fd_ = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+            if (fd_ < 0) return;
+            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                if (errno != EWOULDBLOCK && errno != EINTR) { // no locks here: write unlocked
+                    release();
+                    return;
+                }
+                if (deadline.hasExpired()) {
+                    timedOut_ = true;
+                    release();
+                    return;
+                }
+                QThread::msleep(5);
+            }
+            struct stat held {
+            }, named{};
+            if (::fstat(fd_, &held) == 0 && ::stat(native.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return; // the file still is the one the path names
+            release();  // another writer replaced it meanwhile: lock the new one
+        }
+    }
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    // False when another program held the file for longer than a writer ever needs.
+    bool acquired() const { return !timedOut_; }
+
+private:
+    void release() {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+    bool timedOut_ = false;
+};
+
 } // namespace
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    const auto data = readRegularFile(path_);
-    if (!data) return def;
+std::optional<QString> IniFile::valueIn(const QByteArray& data, const QString& section,
+                                        const QString& key) {
     bool inSection = false;
-    for (const Line& l : splitLines(*data)) {
-        const QString text = lineText(*data, l);
+    for (const Line& l : splitLines(data)) {
+        const QString text = lineText(data, l);
         if (auto name = sectionName(text)) {
-            if (inSection) return def; // the first matching section ended without the key
+            if (inSection) return std::nullopt; // the first matching section ended without it
             inSection = same(*name, section);
             continue;
         }
         if (!inSection) continue;
         if (auto e = entryOf(text); e && same(e->key, key)) return e->value.left(MaxValueLength);
     }
-    return def;
+    return std::nullopt;
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+    const auto data = readRegularFile(path_);
+    if (!data) return def;
+    return valueIn(*data, section, key).value_or(def);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
+    const WriteLock lock(path_);
+    if (!lock.acquired()) throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+    const QByteArray data = readRegularFile(path_).value_or(QByteArray());
+    if (!replaceFile(path_, withValue(data, section, key, value)))
+        throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+}
+
+QByteArray IniFile::withValue(const QByteArray& data, const QString& section, const QString& key,
+                              const QString& value) {
     QString oneLine = value;
     const qsizetype brk = oneLine.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (brk >= 0) oneLine.truncate(brk);
     const QByteArray entry = key.toUtf8() + '=' + oneLine.toUtf8();
 
-    const QByteArray data = readRegularFile(path_).value_or(QByteArray());
     const QByteArray eol = lineBreakOf(data);
     const QList<Line> lines = splitLines(data);
-
     QByteArray out;
     qsizetype sectionLine = -1; // index of the matching section's header
     qsizetype lastEntry = -1;   // last non-blank line inside it
@@ -148,8 +221,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (!lines.isEmpty() && lines.last().next == lines.last().end) out += eol;
         out += '[' + section.toUtf8() + ']' + eol + entry + eol;
     }
-    if (!replaceFile(path_, out))
-        throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+    return out;
 }
 
 } // namespace bv
