@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(entries(), (QStringList{files[0], files[1], upper, "empty"}));
     }
 
+    // A path holding a line break cannot be one entry of the settings file: it opens but is
+    // not listed, so the list never names a file cut short.
+    void pathWithALineBreakIsNotListed() {
+        bvtest::Program p;
+        const QString odd = p.path(QStringLiteral("two\nlines.htm"));
+        bvtest::writeAll(odd, Page);
+        bvtest::writeAll(p.path(QStringLiteral("two")), Page);
+        openWeb(p, odd);
+        QCOMPARE(p.active()->caption(), odd);
+        QCOMPARE(entries(), (QStringList{"empty", "empty", "empty", "empty"}));
+        QCOMPARE(shown(p), (QStringList{"RFile1", "RFile2", "RFile3", "RFile4"}));
+        const QStringList files = makeFiles(p, 1);
+        openWeb(p, files[0]);
+        QCOMPARE(entries(), (QStringList{files[0], "empty", "empty", "empty"}));
+    }
+
     void fifthFileAfterTheMenuReplacesSlotOne() {
         bvtest::Program p;
         const QStringList files = makeFiles(p, 5);

@@ -95,6 +95,7 @@ private slots:
             "<P>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</P>\r\n");
         QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<P>\xC3\xA9</P>\n");
         QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>");
         QTest::newRow("crlf") << QByteArray("a\r\nb\r\n");
         QTest::newRow("lf") << QByteArray("a\nb\n");
         QTest::newRow("cr") << QByteArray("a\rb\r");

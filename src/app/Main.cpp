@@ -568,7 +568,7 @@ TEditForm* TFrameForm::newWeb() {
 void TFrameForm::openFiles(const QStringList& paths) {
     for (const QString& p : paths) {
         const QString path = QFileInfo(p).absoluteFilePath();
-        const DecodedText page = loadTextFile(path); // an unreadable file gets no window
+        const PageBytes page = loadTextFile(path); // an unreadable file gets no window
         createDocument()->loadDecoded(path, page);
     }
 }
@@ -607,7 +607,7 @@ void TFrameForm::Openweb1Click() {
     const auto chosen = platform().openFileName(spec);
     if (!chosen) return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    const DecodedText page = loadTextFile(path);
+    const PageBytes page = loadTextFile(path);
     createDocument()->loadDecoded(path, page);
     CurrentFileName = path;
     recent_->record(path);

@@ -55,6 +55,9 @@ void RecentFiles::hide(int slot) {
 }
 
 void RecentFiles::record(const QString& path) {
+    // An entry of the settings file is one line: a path with a line break would be stored cut
+    // short and name another file, so such a path is not listed.
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return;
     if (DubbelOp()) return;
     RecentSlot = RecentSlot + 1 == 5 ? 1 : RecentSlot + 1;
     show(RecentSlot, path);
@@ -90,7 +93,7 @@ void RecentFiles::open(int slot) {
         platform().notice(QStringLiteral("Unable to locate file"));
         return;
     }
-    const DecodedText page = loadTextFile(path);
+    const PageBytes page = loadTextFile(path);
     main_.createDocument()->loadDecoded(path, page);
     CurrentFileName = path;
 }

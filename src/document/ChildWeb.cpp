@@ -117,10 +117,10 @@ void TEditForm::FormActivate() {
     CurrentFileName = caption();
 }
 
-void TEditForm::loadDecoded(const QString& path, const DecodedText& page) {
+void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     setCaption(path);
     Editor->setFormat(page.format);
-    Editor->loadText(page.text);
+    Editor->loadUtf8(page.utf8);
 }
 
 void TEditForm::LoadDocument(const QString& path) {

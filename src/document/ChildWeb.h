@@ -45,7 +45,7 @@ public:
     // exactly as it was.
     void LoadDocument(const QString& path);
     // Loads text that has already been read from path.
-    void loadDecoded(const QString& path, const DecodedText& page);
+    void loadDecoded(const QString& path, const PageBytes& page);
 
     // Save: writes the page under its caption, or runs Save As for a page without a file.
     // Returns false when the user cancelled; raises "Cannot create file %s".

@@ -23,6 +23,8 @@ QString htmlColor(int red, int green, int blue) {
     return out;
 }
 
-QString htmlColor(const QColor& color) { return htmlColor(color.red(), color.green(), color.blue()); }
+QString htmlColor(const QColor& color) {
+    return htmlColor(color.red(), color.green(), color.blue());
+}
 
 } // namespace bv

@@ -91,7 +91,7 @@ QByteArrayView RichEdit::utf8() const {
 }
 
 QString RichEdit::text() const {
-    return QString::fromUtf8(utf8());
+    return utf8Text(utf8());
 }
 
 qsizetype RichEdit::textLength() const {
@@ -141,8 +141,12 @@ void RichEdit::setText(const QString& text) {
 }
 
 void RichEdit::loadText(const QString& text) {
+    loadUtf8(text.toUtf8());
+}
+
+void RichEdit::loadUtf8(const QByteArray& utf8) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    replaceAll(text.toUtf8());
+    replaceAll(utf8);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
@@ -151,7 +155,7 @@ void RichEdit::loadText(const QString& text) {
 QString RichEdit::selText() const {
     const long s = SendScintilla(SCI_GETSELECTIONSTART);
     const long e = SendScintilla(SCI_GETSELECTIONEND);
-    return QString::fromUtf8(utf8().sliced(s, e - s));
+    return utf8Text(utf8().sliced(s, e - s));
 }
 
 int RichEdit::styleAtPos(qsizetype pos) const {

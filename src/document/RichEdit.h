@@ -93,6 +93,7 @@ public:
 
     // Replaces the text as a load does: caret at the start, no undo history, not modified.
     void loadText(const QString& text);
+    void loadUtf8(const QByteArray& utf8);
 
     bool printText(QsciPrinter& printer, const QString& title);
 

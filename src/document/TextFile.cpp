@@ -6,6 +6,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <utility>
+
 namespace bv {
 
 namespace {
@@ -17,9 +20,30 @@ bool isAscii(const QByteArray& bytes) {
 }
 
 bool isValidUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(decoder.decode(bytes));
-    return !decoder.hasError();
+    return bytes.isValidUtf8();
+}
+
+// The UTF-8 form of each Windows-1252 byte, made once from the codec (all 256 bytes map).
+const std::array<QByteArray, 256>& windows1252Utf8() {
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> t;
+        QStringDecoder decoder("windows-1252");
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            t[static_cast<size_t>(b)] = QString(decoder.decode(QByteArrayView(&c, 1))).toUtf8();
+        }
+        return t;
+    }();
+    return table;
+}
+
+LineBreak firstLineBreak(QByteArrayView bytes) {
+    const qsizetype lf = bytes.indexOf('\n');
+    const qsizetype cr = (lf < 0 ? bytes : bytes.first(lf)).indexOf('\r');
+    if (cr >= 0)
+        return (cr + 1 < bytes.size() && bytes[cr + 1] == '\n') ? LineBreak::CRLF : LineBreak::CR;
+    if (lf >= 0) return LineBreak::LF;
+    return LineBreak::CRLF;
 }
 
 // Whether an ASCII page declares charset=utf-8 (or utf8), as a META tag does; one pass.
@@ -47,37 +71,47 @@ bool declaresUtf8(const QByteArray& bytes) {
     return false;
 }
 
-LineBreak firstLineBreak(const QString& text) {
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-    const qsizetype cr =
-        lf < 0 ? text.indexOf(QLatin1Char('\r')) : text.left(lf).indexOf(QLatin1Char('\r'));
-    if (cr >= 0)
-        return (cr + 1 < text.size() && text[cr + 1] == QLatin1Char('\n')) ? LineBreak::CRLF
-                                                                           : LineBreak::CR;
-    if (lf >= 0) return LineBreak::LF;
-    return LineBreak::CRLF;
-}
-
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes) {
-    DecodedText out;
+    PageBytes page = decodeToUtf8(bytes);
+    return DecodedText{utf8Text(page.utf8), page.format};
+}
+
+QString utf8Text(QByteArrayView utf8) {
+    // A byte-order mark at the start of the characters is one of them: the file's own mark
+    // was taken off when it was read.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+PageBytes decodeToUtf8(QByteArray bytes) {
+    PageBytes out;
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     const bool ascii = isAscii(bytes);
     const bool utf8 = ascii ? declaresUtf8(bytes) : isValidUtf8(bytes);
     if (utf8 || (bom && isValidUtf8(bytes))) {
         out.format.encoding = Encoding::Utf8;
         out.format.byteOrderMark = bom;
-        const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-        // A second byte-order mark behind the first is a character of the page and is kept.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom);
-        out.text = decoder.decode(body);
+        if (bom) bytes.remove(0, 3); // a second mark behind the first stays a character
+        out.utf8 = std::move(bytes);
+    } else if (ascii) {
+        out.utf8 = std::move(bytes); // ASCII is the same in both
     } else {
-        QStringDecoder decoder("windows-1252");
-        out.text = decoder.decode(bytes);
+        const auto& table = windows1252Utf8();
+        QByteArray converted;
+        converted.reserve(bytes.size() + bytes.size() / 4);
+        for (const char c : std::as_const(bytes)) {
+            if (static_cast<unsigned char>(c) < 0x80)
+                converted.append(c);
+            else
+                converted.append(table[static_cast<unsigned char>(c)]);
+        }
+        bytes = QByteArray();
+        out.utf8 = std::move(converted);
     }
-    out.format.lineBreak = firstLineBreak(out.text);
+    out.format.lineBreak = firstLineBreak(out.utf8);
     return out;
 }
 
@@ -130,10 +164,10 @@ QString withLineBreaks(const QString& text, LineBreak style) {
     return out;
 }
 
-DecodedText loadTextFile(const QString& path) {
-    const auto bytes = readRegularFile(path);
+PageBytes loadTextFile(const QString& path) {
+    auto bytes = readRegularFile(path);
     if (!bytes) throw Error(format(QStringLiteral("Cannot open file %s"), path));
-    return decodeText(*bytes);
+    return decodeToUtf8(std::move(*bytes));
 }
 
 void saveTextFile(const QString& path, const QString& text, TextFormat& fmt) {

@@ -35,8 +35,21 @@ QString lineBreakText(LineBreak style);
 // Writes every line break of a program-made text (CRLF, LF or CR) in the given style.
 QString withLineBreaks(const QString& text, LineBreak style);
 
+// A page as the editor holds it: its characters as UTF-8 and the format it came in.
+struct PageBytes {
+    QByteArray utf8;
+    TextFormat format;
+};
+
+// The same detection and decoding as decodeText(), straight into UTF-8: a UTF-8 page keeps its
+// own bytes (less its byte-order mark), so loading a large page needs no second copy of it.
+PageBytes decodeToUtf8(QByteArray bytes);
+
+// UTF-8 characters as text, exactly: a leading byte-order mark stays a character.
+QString utf8Text(QByteArrayView utf8);
+
 // Reads a page file; raises "Cannot open file %s".
-DecodedText loadTextFile(const QString& path);
+PageBytes loadTextFile(const QString& path);
 // Writes a page file atomically; raises "Cannot create file %s". May switch the format as
 // encodeText() does.
 void saveTextFile(const QString& path, const QString& text, TextFormat& format);
