@@ -128,6 +128,8 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
     // the background instead of blocking the window while every line is laid out.
     setWrapMode(WrapNone);
     SendScintilla(SCI_CLEARALL);
+    // The buffer is made the text's size at once instead of growing while the text goes in.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
     SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     setWrapMode(WrapWord);
