@@ -1,13 +1,12 @@
 #include "app/AboutBV.h"
 
 #include "platform/Error.h"
+#include "platform/ModelessDialog.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,11 +64,7 @@ TAboutBV::TAboutBV(QWidget* parent)
 void TAboutBV::showAbout() {
     if (!isVisible()) {
         adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
+        centreOnScreen(this);
     }
     show();
     raise();

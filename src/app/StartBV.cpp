@@ -28,16 +28,15 @@
 #include "dialogs/structures/XTable.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "platform/ModelessDialog.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace bv {
@@ -116,11 +115,7 @@ void TStartUp::FormCreate() {
         IniFile(SettingsFile)
             .readString(QStringLiteral("FTPsession"), QStringLiteral("Program"), QString());
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    centreOnScreen(this);
     show();
     raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);

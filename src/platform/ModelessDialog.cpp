@@ -14,14 +14,18 @@ ModelessDialog::ModelessDialog(QWidget* parent, const QString& className, const 
     setModal(false);
 }
 
+void centreOnScreen(QWidget* window) {
+    QWidget* owner = window->parentWidget();
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
 void ModelessDialog::centreOnScreen() {
     adjustSize();
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
+    bv::centreOnScreen(this);
 }
 
 void ModelessDialog::showDialog() {

@@ -6,6 +6,9 @@
 
 namespace bv {
 
+// Moves a window to the middle of its screen (its owner's screen when it has one).
+void centreOnScreen(QWidget* window);
+
 class ModelessDialog : public QDialog {
     Q_OBJECT
 public:
