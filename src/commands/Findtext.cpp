@@ -1,28 +1,29 @@
 #include "commands/Findtext.h"
 
-#include "commands/DialogParts.h"
+#include "platform/DialogFields.h"
+
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace bv {
 
 TFind::TFind(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TFind"), QStringLiteral("Find text")),
-      Label1(boldLabel(QStringLiteral("Enter text to find:"), "Label1", this)),
+      Label1(named(boldLabel(QStringLiteral("Enter text to find:"), this), "Label1")),
       Edit1(named(new QLineEdit(this), "Edit1")),
       BitBtn1(button(QStringLiteral("Find"), "BitBtn1", this, true)),
       BitBtn2(button(QStringLiteral("Cancel"), "BitBtn2", this)) {
     setHint(Edit1, QStringLiteral("What text do you want to find?"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Edit1);

@@ -1,22 +1,26 @@
 #include "commands/Replaces.h"
 
-#include "commands/DialogParts.h"
+#include "platform/DialogFields.h"
+
 #include "commands/MarkupText.h"
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace bv {
 
 TReplace::TReplace(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TReplace"), QStringLiteral("Replace text")),
-      Label1(boldLabel(QStringLiteral("Enter text to replace:"), "Label1", this)),
+      Label1(named(boldLabel(QStringLiteral("Enter text to replace:"), this), "Label1")),
       Edit1(named(new QLineEdit(this), "Edit1")),
-      Label2(boldLabel(QStringLiteral("Replace with:"), "Label2", this)),
+      Label2(named(boldLabel(QStringLiteral("Replace with:"), this), "Label2")),
       Edit2(named(new QLineEdit(this), "Edit2")),
       BitBtn1(button(QStringLiteral("Replace"), "BitBtn1", this)),
       BitBtn2(button(QStringLiteral("Done"), "BitBtn2", this, true)),
@@ -24,11 +28,7 @@ TReplace::TReplace(QWidget* parent)
     setHint(Edit1, QStringLiteral("Enter the text that you want to replace"));
     setHint(Edit2, QStringLiteral("With what text do you want to replace the text entered above?"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2, BitBtn3});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Edit1);

@@ -1,12 +1,14 @@
 #include "commands/Taglist.h"
 
-#include "commands/DialogParts.h"
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace bv {

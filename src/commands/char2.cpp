@@ -1,13 +1,17 @@
 #include "commands/char2.h"
 
-#include "commands/DialogParts.h"
+#include "platform/DialogFields.h"
+
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace bv {
@@ -30,10 +34,10 @@ const char16_t SpecialCharacters[] =
 
 TChars2::TChars2(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TChars2"), QStringLiteral("Special characters")),
-      Label1(boldLabel(QStringLiteral("Select character:"), "Label1", this)),
+      Label1(named(boldLabel(QStringLiteral("Select character:"), this), "Label1")),
       ListBox1(named(new QListWidget(this), "ListBox1")),
       ListBox2(named(new QListWidget(this), "ListBox2")),
-      Label2(boldLabel(QStringLiteral("Selected:"), "Label2", this)),
+      Label2(named(boldLabel(QStringLiteral("Selected:"), this), "Label2")),
       Edit1(named(new QLineEdit(this), "Edit1")),
       BitBtn1(button(QStringLiteral("Insert"), "BitBtn1", this, true)),
       BitBtn2(button(QStringLiteral("Cancel"), "BitBtn2", this)) {
@@ -51,10 +55,7 @@ TChars2::TChars2(QWidget* parent)
     setHint(ListBox1, QStringLiteral("Select special character to use"));
     setHint(Edit1, QStringLiteral("Character to insert:"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ListBox1, 1);

@@ -1,5 +1,7 @@
 #include "dialogs/ExtraHtml.h"
 
+#include "platform/DialogFields.h"
+
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
@@ -37,10 +39,7 @@ ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QS
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);

@@ -1,6 +1,5 @@
 #include "external/FTPs.h"
 
-#include "platform/SettingsFile.h"
 #include "document/DocumentHost.h"
 #include "external/CommandLine.h"
 #include "platform/Error.h"

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QColor;
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,13 @@ template <typename W> W* named(W* w, const char* name) {
 }
 
 QLabel* boldLabel(const QString& text, QWidget* parent);
+
+// A dialog button; only the one made default answers Enter, whatever has the focus.
+QPushButton* button(const QString& caption, const char* name, QWidget* parent,
+                    bool isDefault = false);
+
+// A dialog's row of buttons, pushed to the right.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& hint = {});

@@ -1,9 +1,9 @@
 #include "dialogs/elements/BackImage.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -57,10 +57,7 @@ TBackImage::TBackImage(QWidget* parent)
     web->addSpacing(20);
     web->addWidget(Label4);
     web->addWidget(Edit2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label3);
     layout->addLayout(diskRow);

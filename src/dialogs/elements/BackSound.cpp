@@ -1,9 +1,9 @@
 #include "dialogs/elements/BackSound.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -62,10 +62,7 @@ TBackSound::TBackSound(QWidget* parent)
     repeats->addWidget(CheckBox1);
     repeats->addWidget(Label3);
     repeats->addWidget(ComboBox1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(RadioButton1);

@@ -1,9 +1,9 @@
 #include "dialogs/elements/Bullets.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QComboBox>
@@ -71,10 +71,7 @@ TBullets::TBullets(QWidget* parent)
     auto* style = new QHBoxLayout;
     style->addWidget(Label2);
     style->addWidget(ComboBox1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(group, 1);
     layout->addLayout(style);

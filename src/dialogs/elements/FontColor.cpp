@@ -1,8 +1,8 @@
 #include "dialogs/elements/FontColor.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/Fonts.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QColor>
@@ -87,10 +87,7 @@ TFontColor::TFontColor(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(Panel1, 1);
     top->addLayout(sliders);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
+    auto* buttons = buttonRow({BitBtn2, BitBtn1});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);

@@ -1,10 +1,10 @@
 #include "dialogs/elements/Fonts.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/FontColor.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -50,10 +50,7 @@ TFonts::TFonts(QWidget* parent)
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(Panel1, 2, 1);
     grid->addWidget(Edit1, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);

@@ -1,9 +1,9 @@
 #include "dialogs/elements/HorLine.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QButtonGroup>
@@ -77,10 +77,7 @@ THorLine::THorLine(QWidget* parent)
     shading->addWidget(RadioButton4);
     shading->addStretch(1);
     grid->addLayout(shading, 3, 1, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label5);
     layout->addLayout(grid);

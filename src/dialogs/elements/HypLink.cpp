@@ -1,10 +1,10 @@
 #include "dialogs/elements/HypLink.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XLink.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "dialogs/elements/Images.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XImage1.h"
 #include "dialogs/elements/XImage2.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -202,10 +202,7 @@ TImageAdd::TImageAdd(QWidget* parent)
     BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"));
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
     BitBtn1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttons);

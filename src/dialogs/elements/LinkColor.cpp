@@ -1,9 +1,9 @@
 #include "dialogs/elements/LinkColor.h"
 
-#include "platform/DialogFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -41,10 +41,7 @@ TLinkColor::TLinkColor(QWidget* parent)
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Panel2, 1, 1);
     grid->addWidget(Edit2, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);
