@@ -63,6 +63,9 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    // Layouts are kept for the lines on screen only: kept for every line of a large page they
+    // cost memory in proportion to the page and are all dropped at every change.
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
     // The page carries no annotations. Shown, they make every inserted line be laid out at
     // once while wrapping is on, which costs seconds when a command puts back a large text.
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
