@@ -63,6 +63,13 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    // The control announces no insertions and deletions: its only listener, the accessibility
+    // support, counts the characters from the start of the text for each one, which made every
+    // key typed near the end of a large page cost tens of milliseconds. Nothing in the program
+    // listens for them; the modified state comes from the save point, not from these.
+    SendScintilla(
+        SCI_SETMODEVENTMASK,
+        static_cast<unsigned long>(SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)));
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
