@@ -31,7 +31,11 @@ bv_fail() {
 
 bv_cleanup() {
     if [ -n "${BV_PID:-}" ]; then kill "$BV_PID" 2>/dev/null || true; fi
-    if [ -n "${BV_XVFB:-}" ]; then kill "$BV_XVFB" 2>/dev/null || true; fi
+    # Waiting for the X server to end frees its display for the next test.
+    if [ -n "${BV_XVFB:-}" ]; then
+        kill "$BV_XVFB" 2>/dev/null || true
+        wait "$BV_XVFB" 2>/dev/null || true
+    fi
     if [ -n "${BV_WORK:-}" ]; then rm -rf "$BV_WORK"; fi
 }
 
@@ -43,13 +47,24 @@ bv_setup() {
     mkdir -p "$BV_ARTEFACTS"
     BV_WORK=$(mktemp -d)
     trap bv_cleanup EXIT
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$BV_WORK/display" \
-        >"$BV_WORK/xvfb.log" 2>&1 &
-    BV_XVFB=$!
-    for _ in $(seq 100); do [ -s "$BV_WORK/display" ] && break; sleep 0.05; done
-    [ -s "$BV_WORK/display" ] || bv_fail "Xvfb did not start: $(cat "$BV_WORK/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$BV_WORK/display")"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    # The X server picks a free display itself; one that does not answer (a display still being
+    # given up by a server that just ended) is left for another try.
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$BV_WORK/display"
+        Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$BV_WORK/display" \
+            >"$BV_WORK/xvfb.log" 2>&1 &
+        BV_XVFB=$!
+        for _ in $(seq 100); do [ -s "$BV_WORK/display" ] && break; sleep 0.05; done
+        if [ -s "$BV_WORK/display" ]; then
+            export DISPLAY=":$(head -n 1 "$BV_WORK/display")"
+            for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break 2; sleep 0.1; done
+        fi
+        kill "$BV_XVFB" 2>/dev/null || true
+        wait "$BV_XVFB" 2>/dev/null || true
+        BV_XVFB=""
+    done
+    [ -n "$BV_XVFB" ] || bv_fail "Xvfb did not start: $(cat "$BV_WORK/xvfb.log")"
 
     # A desktop of the test's own: no desktop environment, an empty home.
     mkdir -p "$BV_WORK/home" "$BV_WORK/config" "$BV_WORK/data/applications" "$BV_WORK/bin"
