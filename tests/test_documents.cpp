@@ -12,21 +12,12 @@
 
 using namespace bv;
 
-namespace {
-QStringList captions(const bvtest::Program& p) {
-    QStringList out;
-    for (TEditForm* d : p.main().documents())
-        out << d->caption();
-    return out;
-}
-} // namespace
-
 class DocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void firstWindowHoldsThePageSkeleton() {
         bvtest::Program p;
-        QCOMPARE(captions(p), QStringList{QStringLiteral("Untitled1")});
+        QCOMPARE(bvtest::captions(p), QStringList{QStringLiteral("Untitled1")});
         QCOMPARE(p.editor().text(),
                  QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE> What's the title ?? </TITLE>\r\n"
                                 "</HEAD>\r\n<BODY>\r\n\r\nCreate your web here...\r\n\r\n"
@@ -45,10 +36,10 @@ private slots:
         QCOMPARE(CurrentFileName, QStringLiteral("Untitled1")); // the design caption at activation
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled2"));
         p.trigger(QStringLiteral("Newweb1"));
-        QCOMPARE(captions(p), (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
+        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
         p.main().documents().first()->close();
         p.trigger(QStringLiteral("Newweb1"));
-        QCOMPARE(captions(p), (QStringList{"Untitled2", "Untitled3", "Untitled3"}));
+        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled2", "Untitled3", "Untitled3"}));
         QCOMPARE(p.main().activeDocument()->caption(), QStringLiteral("Untitled3"));
     }
 
@@ -57,7 +48,7 @@ private slots:
         const QString page = dir.filePath(QStringLiteral("page.htm"));
         bvtest::writeAll(page, "<P>hello</P>\n");
         bvtest::Program p({page});
-        QCOMPARE(captions(p), QStringList{page});
+        QCOMPARE(bvtest::captions(p), QStringList{page});
         QCOMPARE(p.editor().text(), QStringLiteral("<P>hello</P>\n"));
         QCOMPARE(p.platform().count(QStringLiteral("error")), 0);
         QVERIFY(!CommandLineFilePending);
@@ -69,7 +60,7 @@ private slots:
         bvtest::Program p({missing});
         QCOMPARE(p.platform().texts(QStringLiteral("error")),
                  QStringList{QStringLiteral("Cannot open file ") + missing + QLatin1Char('.')});
-        QCOMPARE(captions(p), QStringList{QStringLiteral("Untitled1")});
+        QCOMPARE(bvtest::captions(p), QStringList{QStringLiteral("Untitled1")});
         QCOMPARE(p.editor().text().left(6), QStringLiteral("<HTML>"));
         p.trigger(QStringLiteral("Newweb1")); // later windows do not try again
         QCOMPARE(p.platform().count(QStringLiteral("error")), 1);
@@ -80,7 +71,7 @@ private slots:
         const QString page = dir.filePath(QStringLiteral("page.htm"));
         bvtest::writeAll(page, "x");
         bvtest::Program p({page, page});
-        QCOMPARE(captions(p), QStringList{QStringLiteral("Untitled1")});
+        QCOMPARE(bvtest::captions(p), QStringList{QStringLiteral("Untitled1")});
     }
 
     void openWeb() {
@@ -89,7 +80,7 @@ private slots:
         bvtest::writeAll(page, "<P>x</P>");
         p.platform().openAnswers.push_back(page);
         p.trigger(QStringLiteral("Openweb1"));
-        QCOMPARE(captions(p), (QStringList{"Untitled1", page}));
+        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled1", page}));
         QCOMPARE(p.editor().text(), QStringLiteral("<P>x</P>"));
         QCOMPARE(p.editor().selStart(), 0);
         QCOMPARE(CurrentFileName, page);
@@ -140,7 +131,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(captions(p), (QStringList{"Untitled1", paths[0], paths[1], paths[2]}));
+        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled1", paths[0], paths[1], paths[2]}));
         QCOMPARE(p.editor().text(), QStringLiteral("long"));
         // The missing file stopped the rest of the drop.
         QCOMPARE(p.platform().texts(QStringLiteral("error")),

@@ -21,13 +21,6 @@ using namespace bv;
 
 namespace {
 
-QStringList captions(const bvtest::Program& p) {
-    QStringList out;
-    for (TEditForm* d : p.main().documents())
-        out << d->caption();
-    return out;
-}
-
 void drop(bvtest::Program& p, const QList<QUrl>& urls) {
     QMimeData mime;
     mime.setUrls(urls);
@@ -125,7 +118,7 @@ private slots:
         QCOMPARE(p.platform().texts(QStringLiteral("error")),
                  QStringList{QStringLiteral("Cannot open file ") +
                              QFileInfo(path).absoluteFilePath() + QLatin1Char('.')});
-        QCOMPARE(captions(p), QStringList{QStringLiteral("Untitled1")});
+        QCOMPARE(bvtest::captions(p), QStringList{QStringLiteral("Untitled1")});
         QVERIFY(!p.editor().modified());
     }
 

@@ -1,5 +1,7 @@
 #include "external/FTPs.h"
 
+#include "platform/DialogFields.h"
+
 #include "document/DocumentHost.h"
 #include "external/CommandLine.h"
 #include "platform/Error.h"
@@ -42,12 +44,7 @@ TFTPing::TFTPing(QWidget* parent)
     auto* field = new QHBoxLayout;
     field->addWidget(Edit1, 1);
     field->addWidget(SpeedButton1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
+    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(field);

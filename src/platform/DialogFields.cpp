@@ -30,11 +30,12 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent, b
     return b;
 }
 
-QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, bool centred) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QWidget* b : buttons)
         row->addWidget(b);
+    if (centred) row->addStretch(1);
     return row;
 }
 

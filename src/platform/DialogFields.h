@@ -41,8 +41,8 @@ QLabel* boldLabel(const QString& text, QWidget* parent);
 QPushButton* button(const QString& caption, const char* name, QWidget* parent,
                     bool isDefault = false);
 
-// A dialog's row of buttons, pushed to the right.
-QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
+// A dialog's row of buttons, pushed to the right, or centred.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, bool centred = false);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& hint = {});

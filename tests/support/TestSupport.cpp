@@ -57,6 +57,13 @@ QStringList tabOrder(QWidget* dialog, const QStringList& names) {
     return seen;
 }
 
+QStringList captions(const Program& p) {
+    QStringList out;
+    for (bv::TEditForm* d : p.main().documents())
+        out << d->caption();
+    return out;
+}
+
 bool hasLabel(QWidget* dialog, const QString& text) {
     for (QLabel* l : dialog->findChildren<QLabel*>())
         if (l->text() == text) return true;

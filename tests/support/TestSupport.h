@@ -57,6 +57,8 @@ template <typename T> T* control(QWidget* dialog, const char* name) {
 
 // The named controls in the order the Tab key visits them.
 QStringList tabOrder(QWidget* dialog, const QStringList& names);
+// The captions of the open document windows, in the order they were created.
+QStringList captions(const Program& p);
 // Whether the dialog shows a label with this text.
 bool hasLabel(QWidget* dialog, const QString& text);
 

@@ -149,12 +149,7 @@ TFormAdd::TFormAdd(QWidget* parent)
         fields->addWidget(w);
     fields->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
+    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
