@@ -50,6 +50,7 @@
 
 namespace {
 
+constexpr qsizetype KB = 1 << 10;
 constexpr qsizetype MB = 1 << 20;
 
 // ---- the pages ----
@@ -75,7 +76,8 @@ const QString LastWord = QStringLiteral("Colophon");
 // links, images, emphasis, prose and characters beyond ASCII that Windows-1252 holds; about
 // one tag per 30 bytes. With longLines the line breaks go only every 256 KB, as in pages
 // whose generator writes whole tables on one line.
-QString generatePage(qsizetype bytes, bool longLines = false) {
+// lineLength 0: a line for each element; otherwise lines of at least that many bytes.
+QString generatePage(qsizetype bytes, qsizetype lineLength = 0) {
     static const char* const words[] = {"café",    "crème",   "naïve",   "résumé", "garçon",
                                         "Zürich",  "smörgås", "déjà",    "façade", "piñata",
                                         "article", "colour",  "quality", "stock",  "delivery",
@@ -98,7 +100,7 @@ QString generatePage(qsizetype bytes, bool longLines = false) {
     const QString eol = QStringLiteral("\r\n");
     qsizetype lineStart = page.size();
     const auto endLine = [&] {
-        if (!longLines || page.size() - lineStart >= 256 * 1024) {
+        if (page.size() - lineStart >= lineLength) {
             page += eol;
             lineStart = page.size();
         }
@@ -654,12 +656,13 @@ void Bench::measureCommands(const Page& p, int column) {
 }
 
 void Bench::measureResponsiveness() {
-    for (const bool longLines : {false, true}) {
-        const QString page = generatePage(20 * MB, longLines);
+    for (const qsizetype lineLength : {qsizetype(0), 4 * KB, 256 * KB}) {
+        const QString page = generatePage(20 * MB, lineLength);
         const QString path = dir_.filePath(QStringLiteral("page-20.htm"));
         if (!bv::replaceFile(path, page.toUtf8())) fail("cannot write the 20 MB page");
-        const QString kind =
-            longLines ? QStringLiteral("lines of 256 KB") : QStringLiteral("lines of 100 bytes");
+        const QString kind = lineLength == 0
+                                 ? QStringLiteral("a line for each element")
+                                 : QStringLiteral("lines of %1 KB").arg(lineLength / KB);
         // Open, then one key typed and shown: the page is editable.
         QElapsedTimer t;
         t.start();

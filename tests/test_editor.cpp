@@ -244,6 +244,27 @@ private slots:
         QTEST(w.inputMethodQuery(Qt::ImTextAfterCursor).toString(), "after");
     }
 
+    void changesAreNotAnnouncedWithTheirText() {
+        // The control copies the text of every change it announces (and its accessibility
+        // support converts it to UTF-16): opening a page would cost it twice over.
+        RichEdit e;
+        int withText = 0;
+        connect(&e, &QsciScintillaBase::SCN_MODIFIED,
+                [&](int, int, const char* text, int, int, int, int, int, int, int) {
+                    if (text != nullptr) ++withText;
+                });
+        load(e, QStringLiteral("first\r\nsecond"));
+        e.setSelStart(3);
+        e.insertAtCaret(QStringLiteral("typed\nline"));
+        e.setSelLength(4);
+        e.deleteSelection();
+        e.setText(QStringLiteral("whole"));
+        e.undoLast();
+        e.redo();
+        QCOMPARE(e.text(), QStringLiteral("whole"));
+        QCOMPARE(withText, 0);
+    }
+
     void manyDifferentAttributesDoNotRunOut() {
         RichEdit e;
         load(e, QString(600, QLatin1Char('x')));

@@ -56,6 +56,9 @@ std::function<void(const QStringList&)>& RichEdit::fileDropHandler() {
 }
 
 RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
+    // Assistive technologies get the program's own view of the editor (see RichEditAccessible)
+    // instead of the control's, which is asked for first.
+    RichEditAccessible::install();
     setObjectName(QStringLiteral("Editor"));
     setUtf8(true);
     SendScintilla(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
@@ -65,11 +68,17 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
     // The control announces no insertions and deletions: its only listener, the accessibility
     // support, counts the characters from the start of the text for each one, which made every
-    // key typed near the end of a large page cost tens of milliseconds. Nothing in the program
-    // listens for them; the modified state comes from the save point, not from these.
+    // key typed near the end of a large page cost tens of milliseconds, and the control copies
+    // every inserted text for the announcement (a page being opened twice over, once as
+    // UTF-16). Nothing in the program listens for them; the modified state comes from the save
+    // point, not from these. A change is announced when any of its bits is in the mask, so the
+    // bits telling who made it (user, undo, redo) go too.
     SendScintilla(
         SCI_SETMODEVENTMASK,
-        static_cast<unsigned long>(SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)));
+        static_cast<unsigned long>(
+            SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
+                                   SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
+                                   SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION)));
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
@@ -90,6 +99,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
     refreshStyles();
     setFormat(TextFormat{});
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
+            guarded([this](int) { RichEditAccessible::announceCaret(this, announced_); }));
 }
 
 QByteArrayView RichEdit::utf8() const {
@@ -98,6 +109,15 @@ QByteArrayView RichEdit::utf8() const {
         static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     const qsizetype n = SendScintilla(SCI_GETLENGTH);
     return QByteArrayView(data, n);
+}
+
+QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
+    if (length <= 0) return QByteArrayView();
+    // The control returns the pointer as its message result (a long holds a pointer here).
+    static_assert(sizeof(long) == sizeof(const char*));
+    const long address = SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+                                       static_cast<long>(length));
+    return QByteArrayView(reinterpret_cast<const char*>(address), length);
 }
 
 QString RichEdit::text() const {
@@ -167,7 +187,7 @@ void RichEdit::loadUtf8(const QByteArray& utf8) {
 QString RichEdit::selText() const {
     const long s = SendScintilla(SCI_GETSELECTIONSTART);
     const long e = SendScintilla(SCI_GETSELECTIONEND);
-    return utf8Text(utf8().sliced(s, e - s));
+    return utf8Text(bytesIn(s, e - s));
 }
 
 int RichEdit::styleAtPos(qsizetype pos) const {
@@ -466,22 +486,24 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const QByteArrayView bytes = utf8();
+    const auto slice = [&](long from, long to) {
+        return QString::fromUtf8(bytesIn(from, to - from));
+    };
     const auto units = [&](long from, long to) {
         return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from),
                                               static_cast<long>(to)));
     };
     switch (query) {
     case Qt::ImSurroundingText:
-        return QString::fromUtf8(bytes.sliced(start, end - start));
+        return slice(start, end);
     case Qt::ImCursorPosition:
         return units(start, caret);
     case Qt::ImAnchorPosition:
         return units(start, std::clamp(anchor, start, end));
     case Qt::ImTextBeforeCursor:
-        return QString::fromUtf8(bytes.sliced(start, caret - start));
+        return slice(start, caret);
     default:
-        return QString::fromUtf8(bytes.sliced(caret, end - caret));
+        return slice(caret, end);
     }
 }
 

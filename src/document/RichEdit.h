@@ -3,6 +3,7 @@
 // QString indexes), a CRLF line break counting two.
 #pragma once
 
+#include "document/RichEditAccessible.h"
 #include "document/TextFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -83,6 +84,9 @@ public:
 
     // The buffer as UTF-8, valid until the next change; for one-pass scans of large pages.
     QByteArrayView utf8() const;
+    // A range of that buffer, valid until the next change; unlike utf8() it leaves the
+    // buffer's gap where it is unless the range holds it, so it costs nothing on a large page.
+    QByteArrayView bytesIn(qsizetype start, qsizetype length) const;
     qsizetype indexToBytes(qsizetype index) const;
     qsizetype bytesToIndex(qsizetype position) const;
 
@@ -135,6 +139,7 @@ private:
     bool styled_ = false;               // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
+    RichEditAccessible::Announced announced_;
 };
 
 } // namespace bv
