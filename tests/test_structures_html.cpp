@@ -1,5 +1,6 @@
 // The HTML the table, form and frames dialogs build, without any window.
 #include "dialogs/structures/StructureHtml.h"
+#include "document/TextFile.h"
 #include "platform/Error.h"
 
 #include <QTest>

@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(p.platform().count("error"), 0);
     }
 
+    void theTextBehindKeepsItsColoursAndOneUndoStep() {
+        bvtest::Program p;
+        bv::RichEdit& e = p.editor();
+        const QString page = QStringLiteral("head\r\n<B>behind</B>\r\n");
+        e.setText(page);
+        e.setSelStart(6);
+        e.setSelLength(3);
+        e.setSelAttributes(bv::CharAttributes{std::nullopt, std::nullopt, QColor(Qt::red)});
+        e.setSelStart(6);
+        p.trigger("Table1");
+        bvtest::control<QPushButton>(p.main().forms.Tables, "BitBtn1")->click();
+        const qsizetype tag = e.text().indexOf(QStringLiteral("<B>"));
+        QCOMPARE(e.text().mid(tag), page.mid(6));
+        QVERIFY(tag > 6);
+        QCOMPARE(e.attributesAt(tag).color, std::optional<QColor>(QColor(Qt::red)));
+        QCOMPARE(e.attributesAt(tag + 3).color, std::nullopt);
+        e.undoLast();
+        QCOMPARE(e.text(), page);
+    }
+
     void optionsThroughTheControls() {
         bvtest::Program p;
         bv::RichEdit& e = p.editor();

@@ -251,6 +251,17 @@ void RichEdit::appendLine(const QString& line) {
     SendScintilla(SCI_SCROLLCARET);
 }
 
+void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
+    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const char before =
+        s > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(s - 1)))
+              : '\n';
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(s));
+    insertAtCaret(appendedLines(lines, before == '\n' || before == '\r', lineBreak()));
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
 bool RichEdit::modified() const {
     return forcedModified_ || isModified();
 }

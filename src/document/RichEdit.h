@@ -57,6 +57,11 @@ public:
     // Adds a line at the end, after a line break if the text does not end with one, and puts the
     // caret behind what was added.
     void appendLine(const QString& line);
+    // Adds lines as if the text from the selection's start to the end were taken out, the lines
+    // appended one by one (as appendLine does) and that text put back behind them; the caret
+    // ends at the end of the text. The text behind stays where it is, with its attributes, so
+    // this costs the lines alone however large the page.
+    void insertLinesBeforeTail(const QStringList& lines);
 
     bool modified() const;
     void setModified(bool m) override;

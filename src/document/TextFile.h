@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace bv {
 
@@ -34,6 +35,11 @@ QByteArray encodeText(const QString& text, TextFormat& format);
 QString lineBreakText(LineBreak style);
 // Writes every line break of a program-made text (CRLF, LF or CR) in the given style.
 QString withLineBreaks(const QString& text, LineBreak style);
+
+// The text that appending the lines one after another adds at the end of a text: each line
+// followed by a line break while the text ends with one (or is empty), otherwise a line break
+// followed by the line. endsWithBreak tells how the text ends before the first line.
+QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak);
 
 // A page as the editor holds it: its characters as UTF-8 and the format it came in.
 struct PageBytes {

@@ -17,15 +17,6 @@
 
 namespace bv {
 
-void appendLinesAtCaret(RichEdit& editor, const QStringList& lines) {
-    editor.setSelLength(editor.textLength() - editor.selStart());
-    const QString tail = editor.selText();
-    editor.insertRaw(QString());
-    for (const QString& line : lines)
-        editor.appendLine(line);
-    editor.insertRaw(tail);
-}
-
 namespace {
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -107,7 +98,7 @@ void TBullets::BitBtn1Click() {
         for (int i = 0; i < ListBox1->count(); ++i)
             items << ListBox1->item(i)->text();
         const QStringList lines = listHtmlLines(ComboBox1->currentText(), items);
-        withActiveEditor([&](RichEdit& e) { appendLinesAtCaret(e, lines); });
+        withActiveEditor([&](RichEdit& e) { e.insertLinesBeforeTail(lines); });
     }
     BitBtn2Click();
 }

@@ -16,10 +16,6 @@ namespace bv {
 
 class RichEdit;
 
-// Writes the lines as whole lines at the caret: the text behind the caret (and any selection)
-// is taken out, the lines are appended, and that text is put back behind them.
-void appendLinesAtCaret(RichEdit& editor, const QStringList& lines);
-
 class TBullets : public ModelessDialog {
     Q_OBJECT
 public:

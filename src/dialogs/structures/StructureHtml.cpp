@@ -61,26 +61,6 @@ void checkTableSize(int rows, int columns) {
                            QString::number(cells)));
 }
 
-QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak) {
-    qsizetype total = 0;
-    for (const QString& l : lines)
-        total += l.size() + lineBreak.size();
-    QString out;
-    out.reserve(total);
-    for (const QString& line : lines) {
-        if (endsWithBreak) {
-            out += line;
-            out += lineBreak;
-        } else {
-            out += lineBreak;
-            out += line;
-            endsWithBreak = line.isEmpty() ? !lineBreak.isEmpty()
-                                           : (line.back() == u'\n' || line.back() == u'\r');
-        }
-    }
-    return out;
-}
-
 QStringList tableLines(const TableSpec& spec) {
     QString start = QStringLiteral("<TABLE ") + spec.extraHtml;
     if (spec.border) start += QStringLiteral(" BORDER");

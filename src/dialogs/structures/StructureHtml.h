@@ -23,11 +23,6 @@ void checkTableSize(int rows, int columns);
 
 // ---- appending lines ----
 
-// The text that appending the lines one after another adds at the end of a text: each line
-// followed by a line break while the text ends with one (or is empty), otherwise a line break
-// followed by the line. endsWithBreak tells how the text ends before the first line.
-QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak);
-
 // ---- tables ----
 
 struct TableSpec {

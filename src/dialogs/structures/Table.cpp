@@ -191,17 +191,9 @@ void TTables::BitBtn1Click() {
     spec.width = Edit5->text();
     const QStringList lines = tableLines(spec);
 
-    withActiveEditor([&](RichEdit& e) {
-        // The text behind the caret (a selection included) is set aside, the table lines go
-        // at the end, and the text comes back behind them.
-        e.setSelLength(e.textLength() - e.selStart());
-        const QString tail = e.selText();
-        e.insertRaw(QString());
-        const QByteArrayView bytes = e.utf8();
-        const bool endsWithBreak = bytes.isEmpty() || bytes.back() == '\n' || bytes.back() == '\r';
-        e.insertAtCaret(appendedLines(lines, endsWithBreak, QStringLiteral("\r\n")));
-        e.insertRaw(tail);
-    });
+    // The table lines come out as if the text behind the caret (a selection included) were set
+    // aside, the lines added at the end and the text put back behind them.
+    withActiveEditor([&](RichEdit& e) { e.insertLinesBeforeTail(lines); });
     BitBtn2Click();
 }
 
