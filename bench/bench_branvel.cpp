@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,56 @@ double scanReference(const QByteArray& bytes) {
 
 // Measures the longest time the event loop went without running a timer that wants to run
 // every 5 ms: the longest the window would not have reacted to a key or a scroll.
+// The application, timing every event it delivers from the event loop, so that a stall can be
+// put down to the event that took the time.
+class BenchApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override {
+        if (depth_ > 0) return QApplication::notify(receiver, e);
+        // The receiver may be gone once the event is handled: what names it is taken before.
+        const QMetaObject* kind = receiver->metaObject();
+        const QMetaObject* parentKind =
+            receiver->parent() != nullptr ? receiver->parent()->metaObject() : nullptr;
+        const QEvent::Type type = e->type();
+        ++depth_;
+        QElapsedTimer t;
+        t.start();
+        const bool done = QApplication::notify(receiver, e);
+        const qint64 ns = t.nsecsElapsed();
+        --depth_;
+        if (ns > longest_) {
+            longest_ = ns;
+            QString who = QString::fromLatin1(kind->className());
+            if (parentKind != nullptr)
+                who += QStringLiteral(" of ") + QString::fromLatin1(parentKind->className());
+            longestEvent_ =
+                QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(type)) +
+                QStringLiteral(" to ") + who;
+        }
+        return done;
+    }
+    void resetLongest() {
+        longest_ = 0;
+        longestEvent_.clear();
+    }
+    QString longestEvent() const {
+        return QStringLiteral("longest event: %1, %2 ms")
+            .arg(longestEvent_)
+            .arg(static_cast<double>(longest_) / 1e6, 0, 'f', 1);
+    }
+
+private:
+    int depth_ = 0;
+    qint64 longest_ = 0;
+    QString longestEvent_;
+};
+
+BenchApp* benchApp() {
+    return static_cast<BenchApp*>(QCoreApplication::instance());
+}
+
+// Measures the event loop's longest stall with a 5 ms timer.
 class StallProbe {
 public:
     StallProbe() {
@@ -223,6 +274,7 @@ public:
         clock_.start();
         last_ = 0;
         worst_ = 0;
+        benchApp()->resetLongest();
         timer_.start();
     }
     double worstMs() const { return static_cast<double>(worst_) / 1e6; }
@@ -241,8 +293,12 @@ void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
 }
 
 // Types a character every 40 ms and scrolls by half a screen every 40 ms, in the event loop,
-// for the given time; returns the longest stall seen.
-double typeAndScroll(bv::RichEdit& editor, int ms) {
+// for the given time; returns the longest stall seen and the event that began it.
+struct Stall {
+    double ms = 0;
+    QString event;
+};
+Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     StallProbe probe;
     QTimer actions;
     int step = 0;
@@ -260,7 +316,7 @@ double typeAndScroll(bv::RichEdit& editor, int ms) {
     probe.start();
     actions.start(20);
     loop.exec();
-    return probe.worstMs();
+    return Stall{probe.worstMs(), benchApp()->longestEvent()};
 }
 
 // ---- the table ----
@@ -675,14 +731,15 @@ void Bench::measureResponsiveness() {
             QCoreApplication::processEvents();
         e.viewport()->repaint();
         const double editable = msSince(t);
-        const double typing = typeAndScroll(e, 3000);
+        const Stall typing = typeAndScroll(e, 3000);
         notes_.push_back(QStringLiteral("20 MB page, %1: opened in %2 ms, a key typed and "
                                         "shown at %3 ms; longest stall while typing and "
-                                        "scrolling during the background wrapping: %4 ms")
+                                        "scrolling during the background wrapping: %4 ms (%5)")
                              .arg(kind)
                              .arg(opened, 0, 'f', 0)
                              .arg(editable, 0, 'f', 0)
-                             .arg(typing, 0, 'f', 1));
+                             .arg(typing.ms, 0, 'f', 1)
+                             .arg(typing.event));
         // After a command has rewritten the whole text.
         QElapsedTimer r;
         r.start();
@@ -691,12 +748,13 @@ void Bench::measureResponsiveness() {
         main_->forms.Replace->Edit2->setText(QStringLiteral("cost"));
         main_->forms.Replace->BitBtn1->click();
         const double replaced = msSince(r);
-        const double after = typeAndScroll(e, 3000);
+        const Stall after = typeAndScroll(e, 3000);
         notes_.push_back(QStringLiteral("20 MB page, %1: Replace text took %2 ms; longest stall "
-                                        "while typing and scrolling after it: %3 ms")
+                                        "while typing and scrolling after it: %3 ms (%4)")
                              .arg(kind)
                              .arg(replaced, 0, 'f', 0)
-                             .arg(after, 0, 'f', 1));
+                             .arg(after.ms, 0, 'f', 1)
+                             .arg(after.event));
         e.setModified(false);
         trigger("Closeweb1");
         settle();
@@ -788,7 +846,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
+    BenchApp app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 2 && args[1] == QLatin1String("--startup")) return childStartup();
     if (args.size() >= 2 && args[1] == QLatin1String("--qt-only")) return childQtOnly();
