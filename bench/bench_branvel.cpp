@@ -522,7 +522,7 @@ Page Bench::makePage(qsizetype size) {
 }
 
 void Bench::measureFiles(const Page& p, int column) {
-    const int runs = column == 2 ? 1 : 3;
+    const int runs = column == 2 ? 1 : 5;
     for (const bool utf8 : {true, false}) {
         const QString path = utf8 ? p.utf8Path : p.cp1252Path;
         const QString kind = utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
@@ -566,7 +566,7 @@ void Bench::measureFiles(const Page& p, int column) {
 }
 
 void Bench::measureCommands(const Page& p, int column) {
-    const int runs = column == 2 ? 1 : 3;
+    const int runs = column == 2 ? 1 : 5;
     const double scan = scanReference(p.utf8);
     const qsizetype middle = p.text.size() / 2;
     const auto load = [&] { editor().loadText(p.text); };
