@@ -35,6 +35,7 @@ struct Seen {
     int cursor;
     int start;
     int end;
+    QString text;
 };
 std::vector<Seen>& seen() {
     static std::vector<Seen> events;
@@ -42,7 +43,17 @@ std::vector<Seen>& seen() {
 }
 
 void record(QAccessibleEvent* ev) {
-    Seen s{ev->type(), -1, -1, -1};
+    Seen s{ev->type(), -1, -1, -1, QString()};
+    if (ev->type() == QAccessible::TextInserted) {
+        auto* ins = static_cast<QAccessibleTextInsertEvent*>(ev);
+        s.start = ins->changePosition();
+        s.text = ins->textInserted();
+    }
+    if (ev->type() == QAccessible::TextRemoved) {
+        auto* rem = static_cast<QAccessibleTextRemoveEvent*>(ev);
+        s.start = rem->changePosition();
+        s.text = rem->textRemoved();
+    }
     if (ev->type() == QAccessible::TextCaretMoved)
         s.cursor = static_cast<QAccessibleTextCursorEvent*>(ev)->cursorPosition();
     if (ev->type() == QAccessible::TextSelectionChanged) {
@@ -209,6 +220,44 @@ private slots:
             // A point in the character's first half stands for the character.
             QCOMPARE(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), offset);
         }
+    }
+
+    void changesAreAnnouncedOnlyWhileSomethingListens() {
+        RichEdit e;
+        load(e, Page);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        int withText = 0;
+        connect(&e, &QsciScintillaBase::SCN_MODIFIED,
+                [&](int, int, const char* text, int, int, int, int, int, int, int) {
+                    if (text != nullptr) ++withText;
+                });
+        seen().clear();
+        const auto announce = RichEditAccessible::announce();
+        const auto listening = RichEditAccessible::listening();
+        RichEditAccessible::announce() = record;
+        RichEditAccessible::listening() = [] { return true; };
+        e.setSelStart(21); // the editor learns at its next update that something listens
+        QCoreApplication::processEvents();
+        e.insertAtCaret(QStringLiteral("d\u00E9j\u00E0"));
+        e.setSelStart(19);
+        e.setSelLength(2);
+        e.deleteSelection();
+        const auto change = [](QAccessible::Event type, int at, const QString& text) {
+            return std::find_if(seen().begin(), seen().end(), [&](const Seen& s) {
+                       return s.type == type && s.start == at && s.text == text;
+                   }) != seen().end();
+        };
+        QVERIFY(change(QAccessible::TextInserted, 21, QStringLiteral("d\u00E9j\u00E0")));
+        QVERIFY(change(QAccessible::TextRemoved, 19, QStringLiteral("\U0001F600")));
+        // Nothing listens any more: from the next update on, changes carry no text again.
+        RichEditAccessible::listening() = listening;
+        RichEditAccessible::announce() = announce;
+        e.setSelStart(3);
+        QCoreApplication::processEvents();
+        withText = 0;
+        e.insertAtCaret(QStringLiteral("x"));
+        QCOMPARE(withText, 0);
     }
 
     void caretAndSelectionMovesAreAnnounced() {

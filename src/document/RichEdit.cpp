@@ -66,19 +66,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     SendScintilla(SCI_SETHSCROLLBAR, 0L);
-    // The control announces no insertions and deletions: its only listener, the accessibility
-    // support, counts the characters from the start of the text for each one, which made every
-    // key typed near the end of a large page cost tens of milliseconds, and the control copies
-    // every inserted text for the announcement (a page being opened twice over, once as
-    // UTF-16). Nothing in the program listens for them; the modified state comes from the save
-    // point, not from these. A change is announced when any of its bits is in the mask, so the
-    // bits telling who made it (user, undo, redo) go too.
-    SendScintilla(
-        SCI_SETMODEVENTMASK,
-        static_cast<unsigned long>(
-            SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
-                                   SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
-                                   SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION)));
+    followChanges(false);
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
@@ -99,8 +87,19 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
     refreshStyles();
     setFormat(TextFormat{});
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
-            guarded([this](int) { RichEditAccessible::announceCaret(this, announced_); }));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
+                const bool listening = RichEditAccessible::listening()();
+                if (listening != followingChanges_) followChanges(listening);
+                RichEditAccessible::announceCaret(this, announced_);
+            }));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            guarded([this](int position, int type, const char* text, int length, int, int, int, int,
+                           int, int) {
+                if (!followingChanges_ || text == nullptr) return;
+                if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
+                RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
+                                                   (type & SC_MOD_INSERTTEXT) != 0);
+            }));
 }
 
 QByteArrayView RichEdit::utf8() const {
@@ -109,6 +108,20 @@ QByteArrayView RichEdit::utf8() const {
         static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     const qsizetype n = SendScintilla(SCI_GETLENGTH);
     return QByteArrayView(data, n);
+}
+
+void RichEdit::followChanges(bool on) {
+    // The control announces insertions and deletions only while an assistive technology
+    // listens. Announced, each one costs a copy of its text (a page being opened, twice over),
+    // and nothing else in the program needs them: the modified state comes from the save
+    // point. A change is announced when any of its bits is in the mask, so the bits telling who
+    // made it (user, undo, redo) go too.
+    constexpr unsigned long quiet =
+        SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
+                               SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
+                               SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
+    SendScintilla(SCI_SETMODEVENTMASK, on ? static_cast<unsigned long>(SC_MODEVENTMASKALL) : quiet);
+    followingChanges_ = on;
 }
 
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {

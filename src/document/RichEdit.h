@@ -137,6 +137,7 @@ private:
     void collectUnusedStyles();
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
+    void followChanges(bool on);
 
     TextFormat format_;
     CharAttributes defaults_;
@@ -145,6 +146,7 @@ private:
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;
+    bool followingChanges_ = false; // whether the control announces insertions and deletions
 };
 
 } // namespace bv

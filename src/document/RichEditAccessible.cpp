@@ -81,6 +81,19 @@ void RichEditAccessible::announceCaret(RichEdit* e, Announced& last) {
     last = Announced{caret, start, end};
 }
 
+void RichEditAccessible::announceChange(RichEdit* e, qsizetype position, QByteArrayView text,
+                                        bool inserted) {
+    if (!listening()()) return;
+    const int offset = static_cast<int>(e->bytesToIndex(position));
+    if (inserted) {
+        QAccessibleTextInsertEvent ev(e, offset, QString::fromUtf8(text));
+        announce()(&ev);
+    } else {
+        QAccessibleTextRemoveEvent ev(e, offset, QString::fromUtf8(text));
+        announce()(&ev);
+    }
+}
+
 RichEdit* RichEditAccessible::editor() const {
     return static_cast<RichEdit*>(widget());
 }

@@ -4,6 +4,7 @@
 // question about the caret of a 50 MB page costs no more than one about a small page; the
 // control's own accessibility support counted the characters from the start of the text for
 // every caret move, which made each repaint of a large page cost tens of milliseconds.
+// Changes to the text are announced only while an assistive technology listens.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -32,6 +33,10 @@ public:
     // Tells a listening assistive technology where the caret and the selection of an editor
     // now are, when they moved; does nothing (and costs nothing) while none listens.
     static void announceCaret(RichEdit* editor, Announced& last);
+    // Tells a listening assistive technology of text inserted at, or deleted from, a position of
+    // the editor's buffer (the deletion already made).
+    static void announceChange(RichEdit* editor, qsizetype position, QByteArrayView text,
+                               bool inserted);
     // Whether an assistive technology listens, and where announcements go: the platform's
     // accessibility bridge (tests listen themselves).
     static std::function<bool()>& listening();
