@@ -210,55 +210,73 @@ double scanReference(const QByteArray& bytes) {
 // Measures the longest time the event loop went without running a timer that wants to run
 // every 5 ms: the longest the window would not have reacted to a key or a scroll.
 // The application, timing every event it delivers from the event loop, so that a stall can be
-// put down to the event that took the time.
+// put down to the events that took the time.
 class BenchApp : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* e) override {
         if (depth_ > 0) return QApplication::notify(receiver, e);
         // The receiver may be gone once the event is handled: what names it is taken before.
-        const QMetaObject* kind = receiver->metaObject();
-        const QMetaObject* parentKind =
-            receiver->parent() != nullptr ? receiver->parent()->metaObject() : nullptr;
-        const QEvent::Type type = e->type();
+        const Delivered d{
+            e->type(), receiver->metaObject(),
+            receiver->parent() != nullptr ? receiver->parent()->metaObject() : nullptr, 0};
         ++depth_;
         QElapsedTimer t;
         t.start();
         const bool done = QApplication::notify(receiver, e);
         const qint64 ns = t.nsecsElapsed();
         --depth_;
-        if (ns > longest_) {
-            longest_ = ns;
-            QString who = QString::fromLatin1(kind->className());
-            if (parentKind != nullptr)
-                who += QStringLiteral(" of ") + QString::fromLatin1(parentKind->className());
-            longestEvent_ =
-                QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(type)) +
-                QStringLiteral(" to ") + who;
+        if (ns >= 2'000'000) {
+            delivered_.push_back(d);
+            delivered_.back().ns = ns;
+        }
+        if (ns > longest_.ns) {
+            longest_ = d;
+            longest_.ns = ns;
         }
         return done;
     }
-    void resetLongest() {
-        longest_ = 0;
-        longestEvent_.clear();
+    // The longest event since the last call.
+    QString takeLongest() {
+        const QString name = longest_.kind != nullptr ? describe(longest_) : QString();
+        longest_ = Delivered{};
+        return name;
     }
-    QString longestEvent() const {
-        return QStringLiteral("longest event: %1, %2 ms")
-            .arg(longestEvent_)
-            .arg(static_cast<double>(longest_) / 1e6, 0, 'f', 1);
+    // The events of 2 ms or more delivered since the last call, named with their times.
+    QString takeDelivered() {
+        QStringList names;
+        for (const Delivered& d : delivered_)
+            names << describe(d);
+        delivered_.clear();
+        return names.join(QStringLiteral(", "));
     }
 
 private:
+    struct Delivered {
+        QEvent::Type type = QEvent::None;
+        const QMetaObject* kind = nullptr;
+        const QMetaObject* parentKind = nullptr;
+        qint64 ns = 0;
+    };
+    static QString describe(const Delivered& d) {
+        QString who = QString::fromLatin1(d.kind->className());
+        if (d.parentKind != nullptr)
+            who += QStringLiteral(" of ") + QString::fromLatin1(d.parentKind->className());
+        return QStringLiteral("%1 to %2 %3 ms")
+            .arg(QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(d.type)))
+            .arg(who)
+            .arg(static_cast<double>(d.ns) / 1e6, 0, 'f', 1);
+    }
     int depth_ = 0;
-    qint64 longest_ = 0;
-    QString longestEvent_;
+    std::vector<Delivered> delivered_;
+    Delivered longest_;
 };
 
 BenchApp* benchApp() {
     return static_cast<BenchApp*>(QCoreApplication::instance());
 }
 
-// Measures the event loop's longest stall with a 5 ms timer.
+// Measures the event loop's longest stall with a 5 ms timer, and which events filled it.
 class StallProbe {
 public:
     StallProbe() {
@@ -266,7 +284,11 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 now = clock_.nsecsElapsed();
-            worst_ = std::max(worst_, now - last_);
+            const QString events = benchApp()->takeDelivered();
+            if (now - last_ > worst_) {
+                worst_ = now - last_;
+                events_ = events;
+            }
             last_ = now;
         });
     }
@@ -274,16 +296,19 @@ public:
         clock_.start();
         last_ = 0;
         worst_ = 0;
-        benchApp()->resetLongest();
+        benchApp()->takeDelivered();
+        benchApp()->takeLongest();
         timer_.start();
     }
     double worstMs() const { return static_cast<double>(worst_) / 1e6; }
+    QString events() const { return events_; }
 
 private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
     qint64 worst_ = 0;
+    QString events_;
 };
 
 void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
@@ -296,7 +321,8 @@ void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
 // for the given time; returns the longest stall seen and the event that began it.
 struct Stall {
     double ms = 0;
-    QString event;
+    QString events;  // the events of 2 ms or more that filled the longest stall
+    QString longest; // the longest single event
 };
 Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     StallProbe probe;
@@ -316,7 +342,7 @@ Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     probe.start();
     actions.start(20);
     loop.exec();
-    return Stall{probe.worstMs(), benchApp()->longestEvent()};
+    return Stall{probe.worstMs(), probe.events(), benchApp()->takeLongest()};
 }
 
 // ---- the table ----
@@ -734,12 +760,14 @@ void Bench::measureResponsiveness() {
         const Stall typing = typeAndScroll(e, 3000);
         notes_.push_back(QStringLiteral("20 MB page, %1: opened in %2 ms, a key typed and "
                                         "shown at %3 ms; longest stall while typing and "
-                                        "scrolling during the background wrapping: %4 ms (%5)")
+                                        "scrolling during the background wrapping: %4 ms "
+                                        "(%5); longest event: %6")
                              .arg(kind)
                              .arg(opened, 0, 'f', 0)
                              .arg(editable, 0, 'f', 0)
                              .arg(typing.ms, 0, 'f', 1)
-                             .arg(typing.event));
+                             .arg(typing.events)
+                             .arg(typing.longest));
         // After a command has rewritten the whole text.
         QElapsedTimer r;
         r.start();
@@ -750,11 +778,13 @@ void Bench::measureResponsiveness() {
         const double replaced = msSince(r);
         const Stall after = typeAndScroll(e, 3000);
         notes_.push_back(QStringLiteral("20 MB page, %1: Replace text took %2 ms; longest stall "
-                                        "while typing and scrolling after it: %3 ms (%4)")
+                                        "while typing and scrolling after it: %3 ms (%4); "
+                                        "longest event: %5")
                              .arg(kind)
                              .arg(replaced, 0, 'f', 0)
                              .arg(after.ms, 0, 'f', 1)
-                             .arg(after.event));
+                             .arg(after.events)
+                             .arg(after.longest));
         e.setModified(false);
         trigger("Closeweb1");
         settle();
