@@ -83,6 +83,19 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Value), Page);
     }
 
+    void anInterfaceMadeWhileTheEditorWasBuiltGivesWay() {
+        // Qt makes a plain widget's interface when asked about a widget under construction.
+        RichEdit e;
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&e)));
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(&e));
+        QVERIFY(dynamic_cast<RichEditAccessible*>(QAccessible::queryAccessibleInterface(&e)) ==
+                nullptr);
+        RichEditAccessible::claim(&e);
+        QVERIFY(dynamic_cast<RichEditAccessible*>(QAccessible::queryAccessibleInterface(&e)) !=
+                nullptr);
+    }
+
     void offsetsAreQStringUnits_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");

@@ -87,6 +87,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
     refreshStyles();
     setFormat(TextFormat{});
+    RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
                 const bool listening = RichEditAccessible::listening()();
                 if (listening != followingChanges_) followChanges(listening);

@@ -51,6 +51,13 @@ void RichEditAccessible::install() {
     (void)installed;
 }
 
+void RichEditAccessible::claim(RichEdit* editor) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor);
+    if (iface == nullptr || dynamic_cast<RichEditAccessible*>(iface) != nullptr) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QAccessible::queryAccessibleInterface(editor);
+}
+
 std::function<bool()>& RichEditAccessible::listening() {
     static std::function<bool()> active = [] { return QAccessible::isActive(); };
     return active;

@@ -24,6 +24,10 @@ public:
 
     // Registers the interface for every editor; done once, before the first editor exists.
     static void install();
+    // Makes sure an editor is seen through this interface: an interface Qt made for it while
+    // it was still being built (as a plain widget, when an assistive technology asked then) is
+    // dropped in favour of this one.
+    static void claim(RichEdit* editor);
     // Where an editor's caret and selection were last announced.
     struct Announced {
         qsizetype caret = -1;
