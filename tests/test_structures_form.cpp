@@ -38,6 +38,16 @@ class StructuresFormTest : public QObject {
         bvtest::control<QLineEdit>(form(p), "Name")->setText(name);
     }
     void activate(bv::TEditForm* d) const { d->mdiArea()->setActiveSubWindow(d); }
+    // Gives the active page a text and a caret and adds one component of a form there.
+    bv::TEditForm* formIn(const bvtest::Program& p, const QString& text, int caret,
+                          const QString& kind, const QString& name) const {
+        bv::TEditForm* d = p.active();
+        d->Editor->setText(text);
+        d->Editor->setSelStart(caret);
+        component(p, kind, name);
+        click(form(p), "BitBtn1");
+        return d;
+    }
 
 private slots:
     void init() {
@@ -303,6 +313,82 @@ private slots:
                                "\r\n</FORM>bottom");
     }
 
+    void undoAndRedoKeepTheHeldTextOnce() {
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        bv::RichEdit& e = p.editor();
+        const QString page = QStringLiteral("top\r\nbottom");
+        e.setText(page);
+        e.setSelStart(5);
+        component(p, "Radiobutton", "r");
+        bvtest::control<QLineEdit>(f, "Value")->setText("1");
+        click(f, "BitBtn1");
+        const QString inForm = e.text();
+        const QString done = "top\r\n" + PostTag +
+                             "\r\n<INPUT TYPE=\"Radio\" Name=\"r\" VALUE=\"1\" >\r\n</FORM>bottom";
+        // The page and the held text together always hold "bottom" exactly once.
+        const auto once = [&] {
+            return e.text().count(QStringLiteral("bottom")) +
+                       (bv::FormTail == QStringLiteral("bottom") ? 1 : 0) ==
+                   1;
+        };
+        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
+        e.undoLast(); // the page has its text back: nothing is held
+        QCOMPARE(e.text(), page);
+        QVERIFY(bv::FormTail.isEmpty());
+        e.redo(); // taken out again: held again
+        QCOMPARE(e.text(), inForm);
+        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
+        click(f, "BitBtn3");
+        QCOMPARE(e.text(), done);
+        QVERIFY(once());
+        e.undoLast(); // done undone: the text is out of the page and held again
+        QCOMPARE(e.text(), inForm);
+        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
+        QCOMPARE(f->formDocument(), p.main().activeDocument());
+        e.undoLast();
+        QCOMPARE(e.text(), page);
+        QVERIFY(once());
+        e.redo();
+        e.redo();
+        QCOMPARE(e.text(), done);
+        QVERIFY(bv::FormTail.isEmpty());
+        // Undone once more and finished with Done: the text comes back once, at the end.
+        e.undoLast();
+        QVERIFY(once());
+        click(f, "BitBtn3");
+        QCOMPARE(e.text(), done);
+        QVERIFY(once());
+        // Undone back to the start and finished: "bottom" is not written a second time.
+        e.undoLast();
+        e.undoLast();
+        QCOMPARE(e.text(), page);
+        click(f, "BitBtn3");
+        QCOMPARE(e.text().count(QStringLiteral("bottom")), 1);
+    }
+
+    void undoInAnotherPageTakesItsTextBackOnce() {
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        bv::TEditForm* d = formIn(p, "<BODY>\r\nD-tail", 8, "Textbox", "a");
+        p.main().newWeb();
+        // The first page gets its text back, the second one's is held.
+        bv::TEditForm* other = formIn(p, "E1\r\nE2", 4, "Textbox", "b");
+        QCOMPARE(bv::FormTail, QStringLiteral("E2"));
+        // Undoing that in the first page takes its text out again: it is held, and the
+        // second page's text goes back into the second page.
+        d->Editor->undoLast();
+        QCOMPARE(f->formDocument(), d);
+        QCOMPARE(bv::FormTail, QStringLiteral("D-tail"));
+        QCOMPARE(d->Editor->text().count(QStringLiteral("D-tail")), 0);
+        QCOMPARE(other->Editor->text(), "E1\r\n" + PostTag + "\r\n" + textbox("b") + "E2");
+        activate(d);
+        click(f, "BitBtn3");
+        QCOMPARE(d->Editor->text(),
+                 "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n</FORM>D-tail");
+        QVERIFY(bv::FormTail.isEmpty());
+    }
+
     void textArea() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
@@ -519,12 +605,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, added);
         bvtest::Program p;
-        bv::TFormAdd* f = form(p);
-        bv::TEditForm* d = p.active();
-        d->Editor->setText("x\r\nheld");
-        d->Editor->setSelStart(3);
-        component(p, "Listbox", "s");
-        click(f, "BitBtn1");
+        bv::TEditForm* d = formIn(p, "x\r\nheld", 3, "Listbox", "s");
         bv::TEditForm* other = p.main().newWeb();
         other->Editor->setText("other");
         QWidget* w = p.main().findChild<QWidget*>(window);

@@ -95,7 +95,11 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
             }));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             guarded([this](int position, int type, const char* text, int length, int, int, int, int,
-                           int, int) {
+                           int token, int) {
+                if ((type & SC_MOD_CONTAINER) != 0) {
+                    emit undoMarkPassed(token, (type & SC_PERFORMED_UNDO) != 0);
+                    return;
+                }
                 if (!followingChanges_ || text == nullptr) return;
                 if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
                 RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
@@ -109,6 +113,10 @@ QByteArrayView RichEdit::utf8() const {
         static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     const qsizetype n = SendScintilla(SCI_GETLENGTH);
     return QByteArrayView(data, n);
+}
+
+void RichEdit::addUndoMark(int token) {
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0L);
 }
 
 void RichEdit::followChanges(bool on) {

@@ -100,6 +100,10 @@ public:
     void setFormat(const TextFormat& f);
     QString lineBreak() const { return lineBreakText(format_.lineBreak); }
 
+    // Puts a mark into the undo history: undoMarkPassed() tells when an undo or a redo passes
+    // it, so that what a command keeps outside the page can follow the page back and forth.
+    void addUndoMark(int token);
+
     // Replaces the text as a load does: caret at the start, no undo history, not modified.
     void loadText(const QString& text);
     void loadUtf8(const QByteArray& utf8);
@@ -121,6 +125,9 @@ public:
     private:
         QPointer<RichEdit> editor_;
     };
+
+signals:
+    void undoMarkPassed(int token, bool undone);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

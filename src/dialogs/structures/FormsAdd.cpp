@@ -236,12 +236,64 @@ void TFormAdd::endForm(bool caretInFront) {
         if (!FormTail.isEmpty()) {
             RichEdit& e = *doc->Editor;
             RichEdit::UndoGroup group(&e);
-            const qsizetype junction = putBack(e, FormTail);
+            const qsizetype junction = releaseTail(doc);
             if (caretInFront) e.setSelStart(junction);
         }
     }
     formDocument_ = nullptr;
     FormTail.clear();
+}
+
+// A mark's number is twice the held text's number, plus one for the text put back.
+void TFormAdd::holdTail(TEditForm* doc) {
+    RichEdit& e = *doc->Editor;
+    FormTail = takeTail(e);
+    if (FormTail.isEmpty()) return; // nothing held: nothing an undo could bring back twice
+    for (auto it = held_.begin(); it != held_.end();)
+        it = it->second.doc.isNull() ? held_.erase(it) : std::next(it);
+    heldId_ = ++lastId_;
+    held_[heldId_] = Held{FormTail, doc};
+    e.addUndoMark(2 * heldId_);
+    if (!e.property("bvFormMarks").toBool()) {
+        e.setProperty("bvFormMarks", true);
+        QPointer<TEditForm> page = doc;
+        connect(&e, &RichEdit::undoMarkPassed, this, guarded([this, page](int token, bool undone) {
+            if (page) undoMarkPassed(page, token, undone);
+        }));
+    }
+}
+
+qsizetype TFormAdd::releaseTail(TEditForm* doc) {
+    RichEdit& e = *doc->Editor;
+    const qsizetype junction = putBack(e, FormTail);
+    if (heldId_ != 0) e.addUndoMark(2 * heldId_ + 1);
+    FormTail.clear();
+    heldId_ = 0;
+    return junction;
+}
+
+void TFormAdd::undoMarkPassed(TEditForm* doc, int token, bool undone) {
+    const auto it = held_.find(token / 2);
+    if (it == held_.end()) return;
+    const int id = it->first;
+    // Undoing the putting back, or redoing the taking out, leaves the text out of the page.
+    const bool takenOut = (token % 2 == 0) != undone;
+    if (takenOut) {
+        if (heldId_ == id) return;
+        if (formDocument_ != nullptr && formDocument_ != doc) endForm(true);
+        FormTail = it->second.text;
+        heldId_ = id;
+        if (formDocument_ != doc) {
+            formDocument_ = doc;
+            doc->installEventFilter(this);
+        }
+    } else if (heldId_ == id) {
+        // The page has the text again: nothing is held any more.
+        FormTail.clear();
+        heldId_ = 0;
+        if (formDocument_ != nullptr) formDocument_->removeEventFilter(this);
+        formDocument_ = nullptr;
+    }
 }
 
 bool TFormAdd::eventFilter(QObject* watched, QEvent* event) {
@@ -257,10 +309,9 @@ bool TFormAdd::eventFilter(QObject* watched, QEvent* event) {
     qsizetype junction = 0;
     {
         RichEdit::UndoGroup group(doc->Editor);
-        junction = putBack(*doc->Editor, FormTail);
+        junction = releaseTail(doc);
         doc->Editor->setSelStart(junction);
     }
-    FormTail.clear();
     delivering_ = true;
     QCoreApplication::sendEvent(watched, event);
     delivering_ = false;
@@ -268,7 +319,7 @@ bool TFormAdd::eventFilter(QObject* watched, QEvent* event) {
         RichEdit& e = *doc->Editor;
         RichEdit::UndoGroup group(&e);
         e.setSelStart(junction);
-        FormTail = takeTail(e);
+        holdTail(doc);
     } else {
         if (doc) doc->removeEventFilter(this);
         formDocument_ = nullptr;
@@ -288,7 +339,7 @@ void TFormAdd::BitBtn1Click() {
                                           ComboBox2->currentText(), Edit1->text()}));
         // The first component of a form takes out the text behind the caret; later ones go
         // to the end of the page, in front of the held text.
-        if (FormTail.isEmpty()) FormTail = takeTail(e);
+        if (FormTail.isEmpty()) holdTail(doc);
         if (formDocument_ != doc) {
             formDocument_ = doc;
             doc->installEventFilter(this);
@@ -314,9 +365,11 @@ void TFormAdd::BitBtn1Click() {
 
 void TFormAdd::BitBtn3Click() {
     settleForm();
-    withActiveEditor([](RichEdit& e) {
+    withActiveEditor([this](RichEdit& e) {
         if (!FormTail.contains(QLatin1String("</FORM>"))) e.appendLine(QStringLiteral("</FORM>"));
-        if (!FormTail.isEmpty()) putBack(e, FormTail);
+        // A held text belongs to the active page here: settleForm() saw to that.
+        if (!FormTail.isEmpty() && formDocument_ != nullptr && formDocument_->Editor == &e)
+            releaseTail(formDocument_);
         FormTail.clear();
     });
     endForm(false);

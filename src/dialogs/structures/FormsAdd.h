@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <map>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -75,9 +77,23 @@ private:
     // Puts the held text back at the end of the form's document and ends the form. The caret
     // stays in front of the text put back when the form may be taken up again.
     void endForm(bool caretInFront);
+    // Takes the text behind the caret out of a document and holds it, and puts it back; each
+    // leaves a mark in the document's undo history, so that undoing or redoing past it holds
+    // the text again or lets it go, as the page then has it out or in.
+    void holdTail(TEditForm* doc);
+    qsizetype releaseTail(TEditForm* doc);
+    void undoMarkPassed(TEditForm* doc, int token, bool undone);
 
     QPointer<TEditForm> formDocument_;
     bool delivering_ = false; // a close event is being passed on to its window
+    // Every text held so far that an undo or redo may bring back, by the number in its marks.
+    struct Held {
+        QString text;
+        QPointer<TEditForm> doc;
+    };
+    std::map<int, Held> held_;
+    int heldId_ = 0; // the number of the text held now; 0 while none is
+    int lastId_ = 0;
 };
 
 } // namespace bv
