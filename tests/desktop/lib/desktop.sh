@@ -39,17 +39,12 @@ bv_cleanup() {
     if [ -n "${BV_WORK:-}" ]; then rm -rf "$BV_WORK"; fi
 }
 
-# bv_setup PROGRAM ARTEFACTS: starts Xvfb on a free display and makes a private desktop.
-bv_setup() {
-    BV_PROGRAM=$1
-    BV_ARTEFACTS=$2
-    BV_NAME=$(basename "$0" .sh)
-    mkdir -p "$BV_ARTEFACTS"
-    BV_WORK=$(mktemp -d)
-    trap bv_cleanup EXIT
-    # The X server picks a free display itself; one that does not answer (a display still being
-    # given up by a server that just ended) is left for another try.
+# bv_start_x: starts Xvfb on a free display and waits until it answers. The X server picks a
+# free display itself; one that does not answer (a display still being given up by a server
+# that just ended) is left for another try.
+bv_start_x() {
     local attempt
+    BV_XVFB=""
     for attempt in 1 2 3; do
         : >"$BV_WORK/display"
         Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$BV_WORK/display" \
@@ -58,13 +53,24 @@ bv_setup() {
         for _ in $(seq 100); do [ -s "$BV_WORK/display" ] && break; sleep 0.05; done
         if [ -s "$BV_WORK/display" ]; then
             export DISPLAY=":$(head -n 1 "$BV_WORK/display")"
-            for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break 2; sleep 0.1; done
+            for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
         fi
         kill "$BV_XVFB" 2>/dev/null || true
         wait "$BV_XVFB" 2>/dev/null || true
         BV_XVFB=""
     done
-    [ -n "$BV_XVFB" ] || bv_fail "Xvfb did not start: $(cat "$BV_WORK/xvfb.log")"
+    bv_fail "Xvfb did not start: $(cat "$BV_WORK/xvfb.log")"
+}
+
+# bv_setup PROGRAM ARTEFACTS: starts Xvfb on a free display and makes a private desktop.
+bv_setup() {
+    BV_PROGRAM=$1
+    BV_ARTEFACTS=$2
+    BV_NAME=$(basename "$0" .sh)
+    mkdir -p "$BV_ARTEFACTS"
+    BV_WORK=$(mktemp -d)
+    trap bv_cleanup EXIT
+    bv_start_x
 
     # A desktop of the test's own: no desktop environment, an empty home.
     mkdir -p "$BV_WORK/home" "$BV_WORK/config" "$BV_WORK/data/applications" "$BV_WORK/bin"
@@ -82,8 +88,24 @@ bv_setup() {
 
 # bv_launch [ARGUMENT...]: starts the program with the geometry log on.
 bv_launch() {
-    BRANVEL_GEOMETRY_LOG="$BV_GEOMETRY" "$BV_INSTALLED" "$@" >"$BV_WORK/branvel.log" 2>&1 &
-    BV_PID=$!
+    local attempt
+    for attempt in 1 2; do
+        BRANVEL_GEOMETRY_LOG="$BV_GEOMETRY" "$BV_INSTALLED" "$@" >"$BV_WORK/branvel.log" 2>&1 &
+        BV_PID=$!
+        # The program connects to the display at once. A display that no longer answers is
+        # the test desktop's fault, not the program's: a new X server is started once.
+        for _ in $(seq 12); do
+            kill -0 "$BV_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -0 "$BV_PID" 2>/dev/null && return 0
+        grep -q "could not connect to display" "$BV_WORK/branvel.log" 2>/dev/null || return 0
+        [ "$attempt" = 1 ] || break
+        echo "the display $DISPLAY stopped answering (X server log: $(tail -n 3 "$BV_WORK/xvfb.log" | tr '\n' ' ')); starting another" >&2
+        kill "$BV_XVFB" 2>/dev/null || true
+        wait "$BV_XVFB" 2>/dev/null || true
+        bv_start_x
+    done
 }
 
 bv_alive() {
