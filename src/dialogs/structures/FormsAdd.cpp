@@ -43,22 +43,6 @@ QComboBox* editableBox(QWidget* parent, const char* name, const QStringList& ite
     return box;
 }
 
-// Takes the text from the caret (or the selection's start) to the end out of the document.
-QString takeTail(RichEdit& e) {
-    e.setSelLength(e.textLength() - e.selStart());
-    QString tail = e.selText();
-    e.insertRaw(QString());
-    return tail;
-}
-
-// Puts a held text back at the end of the document; returns where it begins.
-qsizetype putBack(RichEdit& e, const QString& tail) {
-    const qsizetype junction = e.textLength();
-    e.setSelStart(junction);
-    e.insertRaw(tail);
-    return junction;
-}
-
 // Whether the text holds these bytes (all ASCII), without copying a large page.
 bool holds(QByteArrayView text, QByteArrayView what) {
     return text.indexOf(what) >= 0;
@@ -244,10 +228,13 @@ void TFormAdd::endForm(bool caretInFront) {
     FormTail.clear();
 }
 
-// A mark's number is twice the held text's number, plus one for the text put back.
+// The text taken out runs from the caret (or the selection's start) to the end; it goes back at
+// the end. A mark's number is twice the held text's number, plus one for the text put back.
 void TFormAdd::holdTail(TEditForm* doc) {
     RichEdit& e = *doc->Editor;
-    FormTail = takeTail(e);
+    e.setSelLength(e.textLength() - e.selStart());
+    FormTail = e.selText();
+    e.insertRaw(QString());
     if (FormTail.isEmpty()) return; // nothing held: nothing an undo could bring back twice
     for (auto it = held_.begin(); it != held_.end();)
         it = it->second.doc.isNull() ? held_.erase(it) : std::next(it);
@@ -265,7 +252,9 @@ void TFormAdd::holdTail(TEditForm* doc) {
 
 qsizetype TFormAdd::releaseTail(TEditForm* doc) {
     RichEdit& e = *doc->Editor;
-    const qsizetype junction = putBack(e, FormTail);
+    const qsizetype junction = e.textLength();
+    e.setSelStart(junction);
+    e.insertRaw(FormTail);
     if (heldId_ != 0) e.addUndoMark(2 * heldId_ + 1);
     FormTail.clear();
     heldId_ = 0;
