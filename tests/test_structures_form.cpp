@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -50,10 +52,7 @@ class StructuresFormTest : public QObject {
     }
 
 private slots:
-    void init() {
-        bv::FormExtraHtml.clear();
-        bv::FormTail.clear();
-    }
+    void init() { bv::FormExtraHtml.clear(); }
 
     void controls() {
         bvtest::Program p;
@@ -196,7 +195,7 @@ private slots:
         e.setSelStart(3);
         click(f, "BitBtn1");
         QCOMPARE(e.text(), "a\r\n" + PostTag);
-        QCOMPARE(bv::FormTail, QStringLiteral("b"));
+        QCOMPARE(bv::FormTail(), QStringLiteral("b"));
     }
 
     void documentedExample() {
@@ -227,7 +226,7 @@ private slots:
         QVERIFY(!bvtest::control<QLineEdit>(f, "Size")->isHidden());
         QVERIFY(bvtest::control<QLineEdit>(f, "Edit1")->text().isEmpty());
         QVERIFY(bvtest::control<QLineEdit>(f, "Name")->text().isEmpty());
-        QVERIFY(bv::FormTail.isEmpty());
+        QVERIFY(bv::FormTail().isEmpty());
     }
 
     // When a FORM start tag is written, with which method and action, and where the lines go.
@@ -296,7 +295,7 @@ private slots:
         component(p, "Radiobutton", "r");
         bvtest::control<QLineEdit>(f, "Value")->setText("1");
         click(f, "BitBtn1");
-        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
+        QCOMPARE(bv::FormTail(), QStringLiteral("bottom"));
         // The caret is moved in between: the next line still goes to the end.
         e.setSelStart(1);
         e.setSelLength(2);
@@ -304,7 +303,7 @@ private slots:
         bvtest::control<QLineEdit>(f, "Value")->setText("2");
         bvtest::control<QCheckBox>(f, "CheckBox1")->click();
         click(f, "BitBtn1");
-        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
+        QCOMPARE(bv::FormTail(), QStringLiteral("bottom"));
         QCOMPARE(e.text().count("<FORM "), 1);
         click(f, "BitBtn3");
         QCOMPARE(e.text(), "top\r\n" + PostTag +
@@ -313,7 +312,9 @@ private slots:
                                "\r\n</FORM>bottom");
     }
 
-    void undoAndRedoKeepTheHeldTextOnce() {
+    // Undo and redo never hide text: the page holds "bottom" exactly once in every state, and
+    // once a form has ended nothing is held again.
+    void undoAndRedoAfterDone() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
         bv::RichEdit& e = p.editor();
@@ -323,70 +324,208 @@ private slots:
         component(p, "Radiobutton", "r");
         bvtest::control<QLineEdit>(f, "Value")->setText("1");
         click(f, "BitBtn1");
-        const QString inForm = e.text();
-        const QString done = "top\r\n" + PostTag +
-                             "\r\n<INPUT TYPE=\"Radio\" Name=\"r\" VALUE=\"1\" >\r\n</FORM>bottom";
-        // The page and the held text together always hold "bottom" exactly once.
-        const auto once = [&] {
-            return e.text().count(QStringLiteral("bottom")) +
-                       (bv::FormTail == QStringLiteral("bottom") ? 1 : 0) ==
-                   1;
+        QCOMPARE(bv::FormTail(), QStringLiteral("bottom"));
+        click(f, "BitBtn3");
+        const QString radio = "\r\n<INPUT TYPE=\"Radio\" Name=\"r\" VALUE=\"1\" >";
+        const QString done = "top\r\n" + PostTag + radio + "\r\n</FORM>bottom";
+        QCOMPARE(e.text(), done);
+        // Undoing Done takes the end tag away and leaves the text in the page.
+        e.undoLast();
+        QCOMPARE(e.text(), "top\r\n" + PostTag + radio + "bottom");
+        QVERIFY(bv::FormTail().isEmpty());
+        QVERIFY(f->formDocument() == nullptr);
+        e.undoLast();
+        QCOMPARE(e.text(), page);
+        e.undoLast(); // the text set at the start
+        QVERIFY(bv::FormTail().isEmpty());
+        for (int i = 0; i < 3; ++i)
+            e.redo();
+        QCOMPARE(e.text(), done);
+        QVERIFY(bv::FormTail().isEmpty());
+        // Through the Edit menu's Undo and the editor's own key as well.
+        p.trigger(QStringLiteral("Undo1"));
+        QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.text(), page);
+        QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e.text(), done);
+        QVERIFY(bv::FormTail().isEmpty());
+    }
+
+    // While a form is in progress, undoing past its first component ends it: the text is back
+    // in the page and the dialog starts afresh, as Cancel leaves it; a redo hides nothing.
+    void undoPastTheFirstComponentEndsTheForm_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("editor's undo") << "undo";
+        QTest::newRow("Edit menu") << "Undo1";
+        QTest::newRow("context menu") << "Undo2";
+        QTest::newRow("editor's key") << "key";
+    }
+    void undoPastTheFirstComponentEndsTheForm() {
+        QFETCH(QString, how);
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        bv::TEditForm* d = p.active();
+        bv::RichEdit& e = *d->Editor;
+        const QString page = QStringLiteral("top\r\nbottom");
+        e.setText(page);
+        e.setSelStart(5);
+        p.trigger("Form1");
+        bvtest::control<QLineEdit>(f, "Edit1")->setText("me");
+        component(p, "Textbox", "a");
+        click(f, "BitBtn1");
+        component(p, "Textbox", "b");
+        click(f, "BitBtn1");
+        const QString first =
+            "top\r\n<FORM  METHOD=\"Post\" ACTION=\"MAILTO:me\">\r\n" + textbox("a");
+        const auto undo = [&] {
+            if (how == "undo")
+                e.undoLast();
+            else if (how == "Undo1")
+                p.trigger(how);
+            else if (how == "Undo2")
+                d->Undo2->trigger();
+            else
+                QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
         };
-        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
-        e.undoLast(); // the page has its text back: nothing is held
+        undo();
+        QCOMPARE(e.text(), first);
+        QCOMPARE(bv::FormTail(), QStringLiteral("bottom"));
+        QVERIFY(f->isVisible());
+        undo();
         QCOMPARE(e.text(), page);
-        QVERIFY(bv::FormTail.isEmpty());
-        e.redo(); // taken out again: held again
-        QCOMPARE(e.text(), inForm);
-        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
-        click(f, "BitBtn3");
-        QCOMPARE(e.text(), done);
-        QVERIFY(once());
-        e.undoLast(); // done undone: the text is out of the page and held again
-        QCOMPARE(e.text(), inForm);
-        QCOMPARE(bv::FormTail, QStringLiteral("bottom"));
-        QCOMPARE(f->formDocument(), p.main().activeDocument());
-        e.undoLast();
-        QCOMPARE(e.text(), page);
-        QVERIFY(once());
+        QVERIFY(bv::FormTail().isEmpty());
+        QVERIFY(f->formDocument() == nullptr);
+        QVERIFY(!f->isVisible());
+        QVERIFY(bvtest::control<QLineEdit>(f, "Edit1")->text().isEmpty());
+        QCOMPARE(bvtest::control<QLineEdit>(f, "Name")->text(), QString());
+        // Redone, the components come back in front of the text, which stays in the page.
         e.redo();
+        QCOMPARE(e.text(), first + "bottom");
         e.redo();
-        QCOMPARE(e.text(), done);
-        QVERIFY(bv::FormTail.isEmpty());
-        // Undone once more and finished with Done: the text comes back once, at the end.
-        e.undoLast();
-        QVERIFY(once());
-        click(f, "BitBtn3");
-        QCOMPARE(e.text(), done);
-        QVERIFY(once());
-        // Undone back to the start and finished: "bottom" is not written a second time.
-        e.undoLast();
-        e.undoLast();
-        QCOMPARE(e.text(), page);
+        QCOMPARE(e.text(), first + "\r\n" + textbox("b") + "bottom");
+        QVERIFY(bv::FormTail().isEmpty());
+        // A new form begun now holds the text anew, once.
+        p.trigger("Form1");
+        click(f, "BitBtn1");
+        QCOMPARE(bv::FormTail(), QStringLiteral("bottom"));
         click(f, "BitBtn3");
         QCOMPARE(e.text().count(QStringLiteral("bottom")), 1);
     }
 
-    void undoInAnotherPageTakesItsTextBackOnce() {
+    // The held text of a form that ended because another page took the form over is back in
+    // its own page for good: undoing there holds nothing again.
+    void undoInAnotherPageHoldsNothing() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
         bv::TEditForm* d = formIn(p, "<BODY>\r\nD-tail", 8, "Textbox", "a");
         p.main().newWeb();
-        // The first page gets its text back, the second one's is held.
         bv::TEditForm* other = formIn(p, "E1\r\nE2", 4, "Textbox", "b");
-        QCOMPARE(bv::FormTail, QStringLiteral("E2"));
-        // Undoing that in the first page takes its text out again: it is held, and the
-        // second page's text goes back into the second page.
+        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
         d->Editor->undoLast();
-        QCOMPARE(f->formDocument(), d);
-        QCOMPARE(bv::FormTail, QStringLiteral("D-tail"));
-        QCOMPARE(d->Editor->text().count(QStringLiteral("D-tail")), 0);
-        QCOMPARE(other->Editor->text(), "E1\r\n" + PostTag + "\r\n" + textbox("b") + "E2");
-        activate(d);
+        QCOMPARE(d->Editor->text(), QStringLiteral("<BODY>\r\nD-tail"));
+        QCOMPARE(f->formDocument(), other);
+        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
+        d->Editor->redo();
+        QCOMPARE(d->Editor->text(), "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "D-tail");
         click(f, "BitBtn3");
-        QCOMPARE(d->Editor->text(),
-                 "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n</FORM>D-tail");
-        QVERIFY(bv::FormTail.isEmpty());
+        QCOMPARE(other->Editor->text(),
+                 "E1\r\n" + PostTag + "\r\n" + textbox("b") + "\r\n</FORM>E2");
+        QVERIFY(bv::FormTail().isEmpty());
+    }
+
+    // Every file written while a form is in progress holds the whole page, the held text in
+    // its place behind the last component; the page on screen and the form go on as they were.
+    void filesWrittenDuringAFormHoldTheWholePage_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("undos"); // undone before the command
+        QTest::newRow("Save web") << "Saveweb1" << 0;
+        QTest::newRow("Save web as") << "Savewebas1" << 0;
+        QTest::newRow("Preview web") << "Previewweb1" << 0;
+        QTest::newRow("Print web") << "Printweb1" << 0;
+        QTest::newRow("Save web as, after two undos") << "Savewebas1" << 2;
+        QTest::newRow("Save web, after one undo") << "Saveweb1" << 1;
+    }
+    void filesWrittenDuringAFormHoldTheWholePage() {
+        QFETCH(QString, command);
+        QFETCH(int, undos);
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        const QString file = p.path("page.htm");
+        const QByteArray original = "<BODY>\r\n<P>Caf\xe9 and more</P>\r\n</BODY>\r\n";
+        bvtest::writeAll(file, original);
+        p.platform().openAnswers.push_back(file);
+        p.trigger("Openweb1");
+        bv::TEditForm* d = p.active();
+        bv::RichEdit& e = *d->Editor;
+        e.setSelStart(8);
+        component(p, "Textbox", "a");
+        click(f, "BitBtn1");
+        component(p, "Textbox", "b");
+        click(f, "BitBtn1");
+        for (int i = 0; i < undos; ++i)
+            e.undoLast();
+        const QString shown = e.text();
+        const QString tail = QString::fromLatin1("<P>Caf\xe9 and more</P>\r\n</BODY>\r\n");
+        QCOMPARE(bv::FormTail().isEmpty(), undos == 2);
+        const QString whole = undos == 2 ? shown : shown + tail;
+        QVERIFY(whole.endsWith(tail));
+
+        const QString target = command == "Savewebas1" ? p.path("copy.htm") : file;
+        const QString pdf = p.path("out.pdf");
+        p.platform().saveAnswers = {target};
+        p.platform().printAnswer = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        p.trigger(command);
+        if (command == "Printweb1") {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+            QVERIFY(text.waitForFinished(30000));
+            const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(printed.contains(QStringLiteral("Caf\u00e9 and more")), qPrintable(printed));
+            QVERIFY(printed.contains(QStringLiteral("Name=\"b\"")) == (undos == 0));
+        } else {
+            QCOMPARE(bvtest::readAll(target), whole.toLatin1());
+        }
+        // The page stays as it is on screen and the form goes on.
+        QCOMPARE(e.text(), shown);
+        if (undos < 2) {
+            QCOMPARE(f->formDocument(), d);
+            component(p, "Submit button", "Go");
+            click(f, "BitBtn1");
+            click(f, "BitBtn3");
+            QVERIFY(e.text().endsWith("<INPUT TYPE=\"Submit\" VALUE=\"Go\">\r\n</FORM>" + tail));
+            QCOMPARE(e.text().count(tail), 1);
+        }
+    }
+
+    // A page whose only difference from its file is a form in progress still asks before it
+    // closes.
+    void aFormInProgressIsAChange() {
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        const QString file = p.path("page.htm");
+        bvtest::writeAll(file, "a\r\nb");
+        p.platform().openAnswers.push_back(file);
+        p.trigger("Openweb1");
+        bv::TEditForm* d = p.active();
+        QVERIFY(!d->Editor->modified());
+        d->Editor->setSelStart(3);
+        bvtest::control<QRadioButton>(f, "RadioButton2")->click();
+        bvtest::control<QComboBox>(f, "ComboBox1")->setEditText("no such kind");
+        click(f, "BitBtn1");
+        QCOMPARE(d->Editor->text(), QStringLiteral("a\r\n"));
+        QVERIFY(d->Editor->modified());
+        p.platform().confirmAnswers = {bv::Answer::Cancel};
+        d->close();
+        QCOMPARE(p.platform().count("confirm"), 1);
+        QCOMPARE(p.active(), d);
+        // Cancelled, the text is back and the page is as it was loaded.
+        click(f, "BitBtn2");
+        QCOMPARE(d->Editor->text(), QStringLiteral("a\r\nb"));
     }
 
     void textArea() {
@@ -505,7 +644,7 @@ private slots:
             QCOMPARE(e.selStart(), 2);
             QCOMPARE(e.selLength(), 4);
         }
-        QVERIFY(bv::FormTail.isEmpty());
+        QVERIFY(bv::FormTail().isEmpty());
         QVERIFY(bvtest::control<QRadioButton>(f, "RadioButton3")->isChecked());
     }
 
@@ -556,7 +695,7 @@ private slots:
         component(p, "Textbox", "a");
         click(f, "BitBtn1");
         QCOMPARE(f->formDocument(), d);
-        QCOMPARE(bv::FormTail, QStringLiteral("D-tail"));
+        QCOMPARE(bv::FormTail(), QStringLiteral("D-tail"));
 
         bv::TEditForm* other = p.main().newWeb();
         QCOMPARE(p.active(), other);
@@ -567,7 +706,7 @@ private slots:
         const QString dWhole = "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "D-tail";
         QCOMPARE(d->Editor->text(), dWhole);
         QCOMPARE(f->formDocument(), other);
-        QCOMPARE(bv::FormTail, QStringLiteral("E2"));
+        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
         click(f, "BitBtn3");
         QCOMPARE(other->Editor->text(),
                  "E1\r\n" + PostTag + "\r\n" + textbox("b") + "\r\n</FORM>E2");
@@ -612,11 +751,11 @@ private slots:
         w->findChild<QPushButton*>(button)->click();
         QCOMPARE(d->Editor->text(), "x\r\n" + PostTag + "\r\n<SELECT NAME=\"s\" SIZE=\"\" >held");
         QCOMPARE(other->Editor->text(), "other" + added);
-        QVERIFY(bv::FormTail.isEmpty());
+        QVERIFY(bv::FormTail().isEmpty());
     }
 
-    // Closing the page of a form in progress: the held text is back before the close question,
-    // so a save keeps all of it; a refused close lets the form go on.
+    // Closing the page of a form in progress: a save at the close question writes all of it; a
+    // refused close lets the form go on.
     void closingThePage_data() {
         QTest::addColumn<bool>("wholeProgram");
         QTest::addColumn<int>("answer");
@@ -652,14 +791,14 @@ private slots:
         if (bv::Answer(answer) == bv::Answer::Cancel) {
             QVERIFY(!d.isNull());
             QCOMPARE(f->formDocument(), d.data());
-            QCOMPARE(bv::FormTail, QStringLiteral("rest"));
+            QCOMPARE(bv::FormTail(), QStringLiteral("rest"));
             click(f, "BitBtn3");
             QCOMPARE(d->Editor->text(),
                      "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n</FORM>rest");
-        } else {
-            QVERIFY(bv::FormTail.isEmpty());
+        } else if (!wholeProgram) {
+            QVERIFY(bv::FormTail().isEmpty());
             QVERIFY(f->formDocument() == nullptr);
-            if (!wholeProgram) {
+            {
                 QVERIFY(d.isNull());
                 click(f, "BitBtn3"); // nothing open: nothing written, nothing held
                 QVERIFY(p.main().documents().isEmpty());

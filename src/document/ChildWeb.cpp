@@ -131,7 +131,8 @@ bool TEditForm::save() {
     if (isUntitledCaption(caption())) return saveAs();
     CurrentFileName = caption();
     TextFormat fmt = Editor->format();
-    saveTextFile(caption(), Editor->text(), fmt);
+    // The whole page is written, with any text a form in progress holds out of it.
+    saveTextFile(caption(), Editor->pageText(), fmt);
     Editor->setFormat(fmt);
     Editor->setModified(false);
     return true;

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -97,7 +98,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
             guarded([this](int position, int type, const char* text, int length, int, int, int, int,
                            int token, int) {
                 if ((type & SC_MOD_CONTAINER) != 0) {
-                    emit undoMarkPassed(token, (type & SC_PERFORMED_UNDO) != 0);
+                    if (token == holdMark_ && (type & SC_PERFORMED_UNDO) != 0) holdUndone_ = true;
                     return;
                 }
                 if (!followingChanges_ || text == nullptr) return;
@@ -115,8 +116,69 @@ QByteArrayView RichEdit::utf8() const {
     return QByteArrayView(data, n);
 }
 
-void RichEdit::addUndoMark(int token) {
-    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0L);
+void RichEdit::insertBytes(long position, QByteArrayView bytes) {
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(position), position);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
+}
+
+void RichEdit::unrecorded(const std::function<void()>& change) {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    change();
+    // Switching the history off ends every undo group open: they are opened again.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    for (int i = 0; i < undoGroups_; ++i)
+        SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+// Why the history stays true without the taking out and the putting back in it: while the text
+// is held, every step recorded is a change of the page before it, so it stays right when the
+// text is back at the end. Only steps recorded before the taking out may reach into the held
+// text, and an undo reaches them only past the mark, which puts the text back first.
+void RichEdit::holdTail(qsizetype from) {
+    if (holding()) releaseHeld();
+    const long start = static_cast<long>(indexToBytes(from));
+    const long length = SendScintilla(SCI_GETLENGTH);
+    held_ = bytesIn(start, length - start).toByteArray();
+    unrecorded([&] {
+        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start),
+                      static_cast<long>(length - start));
+    });
+    holdMark_ = ++lastMark_;
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(holdMark_), 0L);
+}
+
+qsizetype RichEdit::releaseHeld() {
+    const long end = SendScintilla(SCI_GETLENGTH);
+    if (!held_.isEmpty()) unrecorded([&] { insertBytes(end, held_); });
+    held_.clear();
+    holdMark_ = 0;
+    holdUndone_ = false;
+    return bytesToIndex(end);
+}
+
+void RichEdit::settleHold() {
+    if (!holdUndone_) return;
+    releaseHeld();
+    emit holdEnded();
+}
+
+QString RichEdit::pageText() const {
+    if (held_.isEmpty()) return text();
+    QByteArray whole;
+    whole.reserve(utf8().size() + held_.size());
+    whole.append(utf8());
+    whole.append(held_);
+    return utf8Text(whole);
+}
+
+void RichEdit::undo() {
+    QsciScintilla::undo();
+    settleHold();
+}
+
+void RichEdit::redo() {
+    QsciScintilla::redo();
+    settleHold();
 }
 
 void RichEdit::followChanges(bool on) {
@@ -199,11 +261,16 @@ void RichEdit::loadText(const QString& text) {
 }
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    replaceAll(utf8);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    unrecorded([&] { replaceAll(utf8); });
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
+    if (holding()) {
+        // A text held from the page that the load replaced goes with it.
+        held_.clear();
+        holdMark_ = 0;
+        holdUndone_ = false;
+        emit holdEnded();
+    }
 }
 
 QString RichEdit::selText() const {
@@ -285,7 +352,9 @@ void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
 }
 
 bool RichEdit::modified() const {
-    return forcedModified_ || isModified();
+    // Asked of the control itself: a mark in the undo history moves the history off its save
+    // point without the control announcing it.
+    return forcedModified_ || SendScintilla(SCI_GETMODIFY) != 0 || !held_.isEmpty();
 }
 
 void RichEdit::setModified(bool m) {
@@ -450,7 +519,20 @@ void RichEdit::clearAttributes() {
 
 bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     printer.setDocName(title);
-    return printer.printRange(this);
+    if (held_.isEmpty()) return printer.printRange(this);
+    // The whole page is printed: the held text goes back for the print and out again after,
+    // neither of them a step of the undo history.
+    const long end = SendScintilla(SCI_GETLENGTH);
+    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
+    unrecorded([&] { insertBytes(end, held_); });
+    const bool printed = printer.printRange(this);
+    unrecorded([&] {
+        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end),
+                      static_cast<long>(held_.size()));
+    });
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(selStart), selEnd);
+    return printed;
 }
 
 // ---- events ----
@@ -463,6 +545,12 @@ void RichEdit::focusInEvent(QFocusEvent* e) {
 void RichEdit::focusOutEvent(QFocusEvent* e) {
     SendScintilla(SCI_HIDESELECTION, 1UL);
     QsciScintilla::focusOutEvent(e);
+}
+
+void RichEdit::keyPressEvent(QKeyEvent* e) {
+    // The control's own keys for undo and redo act without undo() and redo().
+    QsciScintilla::keyPressEvent(e);
+    settleHold();
 }
 
 void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
@@ -541,11 +629,15 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {
-    if (editor_) editor_->SendScintilla(SCI_BEGINUNDOACTION);
+    if (!editor_) return;
+    editor_->SendScintilla(SCI_BEGINUNDOACTION);
+    ++editor_->undoGroups_;
 }
 
 RichEdit::UndoGroup::~UndoGroup() {
-    if (editor_) editor_->SendScintilla(SCI_ENDUNDOACTION);
+    if (!editor_) return;
+    --editor_->undoGroups_;
+    editor_->SendScintilla(SCI_ENDUNDOACTION);
 }
 
 } // namespace bv

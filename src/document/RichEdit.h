@@ -72,6 +72,8 @@ public:
     void deleteSelection(); // not to the clipboard
     void selectWholeText() { selectAll(true); }
     void undoLast() { undo(); }
+    void undo() override;
+    void redo() override;
 
     // Display attributes of the selection, and the defaults for all text without its own.
     void setSelAttributes(const CharAttributes& change);
@@ -100,9 +102,25 @@ public:
     void setFormat(const TextFormat& f);
     QString lineBreak() const { return lineBreakText(format_.lineBreak); }
 
-    // Puts a mark into the undo history: undoMarkPassed() tells when an undo or a redo passes
-    // it, so that what a command keeps outside the page can follow the page back and forth.
-    void addUndoMark(int token);
+    // ---- text held out of the page ----
+    // A command may take the text from the selection's start to the end out of the page and
+    // hold it, to put it back at the end later (a form in progress does, so that the page
+    // ends at the caret meanwhile). The page is whole only with it: pageText() is what is
+    // saved and printed, and a held text counts as a change. Taking it out and putting it back
+    // are no steps of the undo history, which stays true to the text as it is: a mark in the
+    // history tells when an undo goes back past the taking out, and the text is then put back
+    // at the end at once (holdEnded()). Nothing held is ever taken out again by an undo or a
+    // redo.
+    // Holds the text from a position to the end; the selection stays as the control keeps it
+    // when that text goes. The mark goes into the undo step in progress.
+    void holdTail(qsizetype from);
+    bool holding() const { return holdMark_ != 0; }
+    QString heldText() const { return utf8Text(held_); }
+    // Puts the held text back at the end, leaving the caret where it is, and ends the hold;
+    // returns where the text put back begins.
+    qsizetype releaseHeld();
+    // The whole page: the text with the held text in its place at the end.
+    QString pageText() const;
 
     // Replaces the text as a load does: caret at the start, no undo history, not modified.
     void loadText(const QString& text);
@@ -127,12 +145,15 @@ public:
     };
 
 signals:
-    void undoMarkPassed(int token, bool undone);
+    // The held text is back in the page because an undo went back past its taking out, or it
+    // went with the text that a load replaced.
+    void holdEnded();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -145,6 +166,13 @@ private:
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
     void followChanges(bool on);
+    // Inserts bytes at a position, the selection moving as the control moves it.
+    void insertBytes(long position, QByteArrayView bytes);
+    // Changes the buffer without a step in the undo history.
+    void unrecorded(const std::function<void()>& change);
+    // Puts the held text back once an undo has gone past its taking out: the control allows no
+    // change while it undoes, so this runs when the undo is over.
+    void settleHold();
 
     TextFormat format_;
     CharAttributes defaults_;
@@ -154,6 +182,11 @@ private:
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;
     bool followingChanges_ = false; // whether the control announces insertions and deletions
+    QByteArray held_;               // the text held out of the page, as UTF-8
+    int holdMark_ = 0;              // the mark of the hold in the undo history; 0: none
+    int lastMark_ = 0;
+    bool holdUndone_ = false; // an undo went past the mark of the hold
+    int undoGroups_ = 0;      // undo groups open now
 };
 
 } // namespace bv

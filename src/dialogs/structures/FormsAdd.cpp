@@ -12,8 +12,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +23,12 @@
 
 namespace bv {
 
-QString FormTail;
+QString FormTail() {
+    if (documentHost() == nullptr) return {};
+    for (TEditForm* d : documentHost()->documents())
+        if (d->Editor->holding()) return d->Editor->heldText();
+    return {};
+}
 
 namespace {
 
@@ -155,10 +158,6 @@ TFormAdd::TFormAdd(QWidget* parent)
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
     connect(BitBtn4, &QPushButton::clicked, this, guarded([this] { BitBtn4Click(); }));
 
-    // Closing the program asks about every page at once: a held text must be back in its page
-    // before that question is asked.
-    if (parent != nullptr) parent->installEventFilter(this);
-
     FormCreate();
 }
 
@@ -206,114 +205,27 @@ void TFormAdd::ComboBox1Change() {
 }
 
 void TFormAdd::settleForm() {
-    if (formDocument_.isNull()) {
-        FormTail.clear(); // its window went without a close: the text went with it
-        return;
-    }
+    if (formDocument_.isNull()) return; // its window closed: its text went with it
     if (documentHost() == nullptr || documentHost()->activeDocument() != formDocument_)
         endForm(true);
 }
 
 void TFormAdd::endForm(bool caretInFront) {
+    disconnect(holdEnded_);
     if (TEditForm* doc = formDocument_) {
-        doc->removeEventFilter(this);
-        if (!FormTail.isEmpty()) {
-            RichEdit& e = *doc->Editor;
-            RichEdit::UndoGroup group(&e);
-            const qsizetype junction = releaseTail(doc);
-            if (caretInFront) e.setSelStart(junction);
-        }
+        RichEdit& e = *doc->Editor;
+        const bool text = !e.heldText().isEmpty();
+        const qsizetype junction = e.releaseHeld();
+        if (text) e.setSelStart(caretInFront ? junction : e.textLength());
     }
     formDocument_ = nullptr;
-    FormTail.clear();
 }
 
-// The text taken out runs from the caret (or the selection's start) to the end; it goes back at
-// the end. A mark's number is twice the held text's number, plus one for the text put back.
-void TFormAdd::holdTail(TEditForm* doc) {
-    RichEdit& e = *doc->Editor;
-    e.setSelLength(e.textLength() - e.selStart());
-    FormTail = e.selText();
-    e.insertRaw(QString());
-    if (FormTail.isEmpty()) return; // nothing held: nothing an undo could bring back twice
-    for (auto it = held_.begin(); it != held_.end();)
-        it = it->second.doc.isNull() ? held_.erase(it) : std::next(it);
-    heldId_ = ++lastId_;
-    held_[heldId_] = Held{FormTail, doc};
-    e.addUndoMark(2 * heldId_);
-    if (!e.property("bvFormMarks").toBool()) {
-        e.setProperty("bvFormMarks", true);
-        QPointer<TEditForm> page = doc;
-        connect(&e, &RichEdit::undoMarkPassed, this, guarded([this, page](int token, bool undone) {
-            if (page) undoMarkPassed(page, token, undone);
-        }));
-    }
-}
-
-qsizetype TFormAdd::releaseTail(TEditForm* doc) {
-    RichEdit& e = *doc->Editor;
-    const qsizetype junction = e.textLength();
-    e.setSelStart(junction);
-    e.insertRaw(FormTail);
-    if (heldId_ != 0) e.addUndoMark(2 * heldId_ + 1);
-    FormTail.clear();
-    heldId_ = 0;
-    return junction;
-}
-
-void TFormAdd::undoMarkPassed(TEditForm* doc, int token, bool undone) {
-    const auto it = held_.find(token / 2);
-    if (it == held_.end()) return;
-    const int id = it->first;
-    // Undoing the putting back, or redoing the taking out, leaves the text out of the page.
-    const bool takenOut = (token % 2 == 0) != undone;
-    if (takenOut) {
-        if (heldId_ == id) return;
-        if (formDocument_ != nullptr && formDocument_ != doc) endForm(true);
-        FormTail = it->second.text;
-        heldId_ = id;
-        if (formDocument_ != doc) {
-            formDocument_ = doc;
-            doc->installEventFilter(this);
-        }
-    } else if (heldId_ == id) {
-        // The page has the text again: nothing is held any more.
-        FormTail.clear();
-        heldId_ = 0;
-        if (formDocument_ != nullptr) formDocument_->removeEventFilter(this);
-        formDocument_ = nullptr;
-    }
-}
-
-bool TFormAdd::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Close || delivering_ || formDocument_.isNull() ||
-        FormTail.isEmpty())
-        return ModelessDialog::eventFilter(watched, event);
-    if (watched != formDocument_.data() && watched != parentWidget())
-        return ModelessDialog::eventFilter(watched, event);
-
-    // The page is made whole before its close question, so that what is saved or kept is all
-    // of it; if the close is refused, the form goes on as before.
-    QPointer<TEditForm> doc = formDocument_;
-    qsizetype junction = 0;
-    {
-        RichEdit::UndoGroup group(doc->Editor);
-        junction = releaseTail(doc);
-        doc->Editor->setSelStart(junction);
-    }
-    delivering_ = true;
-    QCoreApplication::sendEvent(watched, event);
-    delivering_ = false;
-    if (!event->isAccepted() && doc && doc == formDocument_) {
-        RichEdit& e = *doc->Editor;
-        RichEdit::UndoGroup group(&e);
-        e.setSelStart(junction);
-        holdTail(doc);
-    } else {
-        if (doc) doc->removeEventFilter(this);
-        formDocument_ = nullptr;
-    }
-    return true;
+void TFormAdd::formUndone() {
+    disconnect(holdEnded_);
+    formDocument_ = nullptr;
+    FormCreate();
+    hide();
 }
 
 void TFormAdd::BitBtn1Click() {
@@ -323,15 +235,21 @@ void TFormAdd::BitBtn1Click() {
     RichEdit& e = *doc->Editor;
     {
         RichEdit::UndoGroup group(&e);
-        if (RadioButton1->isChecked() && !holds(e.utf8(), "<FORM "))
+        // The page's whole text counts, the text held behind the form with it.
+        const bool startTag = RadioButton1->isChecked() && !holds(e.utf8(), "<FORM ") &&
+                              !e.heldText().contains(QLatin1String("<FORM "));
+        // The first component of a form takes out the text behind the caret (behind the start
+        // tag, which replaces the selection); later ones go to the end of the page, in front
+        // of the held text. The text is taken out first, so that the mark of its taking out
+        // begins the undo step of this component.
+        if (e.heldText().isEmpty())
+            e.holdTail(startTag ? e.selStart() + e.selLength() : e.selStart());
+        if (startTag)
             e.insertAtCaret(formStartTag({FormExtraHtml, RadioButton3->isChecked(),
                                           ComboBox2->currentText(), Edit1->text()}));
-        // The first component of a form takes out the text behind the caret; later ones go
-        // to the end of the page, in front of the held text.
-        if (FormTail.isEmpty()) holdTail(doc);
         if (formDocument_ != doc) {
             formDocument_ = doc;
-            doc->installEventFilter(this);
+            holdEnded_ = connect(&e, &RichEdit::holdEnded, this, guarded([this] { formUndone(); }));
         }
         ComponentSpec spec;
         spec.name = Name->text();
@@ -354,12 +272,12 @@ void TFormAdd::BitBtn1Click() {
 
 void TFormAdd::BitBtn3Click() {
     settleForm();
-    withActiveEditor([this](RichEdit& e) {
-        if (!FormTail.contains(QLatin1String("</FORM>"))) e.appendLine(QStringLiteral("</FORM>"));
+    // The end tag is one step of the undo history; the held text goes back behind it outside
+    // the history, so undoing Done takes the end tag away and leaves the text in the page.
+    withActiveEditor([](RichEdit& e) {
         // A held text belongs to the active page here: settleForm() saw to that.
-        if (!FormTail.isEmpty() && formDocument_ != nullptr && formDocument_->Editor == &e)
-            releaseTail(formDocument_);
-        FormTail.clear();
+        if (!e.heldText().contains(QLatin1String("</FORM>")))
+            e.appendLine(QStringLiteral("</FORM>"));
     });
     endForm(false);
     FormCreate();

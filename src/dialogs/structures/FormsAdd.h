@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-#include <map>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,9 +17,10 @@ class QRadioButton;
 namespace bv {
 
 // The text taken out behind the caret by the first "Add component" of a form, held until the
-// form is done or cancelled. It belongs to the document window the form was begun in and goes
-// back into that window only.
-extern QString FormTail;
+// form is done or cancelled; empty while no form holds any. The page of the form holds it
+// (RichEdit::heldText()), so that it is saved and printed with the page and goes back into that
+// page only.
+QString FormTail();
 
 class TFormAdd : public ModelessDialog {
     Q_OBJECT
@@ -70,30 +69,19 @@ public:
 
 protected:
     void cancel() override { BitBtn2Click(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setKindLayout(const QString& kind);
     // Puts the held text back at the end of the form's document and ends the form. The caret
-    // stays in front of the text put back when the form may be taken up again.
+    // stays in front of the text put back when the form may be taken up again, and goes to
+    // the end otherwise.
     void endForm(bool caretInFront);
-    // Takes the text behind the caret out of a document and holds it, and puts it back; each
-    // leaves a mark in the document's undo history, so that undoing or redoing past it holds
-    // the text again or lets it go, as the page then has it out or in.
-    void holdTail(TEditForm* doc);
-    qsizetype releaseTail(TEditForm* doc);
-    void undoMarkPassed(TEditForm* doc, int token, bool undone);
+    // An undo went back past the start of the form: the text is back in its page, and the
+    // dialog starts afresh as Cancel leaves it.
+    void formUndone();
 
     QPointer<TEditForm> formDocument_;
-    bool delivering_ = false; // a close event is being passed on to its window
-    // Every text held so far that an undo or redo may bring back, by the number in its marks.
-    struct Held {
-        QString text;
-        QPointer<TEditForm> doc;
-    };
-    std::map<int, Held> held_;
-    int heldId_ = 0; // the number of the text held now; 0 while none is
-    int lastId_ = 0;
+    QMetaObject::Connection holdEnded_;
 };
 
 } // namespace bv
