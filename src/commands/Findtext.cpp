@@ -4,7 +4,6 @@
 
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
-#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>

@@ -5,7 +5,6 @@
 #include "commands/MarkupText.h"
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
-#include "platform/DialogFields.h"
 #include "platform/Error.h"
 
 #include <QHBoxLayout>
