@@ -154,12 +154,10 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                 if (to != nullptr && to != formOf(old) && documents().contains(to))
                     to->FormActivate();
             }));
-    RichEdit::fileDropHandler() = [this](const QStringList& paths) { openFiles(paths); };
     FormCreate(arguments);
 }
 
 TFrameForm::~TFrameForm() {
-    RichEdit::fileDropHandler() = nullptr;
     if (documentHost() == this) setDocumentHost(nullptr);
 }
 
@@ -550,6 +548,8 @@ void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
 
 TEditForm* TFrameForm::createDocument() {
     auto* doc = new TEditForm;
+    connect(doc->Editor, &RichEdit::filesDropped, this,
+            guarded([this](const QStringList& paths) { openFiles(paths); }));
     mdi_->addSubWindow(doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);

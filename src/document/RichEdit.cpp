@@ -16,25 +16,6 @@ namespace bv {
 
 namespace {
 
-constexpr int FirstOwnStyle = 1;
-constexpr int LastOwnStyle = 255;
-constexpr qsizetype StyleChunk = 1 << 20;
-
-bool isPredefinedStyle(int s) {
-    return s >= QsciScintillaBase::STYLE_DEFAULT && s <= 39;
-}
-
-long bgr(const QColor& c) {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
-CharAttributes merged(CharAttributes base, const CharAttributes& change) {
-    if (change.name) base.name = change.name;
-    if (change.size) base.size = change.size;
-    if (change.color) base.color = change.color;
-    return base;
-}
-
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> out;
     if (mime == nullptr || !mime->hasUrls()) return out;
@@ -43,18 +24,7 @@ QList<QUrl> localFiles(const QMimeData* mime) {
     return out;
 }
 
-struct TextRange {
-    long cpMin;
-    long cpMax;
-    char* text;
-};
-
 } // namespace
-
-std::function<void(const QStringList&)>& RichEdit::fileDropHandler() {
-    static std::function<void(const QStringList&)> handler;
-    return handler;
-}
 
 RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     // Assistive technologies get the program's own view of the editor (see RichEditAccessible)
@@ -62,18 +32,18 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     RichEditAccessible::install();
     setObjectName(QStringLiteral("Editor"));
     setUtf8(true);
-    SendScintilla(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    sci_(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
+    sci_(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
-    SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    sci_(SCI_SETHSCROLLBAR, 0);
     followChanges(false);
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
-    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
+    sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     // The page carries no annotations. Shown, they make every inserted line be laid out at
     // once while wrapping is on, which costs seconds when a command puts back a large text.
-    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
+    sci_(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
     setWrapMode(WrapWord);
     setTabWidth(8);
     setIndentationsUseTabs(true);
@@ -81,12 +51,11 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setBraceMatching(NoBraceMatch);
     setCaretLineVisible(false);
     setEolVisibility(false);
-    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
-    SendScintilla(SCI_HIDESELECTION, 1L);
+    sci_(SCI_SETPASTECONVERTENDINGS, 1);
+    sci_(SCI_HIDESELECTION, 1);
     setAcceptDrops(true);
     viewport()->installEventFilter(this);
-    defaults_ = CharAttributes{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)};
-    refreshStyles();
+    styles_.setDefaults({}); // the styles get their fonts and colours once the control is set up
     setFormat(TextFormat{});
     RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
@@ -109,25 +78,23 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
 }
 
 QByteArrayView RichEdit::utf8() const {
-    auto* self = const_cast<RichEdit*>(this);
-    const auto* data =
-        static_cast<const char*>(self->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    const qsizetype n = SendScintilla(SCI_GETLENGTH);
+    const char* data = sci_.pointer(SCI_GETCHARACTERPOINTER);
+    const qsizetype n = sci_(SCI_GETLENGTH);
     return QByteArrayView(data, n);
 }
 
 void RichEdit::insertBytes(long position, QByteArrayView bytes) {
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(position), position);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
+    sci_(SCI_SETTARGETRANGE, position, position);
+    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
 }
 
 void RichEdit::unrecorded(const std::function<void()>& change) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    sci_(SCI_SETUNDOCOLLECTION, 0);
     change();
     // Switching the history off ends every undo group open: they are opened again.
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    sci_(SCI_SETUNDOCOLLECTION, 1);
     for (int i = 0; i < undoGroups_; ++i)
-        SendScintilla(SCI_BEGINUNDOACTION);
+        sci_(SCI_BEGINUNDOACTION);
 }
 
 // Why the history stays true without the taking out and the putting back in it: while the text
@@ -137,18 +104,15 @@ void RichEdit::unrecorded(const std::function<void()>& change) {
 void RichEdit::holdTail(qsizetype from) {
     if (holding()) releaseHeld();
     const long start = static_cast<long>(indexToBytes(from));
-    const long length = SendScintilla(SCI_GETLENGTH);
+    const long length = sci_(SCI_GETLENGTH);
     held_ = bytesIn(start, length - start).toByteArray();
-    unrecorded([&] {
-        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(start),
-                      static_cast<long>(length - start));
-    });
+    unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); });
     holdMark_ = ++lastMark_;
-    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(holdMark_), 0L);
+    sci_(SCI_ADDUNDOACTION, holdMark_, 0);
 }
 
 qsizetype RichEdit::releaseHeld() {
-    const long end = SendScintilla(SCI_GETLENGTH);
+    const long end = sci_(SCI_GETLENGTH);
     if (!held_.isEmpty()) unrecorded([&] { insertBytes(end, held_); });
     held_.clear();
     holdMark_ = 0;
@@ -187,11 +151,12 @@ void RichEdit::followChanges(bool on) {
     // and nothing else in the program needs them: the modified state comes from the save
     // point. A change is announced when any of its bits is in the mask, so the bits telling who
     // made it (user, undo, redo) go too.
-    constexpr unsigned long quiet =
+    constexpr qsizetype all = SC_MODEVENTMASKALL;
+    constexpr qsizetype quiet =
         SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
                                SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
                                SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
-    SendScintilla(SCI_SETMODEVENTMASK, on ? static_cast<unsigned long>(SC_MODEVENTMASKALL) : quiet);
+    sci_(SCI_SETMODEVENTMASK, on ? all : quiet);
     followingChanges_ = on;
 }
 
@@ -199,8 +164,7 @@ QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
     if (length <= 0) return QByteArrayView();
     // The control returns the pointer as its message result (a long holds a pointer here).
     static_assert(sizeof(long) == sizeof(const char*));
-    const long address = SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
-                                       static_cast<long>(length));
+    const long address = sci_(SCI_GETRANGEPOINTER, start, length);
     return QByteArrayView(reinterpret_cast<const char*>(address), length);
 }
 
@@ -209,31 +173,25 @@ QString RichEdit::text() const {
 }
 
 qsizetype RichEdit::textLength() const {
-    return bytesToIndex(SendScintilla(SCI_GETLENGTH));
+    return bytesToIndex(sci_(SCI_GETLENGTH));
 }
 
 qsizetype RichEdit::bytesToIndex(qsizetype position) const {
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                         static_cast<long>(SC_LINECHARACTERINDEX_UTF16)) +
-           SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart),
-                         static_cast<long>(position));
+    const long line = sci_(SCI_LINEFROMPOSITION, position);
+    const long lineStart = sci_(SCI_POSITIONFROMLINE, line);
+    return sci_(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) +
+           sci_(SCI_COUNTCODEUNITS, lineStart, position);
 }
 
 qsizetype RichEdit::indexToBytes(qsizetype index) const {
-    const long length = SendScintilla(SCI_GETLENGTH);
+    const long length = sci_(SCI_GETLENGTH);
     if (index <= 0) return 0;
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index),
-                                    static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineIndex =
-        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                      static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const long line = sci_(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = sci_(SCI_POSITIONFROMLINE, line);
+    const long lineIndex = sci_(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     const qsizetype rel = index - lineIndex;
     if (rel <= 0) return lineStart;
-    const long pos = SendScintilla(SCI_POSITIONRELATIVECODEUNITS,
-                                   static_cast<unsigned long>(lineStart), static_cast<long>(rel));
+    const long pos = sci_(SCI_POSITIONRELATIVECODEUNITS, lineStart, rel);
     return pos == 0 ? length : pos; // beyond the end of the text
 }
 
@@ -241,13 +199,13 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
     // Wrapping is switched on only once the text is in place, so a large page is wrapped in
     // the background instead of blocking the window while every line is laid out.
     setWrapMode(WrapNone);
-    SendScintilla(SCI_CLEARALL);
+    sci_(SCI_CLEARALL);
     // The buffer is made the text's size at once instead of growing while the text goes in.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
-    SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
-    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    sci_(SCI_ALLOCATE, bytes.size() + 1);
+    sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
+    sci_(SCI_SETEMPTYSELECTION, 0);
     setWrapMode(WrapWord);
-    SendScintilla(SCI_SCROLLCARET);
+    sci_(SCI_SCROLLCARET);
     styled_ = false;
 }
 
@@ -262,7 +220,7 @@ void RichEdit::loadText(const QString& text) {
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
     unrecorded([&] { replaceAll(utf8); });
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    sci_(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     if (holding()) {
         // A text held from the page that the load replaced goes with it.
@@ -274,13 +232,13 @@ void RichEdit::loadUtf8(const QByteArray& utf8) {
 }
 
 QString RichEdit::selText() const {
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
-    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    const long s = sci_(SCI_GETSELECTIONSTART);
+    const long e = sci_(SCI_GETSELECTIONEND);
     return utf8Text(bytesIn(s, e - s));
 }
 
 int RichEdit::styleAtPos(qsizetype pos) const {
-    return static_cast<int>(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+    return static_cast<int>(sci_(SCI_GETSTYLEAT, pos));
 }
 
 void RichEdit::insertAtCaret(const QString& text) {
@@ -289,72 +247,66 @@ void RichEdit::insertAtCaret(const QString& text) {
 
 void RichEdit::insertRaw(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
-    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    const long s = sci_(SCI_GETSELECTIONSTART);
+    const long e = sci_(SCI_GETSELECTIONEND);
     int style = 0;
     if (styled_) style = s < e ? styleAtPos(s) : (s > 0 ? styleAtPos(s - 1) : 0);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(s), e);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    sci_(SCI_SETTARGETRANGE, s, e);
+    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.constData());
     const long end = s + static_cast<long>(bytes.size());
     if (style != 0 && !bytes.isEmpty()) {
-        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(s), 0L);
-        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(bytes.size()),
-                      static_cast<long>(style));
+        sci_(SCI_STARTSTYLING, s, 0);
+        sci_(SCI_SETSTYLING, bytes.size(), style);
     }
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(end));
-    SendScintilla(SCI_SCROLLCARET);
+    sci_(SCI_SETEMPTYSELECTION, end);
+    sci_(SCI_SCROLLCARET);
 }
 
 qsizetype RichEdit::selStart() const {
-    return bytesToIndex(SendScintilla(SCI_GETSELECTIONSTART));
+    return bytesToIndex(sci_(SCI_GETSELECTIONSTART));
 }
 
 qsizetype RichEdit::selLength() const {
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
-    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    const long s = sci_(SCI_GETSELECTIONSTART);
+    const long e = sci_(SCI_GETSELECTIONEND);
     return bytesToIndex(e) - bytesToIndex(s);
 }
 
 void RichEdit::setSelStart(qsizetype start) {
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(indexToBytes(start)));
-    SendScintilla(SCI_SCROLLCARET);
+    sci_(SCI_SETEMPTYSELECTION, indexToBytes(start));
+    sci_(SCI_SCROLLCARET);
 }
 
 void RichEdit::setSelLength(qsizetype length) {
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
+    const long s = sci_(SCI_GETSELECTIONSTART);
     const qsizetype endIndex = bytesToIndex(s) + std::max<qsizetype>(0, length);
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(s),
-                  static_cast<long>(indexToBytes(endIndex)));
+    sci_(SCI_SETSEL, s, indexToBytes(endIndex));
 }
 
 void RichEdit::appendLine(const QString& line) {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    const char last = length > 0 ? static_cast<char>(SendScintilla(
-                                       SCI_GETCHARAT, static_cast<unsigned long>(length - 1)))
-                                 : '\n';
+    const long length = sci_(SCI_GETLENGTH);
+    const char last = length > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, length - 1)) : '\n';
     const QString eol = lineBreak();
     const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
     const QByteArray bytes = withLineBreaks(piece, format_.lineBreak).toUtf8();
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)));
-    SendScintilla(SCI_SCROLLCARET);
+    sci_.data(SCI_APPENDTEXT, bytes.size(), bytes.constData());
+    sci_(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETLENGTH));
+    sci_(SCI_SCROLLCARET);
 }
 
 void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
-    const char before =
-        s > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(s - 1)))
-              : '\n';
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(s));
+    const long s = sci_(SCI_GETSELECTIONSTART);
+    const char before = s > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, s - 1)) : '\n';
+    sci_(SCI_SETEMPTYSELECTION, s);
     insertAtCaret(appendedLines(lines, before == '\n' || before == '\r', lineBreak()));
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)));
-    SendScintilla(SCI_SCROLLCARET);
+    sci_(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETLENGTH));
+    sci_(SCI_SCROLLCARET);
 }
 
 bool RichEdit::modified() const {
     // Asked of the control itself: a mark in the undo history moves the history off its save
     // point without the control announcing it.
-    return forcedModified_ || SendScintilla(SCI_GETMODIFY) != 0 || !held_.isEmpty();
+    return forcedModified_ || sci_(SCI_GETMODIFY) != 0 || !held_.isEmpty();
 }
 
 void RichEdit::setModified(bool m) {
@@ -367,7 +319,7 @@ void RichEdit::setModified(bool m) {
 }
 
 void RichEdit::deleteSelection() {
-    if (SendScintilla(SCI_GETSELECTIONSTART) == SendScintilla(SCI_GETSELECTIONEND)) return;
+    if (sci_(SCI_GETSELECTIONSTART) == sci_(SCI_GETSELECTIONEND)) return;
     insertRaw(QString());
 }
 
@@ -388,97 +340,40 @@ void RichEdit::setFormat(const TextFormat& f) {
 
 // ---- display attributes ----
 
-void RichEdit::applyStyle(int style, const CharAttributes& own) {
-    const CharAttributes eff = merged(defaults_, own);
-    const QByteArray name = eff.name->toUtf8();
-    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(style), name.constData());
-    SendScintilla(SCI_STYLESETSIZE, static_cast<unsigned long>(style),
-                  static_cast<long>(*eff.size));
-    SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), 1L);
-    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), bgr(*eff.color));
-    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), bgr(QColor(Qt::white)));
-}
-
-void RichEdit::refreshStyles() {
-    applyStyle(STYLE_DEFAULT, {});
-    applyStyle(0, {});
-    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
-        applyStyle(it.key(), it.value());
-}
-
 void RichEdit::setDefAttributes(const CharAttributes& change) {
-    defaults_ = merged(defaults_, change);
-    refreshStyles();
+    styles_.setDefaults(change);
 }
 
 CharAttributes RichEdit::attributesAt(qsizetype index) const {
-    return styles_.value(styleAtPos(indexToBytes(index)));
-}
-
-void RichEdit::collectUnusedStyles() {
-    QSet<int> used;
-    const qsizetype n = SendScintilla(SCI_GETLENGTH);
-    QByteArray buffer;
-    for (qsizetype at = 0; at < n; at += StyleChunk) {
-        const qsizetype len = std::min(StyleChunk, n - at);
-        buffer.resize(2 * len + 2);
-        TextRange range{static_cast<long>(at), static_cast<long>(at + len), buffer.data()};
-        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-        for (qsizetype i = 0; i < len; ++i)
-            used.insert(static_cast<unsigned char>(buffer[2 * i + 1]));
-    }
-    for (auto it = styles_.begin(); it != styles_.end();)
-        it = used.contains(it.key()) ? std::next(it) : styles_.erase(it);
-}
-
-int RichEdit::styleFor(int base, const CharAttributes& change) {
-    const CharAttributes wanted = merged(styles_.value(base), change);
-    if (wanted == CharAttributes{}) return 0;
-    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
-        if (it.value() == wanted) return it.key();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int s = FirstOwnStyle; s <= LastOwnStyle; ++s) {
-            if (isPredefinedStyle(s) || styles_.contains(s)) continue;
-            styles_.insert(s, wanted);
-            applyStyle(s, wanted);
-            return s;
-        }
-        collectUnusedStyles();
-    }
-    throw Error(QStringLiteral("Too many different text attributes in this document"));
+    return styles_.own(styleAtPos(indexToBytes(index)));
 }
 
 void RichEdit::restyle(qsizetype start, qsizetype length, const CharAttributes& change) {
     if (length <= 0) return;
     if (!styled_) {
-        const int s = styleFor(0, change);
-        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
-        SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(length), static_cast<long>(s));
+        const int s = styles_.styleFor(0, change);
+        sci_(SCI_STARTSTYLING, start, 0);
+        sci_(SCI_SETSTYLING, length, s);
         return;
     }
     QHash<int, int> mapped;
-    QByteArray buffer;
-    QByteArray styles;
-    for (qsizetype at = start; at < start + length; at += StyleChunk) {
-        const qsizetype len = std::min(StyleChunk, start + length - at);
-        buffer.resize(2 * len + 2);
-        TextRange range{static_cast<long>(at), static_cast<long>(at + len), buffer.data()};
-        SendScintilla(SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-        styles.resize(len);
-        for (qsizetype i = 0; i < len; ++i) {
-            const int old = static_cast<unsigned char>(buffer[2 * i + 1]);
+    for (qsizetype at = start; at < start + length; at += EditorStyles::Chunk) {
+        const qsizetype len = std::min(EditorStyles::Chunk, start + length - at);
+        QByteArray styles = styles_.stylesOf(at, len);
+        for (char& style : styles) {
+            const int old = static_cast<unsigned char>(style);
             auto hit = mapped.constFind(old);
-            if (hit == mapped.cend()) hit = mapped.insert(old, styleFor(old, change));
-            styles[i] = static_cast<char>(hit.value());
+            if (hit == mapped.cend()) hit = mapped.insert(old, styles_.styleFor(old, change));
+            style = static_cast<char>(hit.value());
         }
-        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(at), 0L);
-        SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(len), styles.constData());
+        sci_(SCI_STARTSTYLING, at, 0);
+        sci_.data(SCI_SETSTYLINGEX, len, styles.constData());
     }
 }
 
 void RichEdit::setSelAttributes(const CharAttributes& change) {
-    const long s = SendScintilla(SCI_GETSELECTIONSTART);
-    const long e = SendScintilla(SCI_GETSELECTIONEND);
+    const long s = sci_(SCI_GETSELECTIONSTART);
+    const long e = sci_(SCI_GETSELECTIONEND);
     restyle(s, e - s, change);
     styled_ = styled_ || e > s;
 }
@@ -489,11 +384,10 @@ void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttr
     struct CaretLineLayoutOnly {
         RichEdit* editor;
         long kept;
-        explicit CaretLineLayoutOnly(RichEdit* e)
-            : editor(e), kept(e->SendScintilla(SCI_GETLAYOUTCACHE)) {
-            editor->SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_CARET));
+        explicit CaretLineLayoutOnly(RichEdit* e) : editor(e), kept(e->sci_(SCI_GETLAYOUTCACHE)) {
+            editor->sci_(SCI_SETLAYOUTCACHE, SC_CACHE_CARET);
         }
-        ~CaretLineLayoutOnly() { editor->SendScintilla(SCI_SETLAYOUTCACHE, kept); }
+        ~CaretLineLayoutOnly() { editor->sci_(SCI_SETLAYOUTCACHE, kept); }
         CaretLineLayoutOnly(const CaretLineLayoutOnly&) = delete;
         CaretLineLayoutOnly& operator=(const CaretLineLayoutOnly&) = delete;
     } layouts(this);
@@ -503,17 +397,16 @@ void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttr
 }
 
 void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView bytes) {
-    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
-    const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
-                  static_cast<long>(start + length));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(selStart), selEnd);
+    const long selStart = sci_(SCI_GETSELECTIONSTART);
+    const long selEnd = sci_(SCI_GETSELECTIONEND);
+    sci_(SCI_SETTARGETRANGE, start, start + length);
+    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    sci_(SCI_SETSEL, selStart, selEnd);
 }
 
 void RichEdit::clearAttributes() {
-    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
-    SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH)), 0L);
+    sci_(SCI_STARTSTYLING, 0, 0);
+    sci_(SCI_SETSTYLING, SendScintilla(SCI_GETLENGTH), 0);
     styled_ = false;
 }
 
@@ -522,28 +415,25 @@ bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     if (held_.isEmpty()) return printer.printRange(this);
     // The whole page is printed: the held text goes back for the print and out again after,
     // neither of them a step of the undo history.
-    const long end = SendScintilla(SCI_GETLENGTH);
-    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
-    const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
+    const long end = sci_(SCI_GETLENGTH);
+    const long selStart = sci_(SCI_GETSELECTIONSTART);
+    const long selEnd = sci_(SCI_GETSELECTIONEND);
     unrecorded([&] { insertBytes(end, held_); });
     const bool printed = printer.printRange(this);
-    unrecorded([&] {
-        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end),
-                      static_cast<long>(held_.size()));
-    });
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(selStart), selEnd);
+    unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); });
+    sci_(SCI_SETSEL, selStart, selEnd);
     return printed;
 }
 
 // ---- events ----
 
 void RichEdit::focusInEvent(QFocusEvent* e) {
-    SendScintilla(SCI_HIDESELECTION, 0UL);
+    sci_(SCI_HIDESELECTION, 0);
     QsciScintilla::focusInEvent(e);
 }
 
 void RichEdit::focusOutEvent(QFocusEvent* e) {
-    SendScintilla(SCI_HIDESELECTION, 1UL);
+    sci_(SCI_HIDESELECTION, 1);
     QsciScintilla::focusOutEvent(e);
 }
 
@@ -578,7 +468,7 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
             QStringList paths;
             for (const QUrl& u : files)
                 paths << u.toLocalFile();
-            if (auto& handler = fileDropHandler()) guard([&] { handler(paths); });
+            emit filesDropped(paths);
             return true;
         }
         default:
@@ -602,17 +492,16 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     default:
         return QsciScintilla::inputMethodQuery(query);
     }
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long anchor = SendScintilla(SCI_GETANCHOR);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long caret = sci_(SCI_GETCURRENTPOS);
+    const long anchor = sci_(SCI_GETANCHOR);
+    const long line = sci_(SCI_LINEFROMPOSITION, caret);
+    const long start = sci_(SCI_POSITIONFROMLINE, line);
+    const long end = sci_(SCI_GETLINEENDPOSITION, line);
     const auto slice = [&](long from, long to) {
         return QString::fromUtf8(bytesIn(from, to - from));
     };
     const auto units = [&](long from, long to) {
-        return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from),
-                                              static_cast<long>(to)));
+        return static_cast<int>(sci_(SCI_COUNTCODEUNITS, from, to));
     };
     switch (query) {
     case Qt::ImSurroundingText:
@@ -630,14 +519,14 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {
     if (!editor_) return;
-    editor_->SendScintilla(SCI_BEGINUNDOACTION);
+    editor_->sci_(SCI_BEGINUNDOACTION);
     ++editor_->undoGroups_;
 }
 
 RichEdit::UndoGroup::~UndoGroup() {
     if (!editor_) return;
     --editor_->undoGroups_;
-    editor_->SendScintilla(SCI_ENDUNDOACTION);
+    editor_->sci_(SCI_ENDUNDOACTION);
 }
 
 } // namespace bv

@@ -3,7 +3,9 @@
 // QString indexes), a CRLF line break counting two.
 #pragma once
 
+#include "document/EditorStyles.h"
 #include "document/RichEditAccessible.h"
+#include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -19,14 +21,6 @@ class QMenu;
 class QsciPrinter;
 
 namespace bv {
-
-// Display attributes of characters; a missing part follows the editor's defaults.
-struct CharAttributes {
-    std::optional<QString> name;
-    std::optional<int> size;
-    std::optional<QColor> color;
-    bool operator==(const CharAttributes&) const = default;
-};
 
 // A range of the editor's UTF-8 buffer, in bytes.
 struct ByteRange {
@@ -78,7 +72,7 @@ public:
     // Display attributes of the selection, and the defaults for all text without its own.
     void setSelAttributes(const CharAttributes& change);
     void setDefAttributes(const CharAttributes& change);
-    CharAttributes defAttributes() const { return defaults_; }
+    CharAttributes defAttributes() const { return styles_.defaults(); }
     CharAttributes attributesAt(qsizetype index) const; // own attributes of one character
     // Gives byte ranges of the UTF-8 buffer the attributes, in one pass over them.
     void setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change);
@@ -129,8 +123,6 @@ public:
     bool printText(QsciPrinter& printer, const QString& title);
 
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
-    // Where files dropped on any editor go: the main window opens them.
-    static std::function<void(const QStringList&)>& fileDropHandler();
 
     // Groups every change made while it lives into one undo step.
     class UndoGroup {
@@ -145,6 +137,8 @@ public:
     };
 
 signals:
+    // Files were dropped on the editor; they are not pasted as text.
+    void filesDropped(const QStringList& paths);
     // The held text is back in the page because an undo went back past its taking out, or it
     // went with the text that a load replaced.
     void holdEnded();
@@ -159,10 +153,6 @@ protected:
 
 private:
     void replaceAll(const QByteArray& utf8);
-    int styleFor(int base, const CharAttributes& change);
-    void applyStyle(int style, const CharAttributes& attrs);
-    void refreshStyles();
-    void collectUnusedStyles();
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
     void followChanges(bool on);
@@ -174,10 +164,10 @@ private:
     // change while it undoes, so this runs when the undo is over.
     void settleHold();
 
+    ScintillaCalls sci_{this};
     TextFormat format_;
-    CharAttributes defaults_;
-    QHash<int, CharAttributes> styles_; // own attributes of each allocated style
-    bool styled_ = false;               // whether any text carries a style of its own
+    EditorStyles styles_{sci_};
+    bool styled_ = false; // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;

@@ -17,7 +17,7 @@ using Sci = QsciScintillaBase;
 constexpr qsizetype WindowReach = 16 * 1024;
 
 long send(const RichEdit* e, unsigned int message, qsizetype w = 0, qsizetype l = 0) {
-    return e->SendScintilla(message, static_cast<unsigned long>(w), static_cast<long>(l));
+    return ScintillaCalls(e)(message, w, l);
 }
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {

@@ -1,0 +1,103 @@
+#include "document/EditorStyles.h"
+
+#include "platform/Error.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace bv {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int FirstOwnStyle = 1;
+constexpr int LastOwnStyle = 255;
+
+bool isPredefinedStyle(int s) {
+    return s >= Sci::STYLE_DEFAULT && s <= 39;
+}
+
+long bgr(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+struct TextRange {
+    long cpMin;
+    long cpMax;
+    char* text;
+};
+
+} // namespace
+
+CharAttributes merged(CharAttributes base, const CharAttributes& change) {
+    if (change.name) base.name = change.name;
+    if (change.size) base.size = change.size;
+    if (change.color) base.color = change.color;
+    return base;
+}
+
+EditorStyles::EditorStyles(ScintillaCalls sci)
+    : sci_(sci), defaults_{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)} {}
+
+void EditorStyles::apply(int style, const CharAttributes& own) {
+    const CharAttributes eff = merged(defaults_, own);
+    const QByteArray name = eff.name->toUtf8();
+    sci_.data(Sci::SCI_STYLESETFONT, style, name.constData());
+    sci_(Sci::SCI_STYLESETSIZE, style, *eff.size);
+    sci_(Sci::SCI_STYLESETBOLD, style, 1);
+    sci_(Sci::SCI_STYLESETFORE, style, bgr(*eff.color));
+    sci_(Sci::SCI_STYLESETBACK, style, bgr(QColor(Qt::white)));
+}
+
+void EditorStyles::refresh() {
+    apply(Sci::STYLE_DEFAULT, {});
+    apply(0, {});
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
+        apply(it.key(), it.value());
+}
+
+void EditorStyles::setDefaults(const CharAttributes& change) {
+    defaults_ = merged(defaults_, change);
+    refresh();
+}
+
+QByteArray EditorStyles::stylesOf(qsizetype start, qsizetype length) const {
+    QByteArray styled(2 * length + 2, '\0');
+    TextRange range{static_cast<long>(start), static_cast<long>(start + length), styled.data()};
+    sci_.data(Sci::SCI_GETSTYLEDTEXT, 0, &range);
+    QByteArray styles(length, '\0');
+    for (qsizetype i = 0; i < length; ++i)
+        styles[i] = styled[2 * i + 1];
+    return styles;
+}
+
+void EditorStyles::collectUnused() {
+    QSet<int> used;
+    const qsizetype n = sci_(Sci::SCI_GETLENGTH);
+    for (qsizetype at = 0; at < n; at += Chunk)
+        for (const char s : stylesOf(at, std::min(Chunk, n - at)))
+            used.insert(static_cast<unsigned char>(s));
+    for (auto it = styles_.begin(); it != styles_.end();)
+        it = used.contains(it.key()) ? std::next(it) : styles_.erase(it);
+}
+
+int EditorStyles::styleFor(int base, const CharAttributes& change) {
+    const CharAttributes wanted = merged(styles_.value(base), change);
+    if (wanted == CharAttributes{}) return 0;
+    for (auto it = styles_.cbegin(); it != styles_.cend(); ++it)
+        if (it.value() == wanted) return it.key();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int s = FirstOwnStyle; s <= LastOwnStyle; ++s) {
+            if (isPredefinedStyle(s) || styles_.contains(s)) continue;
+            styles_.insert(s, wanted);
+            apply(s, wanted);
+            return s;
+        }
+        collectUnused();
+    }
+    throw Error(QStringLiteral("Too many different text attributes in this document"));
+}
+
+} // namespace bv
