@@ -290,7 +290,7 @@ void RichEdit::appendLine(const QString& line) {
     const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
     const QByteArray bytes = withLineBreaks(piece, format_.lineBreak).toUtf8();
     sci_.data(SCI_APPENDTEXT, bytes.size(), bytes.constData());
-    sci_(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETLENGTH));
+    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_GETLENGTH));
     sci_(SCI_SCROLLCARET);
 }
 
@@ -299,7 +299,7 @@ void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
     const char before = s > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, s - 1)) : '\n';
     sci_(SCI_SETEMPTYSELECTION, s);
     insertAtCaret(appendedLines(lines, before == '\n' || before == '\r', lineBreak()));
-    sci_(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETLENGTH));
+    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_GETLENGTH));
     sci_(SCI_SCROLLCARET);
 }
 
@@ -406,7 +406,7 @@ void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView by
 
 void RichEdit::clearAttributes() {
     sci_(SCI_STARTSTYLING, 0, 0);
-    sci_(SCI_SETSTYLING, SendScintilla(SCI_GETLENGTH), 0);
+    sci_(SCI_SETSTYLING, sci_(SCI_GETLENGTH), 0);
     styled_ = false;
 }
 
