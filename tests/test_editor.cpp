@@ -47,6 +47,43 @@ private slots:
         QCOMPARE(e.textLength(), text.size());
     }
 
+    // Positions are QString units, so one can fall between the two halves of a surrogate pair:
+    // it stands for the start of that character, and no selection holds half of one.
+    void positionsInsideAPairStandForItsStart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<QString>("selected");
+        const QString page = QStringLiteral("a\U0001F600b\r\n\u4e2d\U0001F600\u00e9\r\nend");
+        QTest::newRow("caret inside the pair") << page << 2 << 0 << 1 << "";
+        QTest::newRow("a length ending inside it leaves it out") << page << 1 << 1 << 1 << "";
+        QTest::newRow("a length to its end takes it whole") << page << 1 << 2 << 1 << "\U0001F600";
+        QTest::newRow("from inside it: the whole pair") << page << 2 << 2 << 1 << "\U0001F600";
+        QTest::newRow("inside a pair on a later line, behind CJK")
+            << page << 8 << 3 << 7 << "\U0001F600\u00e9";
+        QTest::newRow("ending inside a pair on a later line") << page << 6 << 2 << 6 << "\u4e2d";
+        QTest::newRow("two pairs in a row")
+            << "\U0001F600\U0001F600x" << 3 << 2 << 2 << "\U0001F600";
+    }
+    void positionsInsideAPairStandForItsStart() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, selStart);
+        QFETCH(QString, selected);
+        RichEdit e;
+        load(e, text);
+        e.setSelStart(start);
+        QCOMPARE(e.selStart(), selStart);
+        e.setSelLength(length);
+        QCOMPARE(e.selStart(), selStart);
+        QCOMPARE(e.selText(), selected);
+        QCOMPARE(e.selLength(), selected.size());
+        e.insertAtCaret(QStringLiteral("x")); // the page keeps whole characters
+        QCOMPARE(e.text(), QString(text).replace(selStart, selected.size(), QStringLiteral("x")));
+    }
+
     void insertReplacesTheSelection() {
         RichEdit e;
         load(e, QStringLiteral("x abc y"));

@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(e.selText(), QStringLiteral("caf\u00E9"));
     }
 
+    // An offset between the two halves of the emoji stands for the emoji's start: what is
+    // selected, read or deleted through it never holds half of the emoji, nor anything beyond
+    // the offsets named.
+    void offsetsInsideAPairNeverSplitIt() {
+        RichEdit e;
+        load(e, Page);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&e);
+        QAccessibleTextInterface* t = iface->textInterface();
+        t->setCursorPosition(20);
+        QCOMPARE(t->cursorPosition(), 19);
+        t->setSelection(0, 20, 23);
+        QCOMPARE(e.selText(), QStringLiteral("\U0001F600 n"));
+        t->setSelection(0, 17, 20);
+        QCOMPARE(e.selText(), QStringLiteral("\r\n"));
+        QCOMPARE(t->text(20, 22), QStringLiteral("\U0001F600 "));
+        QCOMPARE(t->text(19, 20), QString());
+        QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
+        edit->deleteText(19, 20);
+        QCOMPARE(e.text(), Page);
+        edit->deleteText(20, 21);
+        QCOMPARE(e.text(), QString(Page).remove(19, 2));
+    }
+
     void editsChangeThePageAsOneUndoStep() {
         RichEdit e;
         load(e, Page);

@@ -186,6 +186,10 @@ private slots:
         QTest::addColumn<int>("attempts");
         QTest::newRow("not a program") << "/no/such/ftp -x" << 1;
         QTest::newRow("too long") << "/" + QString(254, QLatin1Char('f')) << 0;
+        QTest::newRow("the longest, an emoji counting one")
+            << "/" + QStringLiteral("\U0001F600").repeated(253) << 1;
+        QTest::newRow("too long, an emoji counting one")
+            << "/" + QStringLiteral("\U0001F600").repeated(254) << 0;
         QTest::newRow("quote never closed") << "\"/opt/ftp host" << 0;
         QTest::newRow("only blanks") << "   " << 0;
     }

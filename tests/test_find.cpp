@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("behind line breaks and multi-byte characters")
             << "\u00e9\r\n\u20ac\r\nend \u00e9t\u00e9"
             << "\u00e9t\u00e9" << 10;
+        QTest::newRow("emoji, found whole") << "a\U0001F600 b\U0001F600\u4e2d"
+                                            << "b\U0001F600" << 4;
     }
     void findsTheFirstOccurrence() {
         QFETCH(QString, text);
@@ -150,6 +152,31 @@ private slots:
         QVERIFY(d->isVisible());
         QCOMPARE(edit(d, "Edit1")->text(), wanted);
         QCOMPARE(e.selStart(), 3);
+        QCOMPARE(e.selLength(), 0);
+        QVERIFY(noMessages(p));
+    }
+
+    // Half of a surrogate pair is no character of the page: neither half of the emoji nor the
+    // "?" that stands for a lone half in UTF-8 is found.
+    void halfOfAPairIsFoundNowhere_data() {
+        QTest::addColumn<QString>("wanted");
+        QTest::newRow("first half") << QString(QChar(0xD83D));
+        QTest::newRow("second half") << QString(QChar(0xDE00));
+        QTest::newRow("a letter and the first half") << "a" + QString(QChar(0xD83D));
+    }
+    void halfOfAPairIsFoundNowhere() {
+        QFETCH(QString, wanted);
+        bvtest::Program p;
+        bv::RichEdit& e = p.editor();
+        e.setText(QStringLiteral("a\U0001F600 ? a?"));
+        e.setSelStart(1);
+        p.trigger(QStringLiteral("Findtext1"));
+        bv::TFind* d = p.main().forms.Find;
+        edit(d, "Edit1")->setText(wanted);
+        QCOMPARE(edit(d, "Edit1")->text(), wanted);
+        pushButton(d, "BitBtn1")->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(e.selStart(), 1);
         QCOMPARE(e.selLength(), 0);
         QVERIFY(noMessages(p));
     }
@@ -211,6 +238,13 @@ private slots:
                                          << "a"
                                          << "\u00e0\u00e0"
                                          << "\u00e9\u00e0\u00e0\u20ac\r\n\u00e0\u00e0" << 8;
+        QTest::newRow("emoji by CJK") << "x\U0001F600a\U0001F600"
+                                      << "\U0001F600"
+                                      << "\u4e2d"
+                                      << "x\u4e2da\u4e2d" << 4;
+        QTest::newRow("half of a pair replaces nothing")
+            << "xy\U0001F600?" << QString(QChar(0xD83D)) << "y"
+            << "xy\U0001F600?" << -1;
     }
     void replaces() {
         QFETCH(QString, text);

@@ -205,6 +205,16 @@ private slots:
         QTest::newRow("multi-byte text before the tag")
             << "\u00e9\u20ac<body>" << QColor(Qt::red) << "\u00e9\u20ac<BODY BGCOLOR=\"#FF0000\">"
             << 25;
+        // The third and fourth characters behind "<" are raised, an emoji counting as one.
+        QTest::newRow("the letter behind an emoji is raised")
+            << "<bo\U0001F600a<body>" << QColor(Qt::red)
+            << "<BO\U0001F600A<BODY BGCOLOR=\"#FF0000\">" << 29;
+        QTest::newRow("as the letter behind an accented one")
+            << "<bo\u00e9a<body>" << QColor(Qt::red) << "<BO\u00e9A<BODY BGCOLOR=\"#FF0000\">"
+            << 28;
+        QTest::newRow("the letter behind two emoji is not")
+            << "<bo\U0001F600\U0001F600a<body>" << QColor(Qt::red)
+            << "<BO\U0001F600\U0001F600a<BODY BGCOLOR=\"#FF0000\">" << 31;
     }
     void backgroundColor() {
         QFETCH(QString, text);
@@ -305,6 +315,8 @@ private slots:
         QTest::newRow("tag over two lines") << "a <A\r\nHREF=\"x\">link</A> b";
         QTest::newRow("markers already in the text") << "\u00ac<B>\u00d7</B>\u00d7 \u00ac";
         QTest::newRow("multi-byte characters") << "\u20ac<I title=\"\u00e9\">\u00e9</I>";
+        QTest::newRow("emoji inside and around tags")
+            << "\U0001F600<I title=\"\U0001F600\u4e2d\">\U0001F600</I>\U0001F600";
     }
     void colorsEveryTag() {
         QFETCH(QString, text);

@@ -80,12 +80,37 @@ private slots:
                                << "";
         QTest::newRow("every occurrence") << "<bo><Bo>\r\n<bO>"
                                           << "<BO><BO>\r\n<BO>";
+        // Every character is one, however many QString units or UTF-8 bytes it takes.
+        QTest::newRow("an emoji third: the letter behind it is the fourth")
+            << "<bo\U0001F600a<body>"
+            << "<BO\U0001F600A<BODY>";
+        QTest::newRow("an accented letter third") << "<bo\u00e9a>"
+                                                  << "<BO\u00e9A>";
+        QTest::newRow("a CJK character third") << "<bo\u4e2da>"
+                                               << "<BO\u4e2dA>";
+        QTest::newRow("an emoji fourth: the letter behind it is the fifth") << "<bod\U0001F600a>"
+                                                                            << "<BOD\U0001F600a>";
+        QTest::newRow("two emoji: the letter behind them is the fifth")
+            << "<bo\U0001F600\U0001F600a>"
+            << "<BO\U0001F600\U0001F600a>";
+        QTest::newRow("an emoji and a letter at the very end") << "<bo\U0001F600y"
+                                                               << "<BO\U0001F600Y";
+        QTest::newRow("a combining mark is a character of its own") << "<boe\u0301a>"
+                                                                    << "<BOE\u0301a>";
+        QTest::newRow("emoji and CJK before the tag") << "\U0001F600\u4e2d<body>"
+                                                      << "\U0001F600\u4e2d<BODY>";
     }
+    // The rule on the text, and the letters it finds in the editor's UTF-8 buffer.
     void normaliseBodyTags() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        bv::normaliseBodyTags(text);
-        QCOMPARE(text, expected);
+        QString normalised = text;
+        bv::normaliseBodyTags(normalised);
+        QCOMPARE(normalised, expected);
+        QByteArray bytes = text.toUtf8();
+        for (qsizetype at : bv::bodyTagLetters(bytes))
+            bytes[at] = static_cast<char>(bytes[at] - 'a' + 'A');
+        QCOMPARE(QString::fromUtf8(bytes), expected);
     }
 
     // The rule applied to the editor's UTF-8 bytes changes exactly the letters the rule on the
@@ -187,6 +212,29 @@ private slots:
                                            << "b"
                                            << ""
                                            << "abc" << -1;
+        QTest::newRow("emoji, accented letters and CJK")
+            << "\U0001F600\u00e9\u4e2d\U0001F600"
+            << "\U0001F600"
+            << "\u4e2d\u00e9"
+            << "\u4e2d\u00e9\u00e9\u4e2d\u4e2d\u00e9" << 6;
+        QTest::newRow("pairs forming new occurrences") << "\U0001F600\U0001F600\U0001F600\U0001F600"
+                                                       << "\U0001F600\U0001F600"
+                                                       << "\U0001F600"
+                                                       << "\U0001F600" << 2;
+        QTest::newRow("a combining mark stays behind its letter") << "e\u0301e"
+                                                                  << "e"
+                                                                  << "a"
+                                                                  << "a\u0301a" << 3;
+        const QString high(QChar(0xD83D));
+        const QString low(QChar(0xDE00));
+        QTest::newRow("the first half of a pair matches nothing") << "a\U0001F600" << high << "x"
+                                                                  << "a\U0001F600" << -1;
+        QTest::newRow("the second half of a pair matches nothing") << "\U0001F600b" << low + "b"
+                                                                   << "x"
+                                                                   << "\U0001F600b" << -1;
+        QTest::newRow("a letter and the first half matches nothing") << "a\U0001F600a"
+                                                                     << "a" + high << "a"
+                                                                     << "a\U0001F600a" << -1;
     }
     void replaceRepeatedly() {
         QFETCH(QString, text);

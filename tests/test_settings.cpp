@@ -60,6 +60,13 @@ private slots:
                                         << "default";
         QTest::newRow("value cut at 1023") << QByteArray("[S]\nK=") + QByteArray(1500, 'x') << "S"
                                            << "K" << QString(1023, QLatin1Char('x'));
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("value cut at 1023 characters, an emoji counting one")
+            << QByteArray("[S]\nK=") + emoji.repeated(1500).toUtf8() << "S"
+            << "K" << emoji.repeated(1023);
+        QTest::newRow("an emoji at the cut stays whole")
+            << QByteArray("[S]\nK=") + QByteArray(1022, 'x') + (emoji + "yz").toUtf8() << "S"
+            << "K" << QString(1022, QLatin1Char('x')) + emoji;
     }
     void reads() {
         QFETCH(QByteArray, contents);

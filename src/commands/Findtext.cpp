@@ -35,7 +35,8 @@ TFind::TFind(QWidget* parent)
 
 void TFind::BitBtn1Click() {
     const QString wanted = Edit1->text();
-    if (wanted.isEmpty()) return;
+    // Half of a surrogate pair is not a character the page can hold: it is found nowhere.
+    if (wanted.isEmpty() || !wanted.isValidUtf16()) return;
     bool found = false;
     withActiveEditor([&](RichEdit& editor) {
         const QByteArray bytes = wanted.toUtf8();

@@ -1,5 +1,7 @@
 #include "commands/MarkupText.h"
 
+#include "platform/Characters.h"
+
 #include <QStringMatcher>
 #include <algorithm>
 #include <limits>
@@ -23,8 +25,15 @@ void normaliseBodyTags(QString& text) {
         if ((b != QLatin1Char('B') && b != QLatin1Char('b')) ||
             (o != QLatin1Char('O') && o != QLatin1Char('o')))
             continue;
-        for (qsizetype k = i + 1; k <= i + 4 && k < n; ++k)
+        text[i + 1] = asciiUpper(b);
+        text[i + 2] = asciiUpper(o);
+        // The third and fourth characters behind the "<", whatever they are; a surrogate pair is
+        // one character and no letter.
+        qsizetype k = i + 3;
+        for (int c = 0; c < 2 && k < n; ++c) {
             text[k] = asciiUpper(text[k]);
+            k += characterUnits(text, k);
+        }
     }
 }
 
@@ -33,13 +42,6 @@ QList<qsizetype> bodyTagLetters(QByteArrayView utf8) {
     const char* const data = utf8.data();
     const qsizetype n = utf8.size();
     const auto lower = [&](qsizetype at) { return at < n && data[at] >= 'a' && data[at] <= 'z'; };
-    // Characters are counted as the text's UTF-16 units: a character outside the basic plane
-    // (four UTF-8 bytes) is two of them.
-    const auto unitsAt = [&](qsizetype at, int& bytes) {
-        const auto lead = static_cast<unsigned char>(data[at]);
-        bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        return bytes == 4 ? 2 : 1;
-    };
     qsizetype last = -1; // the last byte already taken, so that overlapping tags count once
     for (qsizetype i = 0; i + 2 < n; ++i) {
         if (data[i] != '<') continue;
@@ -48,15 +50,12 @@ QList<qsizetype> bodyTagLetters(QByteArrayView utf8) {
         if ((b != 'B' && b != 'b') || (o != 'O' && o != 'o')) continue;
         for (qsizetype at : {i + 1, i + 2})
             if (lower(at) && at > last) letters.append(last = at);
-        // The third and fourth characters behind the "<", whatever they are.
+        // The third and fourth characters behind the "<", whatever they are; a character of
+        // several bytes is one character and no letter.
         qsizetype at = i + 3;
-        int units = 0;
-        while (units < 2 && at < n) {
-            int bytes = 1;
-            const int u = unitsAt(at, bytes);
-            if (bytes == 1 && lower(at) && at > last) letters.append(last = at);
-            units += u;
-            at += bytes;
+        for (int c = 0; c < 2 && at < n; ++c) {
+            if (lower(at) && at > last) letters.append(last = at);
+            at += utf8CharacterBytes(static_cast<unsigned char>(data[at]));
         }
     }
     return letters;
@@ -81,7 +80,7 @@ QList<ByteRange> tagSpans(QByteArrayView utf8) {
 
 Replacement replaceOnce(const QString& text, const QString& find, const QString& with) {
     Replacement r;
-    if (find.isEmpty() || with.isEmpty()) {
+    if (find.isEmpty() || with.isEmpty() || !find.isValidUtf16()) {
         r.text = text;
         return r;
     }
@@ -175,7 +174,8 @@ bool canOverlap(QStringView find, QStringView with) {
 } // namespace
 
 Replacement replaceRepeatedly(const QString& text, const QString& find, const QString& with) {
-    if (find.isEmpty() || with.isEmpty()) return replaceOnce(text, find, with);
+    if (find.isEmpty() || with.isEmpty() || !find.isValidUtf16())
+        return replaceOnce(text, find, with);
     // A replacement holding the searched text would be found again after every replacement.
     if (with.contains(find) || !canOverlap(find, with)) return replaceOnce(text, find, with);
     // A shorter replacement shortens the text every time, so the search ends by itself.

@@ -1,5 +1,6 @@
 #include "document/RichEdit.h"
 
+#include "platform/Characters.h"
 #include "platform/Error.h"
 
 #include <Qsci/qsciprinter.h>
@@ -191,8 +192,21 @@ qsizetype RichEdit::indexToBytes(qsizetype index) const {
     const long lineIndex = sci_(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     const qsizetype rel = index - lineIndex;
     if (rel <= 0) return lineStart;
-    const long pos = sci_(SCI_POSITIONRELATIVECODEUNITS, lineStart, rel);
-    return pos == 0 ? length : pos; // beyond the end of the text
+    // The line is walked here, character by character: the control, asked for an index between
+    // the two halves of a surrogate pair, walks on to the end of the text. Such an index stands
+    // for the start of its character, as bytesToIndex gives for every byte inside one, so that
+    // no selection ever holds half of a character.
+    const long next = sci_(SCI_POSITIONFROMLINE, line + 1);
+    const QByteArrayView bytes = bytesIn(lineStart, (next < 0 ? length : next) - lineStart);
+    qsizetype units = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        units += utf16UnitsOfUtf8(lead);
+        if (units > rel) return lineStart + at;
+        at = std::min(at + utf8CharacterBytes(lead), bytes.size());
+        if (units == rel) return lineStart + at;
+    }
+    return length; // beyond the end of the text
 }
 
 void RichEdit::replaceAll(const QByteArray& bytes) {

@@ -88,6 +88,8 @@ public:
     // A range of that buffer, valid until the next change; unlike utf8() it leaves the
     // buffer's gap where it is unless the range holds it, so it costs nothing on a large page.
     QByteArrayView bytesIn(qsizetype start, qsizetype length) const;
+    // Positions and buffer offsets: an index between the two halves of a surrogate pair stands
+    // for the start of its character, as every byte inside a character does.
     qsizetype indexToBytes(qsizetype index) const;
     qsizetype bytesToIndex(qsizetype position) const;
 

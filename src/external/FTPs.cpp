@@ -4,6 +4,7 @@
 
 #include "document/DocumentHost.h"
 #include "external/CommandLine.h"
+#include "platform/Characters.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
@@ -97,7 +98,7 @@ void LaunchFTP() {
         if (dialog != nullptr) dialog->showDialog();
         return;
     }
-    if (FtpProgram.size() > MaxFtpProgramLength) return;
+    if (characterCount(FtpProgram) > MaxFtpProgramLength) return;
     const std::optional<QStringList> words = splitCommandLine(FtpProgram);
     if (!words || words->isEmpty()) return;
     // Started detached and without a shell; whether it could start is not reported.

@@ -43,7 +43,7 @@ namespace bv {
 // Path or command of the FTP program, read from the settings file at start-up.
 extern QString FtpProgram;
 
-// The longest FtpProgram that is started; a longer one starts nothing.
+// The longest FtpProgram that is started, in characters; a longer one starts nothing.
 constexpr qsizetype MaxFtpProgramLength = 254;
 
 // The Launch FTP command: shows the FTP program dialog while no program is named; otherwise

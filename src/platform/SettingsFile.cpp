@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/Characters.h"
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
@@ -151,7 +152,8 @@ std::optional<QString> IniFile::valueIn(const QByteArray& data, const QString& s
             continue;
         }
         if (!inSection) continue;
-        if (auto e = entryOf(text); e && same(e->key, key)) return e->value.left(MaxValueLength);
+        if (auto e = entryOf(text); e && same(e->key, key))
+            return firstCharacters(e->value, MaxValueLength).toString();
     }
     return std::nullopt;
 }
