@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/AboutBV.h"
+#include "app/Commands.h"
 #include "app/Recent.h"
 #include "commands/Findtext.h"
 #include "commands/Markup.h"
@@ -55,24 +56,6 @@ namespace bv {
 QString HelpFile;
 
 namespace {
-
-using Handler = void (TFrameForm::*)();
-
-struct Item {
-    const char* name; // objectName; nullptr for a separator
-    const char* caption;
-    const char* hint;
-    Handler handler;
-    bool document; // a document command: disabled while no document window is open
-};
-
-struct MenuSpec {
-    const char* name;
-    const char* caption;
-    std::vector<Item> items;
-};
-
-constexpr Item Sep{nullptr, nullptr, nullptr, nullptr, false};
 
 // The theme icon that may stand in for the program's own picture of a common command.
 const char* themeIcon(const QString& button) {
@@ -171,155 +154,12 @@ void TFrameForm::FormCreate(const QStringList& arguments) {
 }
 
 void TFrameForm::buildMenus() {
-    const std::vector<MenuSpec> menus{
-        {"File1",
-         "&File",
-         {{"Newweb1", "New web", "Create a new web", &TFrameForm::Newweb1Click, false},
-          {"Openweb1", "Open web", "Open an excisting web", &TFrameForm::Openweb1Click, false},
-          {"Closeweb1", "Close web", "Close the active web", &TFrameForm::Closeweb1Click, true},
-          Sep,
-          {"Saveweb1", "Save web", "Quicksave the active web", &TFrameForm::Saveweb1Click, true},
-          {"Savewebas1", "Save web as", "Save your web as", &TFrameForm::Savewebas1Click, true},
-          Sep,
-          {"Printweb1", "Print web", "Print your web", &TFrameForm::Printweb1Click, true},
-          {"Printsetup1", "Printer setup", "Show printer setup dialog",
-           &TFrameForm::Printsetup1Click, true},
-          Sep,
-          {"ExitBranvel1", "Exit Branvel", "Exit the Branvel HTML-editor",
-           &TFrameForm::ExitBranvel1Click, false},
-          {"N14", nullptr, nullptr, nullptr, false},
-          {"RFile11", "RFile1", "", &TFrameForm::RFile11Click, false},
-          {"RFile21", "RFile2", "", &TFrameForm::RFile21Click, false},
-          {"RFile31", "RFile3", "", &TFrameForm::RFile31Click, false},
-          {"RFile41", "RFile4", "", &TFrameForm::RFile41Click, false}}},
-        {"Edit1",
-         "&Edit",
-         {{"Undo1", "Undo", "Undo last change", &TFrameForm::Undo1Click, true},
-          Sep,
-          {"Cut1", "Cut", "Cut to clipboard", &TFrameForm::Cut1Click, true},
-          {"Copy1", "Copy", "Copy to clipboard", &TFrameForm::Copy1Click, true},
-          {"Paste1", "Paste", "Paste from clipboard", &TFrameForm::Paste1Click, true},
-          {"Delete1", "Delete", "Delete the selected text", &TFrameForm::Delete1Click, true},
-          Sep,
-          {"Selectall1", "Select all", "Select all text", &TFrameForm::Selectall1Click, true}}},
-        {"Insert1",
-         "&Insert",
-         {{"TextFont1", "Text Font", "Set text font", &TFrameForm::TextFont1Click, true},
-          Sep,
-          {"ImageFigure1", "Image/Figure", "Insert an image or figure ",
-           &TFrameForm::ImageFigure1Click, true},
-          {"Hyperlink1", "Hyperlink", "Create an hyperlink", &TFrameForm::Hyperlink1Click, true},
-          {"Bullet1", "Bulletted list", "Insert a bulletted list", &TFrameForm::Bullet1Click, true},
-          {"Horizontalline1", "Horizontal line", "Create an horizontal line on your web",
-           &TFrameForm::Horizontalline1Click, true},
-          Sep,
-          {"Currenttime1", "Current time", "Insert the current time",
-           &TFrameForm::Currenttime1Click, true},
-          {"Currentdate1", "Current date", "Insert the current date",
-           &TFrameForm::Currentdate1Click, true},
-          Sep,
-          {"Specialcharacter1", "Special character", "Show the list with special characters",
-           &TFrameForm::Specialcharacter1Click, true}}},
-        {"Tags1",
-         "&Tags",
-         {{"Headings1", "Headings", "", nullptr, true},
-          Sep,
-          {"Boldtext1", "Bold text", "Insert Bold-tag...<B></B>", &TFrameForm::Boldtext1Click,
-           true},
-          {"Italictext1", "Italic text", "Insert Italic-tag...<I></I>",
-           &TFrameForm::Italictext1Click, true},
-          {"Underlinedtext1", "Underlined text", "Insert Underline-tag...<U></U>",
-           &TFrameForm::Underlinedtext1Click, true},
-          Sep,
-          {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>",
-           &TFrameForm::Subscript1Click, true},
-          {"Superscript1", "Superscript", "Insert superscripttag...<SUP></SUP>",
-           &TFrameForm::Superscript1Click, true},
-          Sep,
-          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>",
-           &TFrameForm::Centertag1Click, true},
-          {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>",
-           &TFrameForm::Pharagraphtag1Click, true},
-          {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", &TFrameForm::Breakrowtag1Click,
-           true},
-          Sep,
-          {"Listalltags1", "List all tags", "List all tags", &TFrameForm::Listalltags1Click,
-           true}}},
-        {"Special1",
-         "&Special",
-         {{"Table1", "Create Table", "Create a table", &TFrameForm::Table1Click, true},
-          {"Form1", "Create Form", "Create a form", &TFrameForm::Form1Click, true},
-          {"Frame1", "Use Frames", "Created a webpage with frames", &TFrameForm::Frame1Click, true},
-          Sep,
-          {"Backgroundcolor1", "Background color", "Set the background color",
-           &TFrameForm::Backgroundcolor1Click, true},
-          {"Backgroundimage1", "Background image", "Set the background image",
-           &TFrameForm::Backgroundimage1Click, true},
-          {"Backgroundsound1", "Background sound", "Set background sound",
-           &TFrameForm::Backgroundsound1Click, true},
-          Sep,
-          {"Linkcolors1", "Link colors", "Set the link colors", &TFrameForm::Linkcolors1Click,
-           true},
-          Sep,
-          {"Colortags2", "Color tags", "", &TFrameForm::Colortags2Click, true}}},
-        {"Options1",
-         "&Options",
-         {{"Pagelayout1", "Page layout", "Change the font of your document (NOT your webpage)",
-           &TFrameForm::Pagelayout1Click, true},
-          Sep,
-          {"Previewweb1", "Preview web", "Preview your webpage", &TFrameForm::Previewweb1Click,
-           true},
-          Sep,
-          {"LaunchFTP1", "Launch FTP", "Start your FTP program", &TFrameForm::LaunchFTP1Click,
-           true},
-          {"ChangeFTP1", "Change FTP", "Change the FTP program used by the FTP launcher",
-           &TFrameForm::ChangeFTP1Click, true},
-          Sep,
-          {"Filebar1", "File bar", "", nullptr, true},
-          {"Tagsbar1", "Tags bar", "", nullptr, true},
-          Sep,
-          {"Replacetext2", "Replace text", "Replace text", &TFrameForm::Replacetext2Click, true},
-          {"Findtext1", "Find text", "Find text", &TFrameForm::Findtext1Click, true}}},
-        {"Window1",
-         "&Window",
-         {{"Tile1", "Tile", "Tile windows", &TFrameForm::Tile1Click, true},
-          {"Cascade1", "Cascade", "Cascade windows", &TFrameForm::Cascade1Click, true},
-          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", &TFrameForm::ArrangeIcons1Click,
-           true},
-          Sep,
-          {"MinimizeAll1", "Minimize All", "Minimize all documents", &TFrameForm::MinimizeAll1Click,
-           true}}},
-        {"Help1",
-         "&Help",
-         {{"Showhelp1", "Show help", "Show help file", &TFrameForm::Showhelp1Click, false},
-          {"HTMLintro1", "HTML-intro", "HTML introduction", &TFrameForm::HTMLintro1Click, false},
-          Sep,
-          {"AboutBranvel1", "About Branvel", "About Branvel HTML-editor",
-           &TFrameForm::AboutBranvel1Click, false}}},
-    };
-    const std::vector<MenuSpec> submenus{
-        {"Headings1",
-         "Headings",
-         {{"H7", "H1", "Insert heading1...<H1></H1>", &TFrameForm::H7Click, true},
-          {"H8", "H2", "Insert heading2...<H2></H2>", &TFrameForm::H8Click, true},
-          {"H9", "H3", "Insert heading3...<H3></H3>", &TFrameForm::H9Click, true},
-          {"H10", "H4", "Insert heading4...<H4></H4>", &TFrameForm::H10Click, true},
-          {"H11", "H5", "Insert heading5...<H5></H5>", &TFrameForm::H11Click, true},
-          {"H12", "H6", "Insert heading6...<H6></H6>", &TFrameForm::H12Click, true}}},
-        {"Filebar1",
-         "File bar",
-         {{"Alignattop1", "Align at top", "Align at top", &TFrameForm::Alignattop1Click, true},
-          {"Alignatbottom1", "Align at bottom", "Align at bottom", &TFrameForm::Alignatbottom1Click,
-           true}}},
-        {"Tagsbar1",
-         "Tags bar",
-         {{"Alignright1", "Align right", "Align right", &TFrameForm::Alignright1Click, true},
-          {"Alignleft1", "Align left", "Align left", &TFrameForm::Alignleft1Click, true}}},
-    };
+    const std::vector<MenuSpec>& menus = mainMenus();
+    const std::vector<MenuSpec>& submenus = subMenus();
 
-    auto addItems = [this](QMenu* m, const std::vector<Item>& items,
+    auto addItems = [this](QMenu* m, const std::vector<MenuItem>& items,
                            const std::vector<MenuSpec>& subs, auto& self) -> void {
-        for (const Item& it : items) {
+        for (const MenuItem& it : items) {
             QAction* a = nullptr;
             if (it.name == nullptr || it.caption == nullptr) {
                 a = m->addSeparator();
@@ -330,7 +170,7 @@ void TFrameForm::buildMenus() {
                 continue;
             }
             const QString name = QLatin1String(it.name);
-            if (it.handler == nullptr) { // a submenu heading
+            if (it.run == nullptr) { // a submenu heading
                 for (const MenuSpec& s : subs) {
                     if (name != QLatin1String(s.name)) continue;
                     QMenu* sub = m->addMenu(QLatin1String(s.caption));
@@ -342,7 +182,7 @@ void TFrameForm::buildMenus() {
             } else {
                 a = m->addAction(QLatin1String(it.caption));
                 connect(a, &QAction::triggered, this,
-                        guarded([this, h = it.handler] { (this->*h)(); }));
+                        guarded([this, run = it.run] { run(*this); }));
             }
             a->setObjectName(name);
             a->setStatusTip(QLatin1String(it.hint));
@@ -377,61 +217,8 @@ void TFrameForm::buildMenus() {
 }
 
 void TFrameForm::buildToolBars() {
-    struct Button {
-        const char* name; // nullptr for a separator
-        const char* hint;
-        Handler handler;
-        bool wide;
-    };
-    const std::vector<Button> file{
-        {"New", "New web", &TFrameForm::NewClick, false},
-        {"Open", "Open web", &TFrameForm::OpenClick, false},
-        {"Save", "Save web as...", &TFrameForm::SaveClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Print", "Print web", &TFrameForm::PrintClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Cut", "Cut", &TFrameForm::CutClick, false},
-        {"Copy", "Copy", &TFrameForm::CopyClick, false},
-        {"Paste", "Paste", &TFrameForm::PasteClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Delete", "Delete", &TFrameForm::DeleteClick, false},
-        {"undo", "Undo", &TFrameForm::undoClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"TileW", "Tile windows", &TFrameForm::TileWClick, false},
-        {"CascadeW", "Cascade windows", &TFrameForm::CascadeWClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Table", "Create a table", &TFrameForm::TableClick, true},
-        {nullptr, nullptr, nullptr, false},
-        {"Form", "Create a form", &TFrameForm::FormClick, true},
-        {nullptr, nullptr, nullptr, false},
-        {"Frame", "Create a webpage with frames", &TFrameForm::FrameClick, true},
-        {nullptr, nullptr, nullptr, false},
-        {"Help", "Show help", &TFrameForm::HelpClick, false},
-    };
-    const std::vector<Button> tags{
-        {"prview", "Preview webpage", &TFrameForm::prviewClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Breakrow", "Breakrow tag", &TFrameForm::BreakrowClick, false},
-        {"Center", "Center tag", &TFrameForm::CenterClick, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Image", "Insert image", &TFrameForm::ImageClick, false},
-        {"Hyperlink", "Create hyperlink", &TFrameForm::HyperlinkClick, false},
-        {"Bullet", "Insert bulletted list", &TFrameForm::BulletClick, false},
-        {"SpeedButton1", "Horizontal line", &TFrameForm::SpeedButton1Click, false},
-        {nullptr, nullptr, nullptr, false},
-        {"H1", "Heading 1", &TFrameForm::H1Click, false},
-        {"H2", "Heading 2", &TFrameForm::H2Click, false},
-        {"H3", "Heading 3", &TFrameForm::H3Click, false},
-        {"H4", "Heading 4", &TFrameForm::H4Click, false},
-        {"H5", "Heading 5", &TFrameForm::H5Click, false},
-        {"H6", "Heading 6", &TFrameForm::H6Click, false},
-        {nullptr, nullptr, nullptr, false},
-        {"Bold", "Bold tag", &TFrameForm::BoldClick, false},
-        {"Italic", "Italic tag", &TFrameForm::ItalicClick, false},
-        {"Underline", "Underline tag", &TFrameForm::UnderlineClick, false},
-    };
-    auto fill = [this](QToolBar* bar, const std::vector<Button>& buttons) {
-        for (const Button& b : buttons) {
+    auto fill = [this](QToolBar* bar, const std::vector<ToolButtonSpec>& buttons) {
+        for (const ToolButtonSpec& b : buttons) {
             if (b.name == nullptr) {
                 bar->addSeparator();
                 continue;
@@ -441,7 +228,7 @@ void TFrameForm::buildToolBars() {
             a->setObjectName(name);
             a->setToolTip(QLatin1String(b.hint));
             a->setStatusTip(QLatin1String(b.hint));
-            connect(a, &QAction::triggered, this, guarded([this, h = b.handler] { (this->*h)(); }));
+            connect(a, &QAction::triggered, this, guarded([this, run = b.run] { run(*this); }));
             auto* button = b.wide ? new WideButton(bar) : new QToolButton(bar);
             button->setObjectName(name);
             button->setDefaultAction(a);
@@ -464,7 +251,7 @@ void TFrameForm::buildToolBars() {
     CoolBar->setFloatable(false);
     CoolBar->toggleViewAction()->setVisible(false);
     CoolBar->setIconSize(QSize(16, 16));
-    fill(CoolBar, file);
+    fill(CoolBar, fileBarButtons());
     addToolBar(Qt::TopToolBarArea, CoolBar);
 
     Buttonbar = new QToolBar(QStringLiteral("Tags bar"), this);
@@ -476,7 +263,7 @@ void TFrameForm::buildToolBars() {
     Buttonbar->setContentsMargins(0, 0, 0, 0);
     Buttonbar->toggleViewAction()->setVisible(false);
     Buttonbar->setIconSize(QSize(16, 16));
-    fill(Buttonbar, tags);
+    fill(Buttonbar, tagsBarButtons());
     addToolBar(Qt::LeftToolBarArea, Buttonbar);
     setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -595,57 +382,6 @@ void TFrameForm::File1Click() {
     recent_->refresh();
 }
 
-void TFrameForm::Newweb1Click() {
-    newWeb();
-}
-
-void TFrameForm::Openweb1Click() {
-    FileDialogSpec spec{
-        QStringLiteral("Open web"),
-        QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"),
-        QStringLiteral("htm"), QString()};
-    const auto chosen = platform().openFileName(spec);
-    if (!chosen) return;
-    const QString path = QFileInfo(*chosen).absoluteFilePath();
-    const PageBytes page = loadTextFile(path);
-    createDocument()->loadDecoded(path, page);
-    CurrentFileName = path;
-    recent_->record(path);
-}
-
-void TFrameForm::Closeweb1Click() {
-    if (TEditForm* d = activeDocument()) d->close();
-}
-
-void TFrameForm::Saveweb1Click() {
-    withActiveDocument([](TEditForm& d) { d.Saveweb1Click(); });
-}
-void TFrameForm::Savewebas1Click() {
-    withActiveDocument([](TEditForm& d) { d.Savewebas1Click(); });
-}
-void TFrameForm::Printweb1Click() {
-    withActiveDocument([](TEditForm& d) { d.Printweb1Click(); });
-}
-void TFrameForm::Printsetup1Click() {
-    withActiveDocument([](TEditForm& d) { d.Printsetup(); });
-}
-void TFrameForm::ExitBranvel1Click() {
-    close();
-}
-
-void TFrameForm::RFile11Click() {
-    recent_->open(1);
-}
-void TFrameForm::RFile21Click() {
-    recent_->open(2);
-}
-void TFrameForm::RFile31Click() {
-    recent_->open(3);
-}
-void TFrameForm::RFile41Click() {
-    recent_->open(4);
-}
-
 void TFrameForm::closeEvent(QCloseEvent* e) {
     // Every document window is asked first, the active one first; Cancel stops the exit.
     QList<TEditForm*> docs = documents();
@@ -664,223 +400,9 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
         if (w != this) w->hide();
 }
 
-// ---- Edit ----
-
-void TFrameForm::Undo1Click() {
-    withActiveEditor([](RichEdit& e) { e.undoLast(); });
-}
-void TFrameForm::Cut1Click() {
-    withActiveEditor([](RichEdit& e) { e.cutSelection(); });
-}
-void TFrameForm::Copy1Click() {
-    withActiveEditor([](RichEdit& e) { e.copySelection(); });
-}
-void TFrameForm::Paste1Click() {
-    withActiveEditor([](RichEdit& e) { e.pasteClipboard(); });
-}
-void TFrameForm::Delete1Click() {
-    withActiveEditor([](RichEdit& e) { e.deleteSelection(); });
-}
-void TFrameForm::Selectall1Click() {
-    withActiveEditor([](RichEdit& e) { e.selectWholeText(); });
-}
-
-// ---- Insert ----
-
-void TFrameForm::TextFont1Click() {
-    forms.Fonts->showDialog();
-}
-void TFrameForm::ImageFigure1Click() {
-    forms.ImageAdd->showDialog();
-}
-void TFrameForm::Hyperlink1Click() {
-    forms.Hyper->showDialog();
-}
-void TFrameForm::Bullet1Click() {
-    forms.Bullets->showDialog();
-}
-void TFrameForm::Horizontalline1Click() {
-    forms.HorLine->showDialog();
-}
-void TFrameForm::Currenttime1Click() {
-    withActiveEditor(insertCurrentTime);
-}
-void TFrameForm::Currentdate1Click() {
-    withActiveEditor(insertCurrentDate);
-}
-void TFrameForm::Specialcharacter1Click() {
-    forms.Chars2->showDialog();
-}
-
-// ---- Tags ----
-
-void TFrameForm::heading(int level) {
-    const QString n = QString::number(level);
-    withActiveEditor([&](RichEdit& e) {
-        wrapSelection(e, QStringLiteral("<H") + n + QLatin1Char('>'),
-                      QStringLiteral("</H") + n + QLatin1Char('>'));
-    });
-}
-
-void TFrameForm::H1Click() {
-    heading(1);
-}
-void TFrameForm::H2Click() {
-    heading(2);
-}
-void TFrameForm::H3Click() {
-    heading(3);
-}
-void TFrameForm::H4Click() {
-    heading(4);
-}
-void TFrameForm::H5Click() {
-    heading(5);
-}
-void TFrameForm::H6Click() {
-    heading(6);
-}
-void TFrameForm::H7Click() {
-    H1Click();
-}
-void TFrameForm::H8Click() {
-    H2Click();
-}
-void TFrameForm::H9Click() {
-    H3Click();
-}
-void TFrameForm::H10Click() {
-    H4Click();
-}
-void TFrameForm::H11Click() {
-    H5Click();
-}
-void TFrameForm::H12Click() {
-    H6Click();
-}
-
-namespace {
-void wrapActive(const char* open, const char* close) {
-    withActiveEditor(
-        [&](RichEdit& e) { wrapSelection(e, QLatin1String(open), QLatin1String(close)); });
-}
-} // namespace
-
-void TFrameForm::BoldClick() {
-    wrapActive("<B>", "</B>");
-}
-void TFrameForm::ItalicClick() {
-    wrapActive("<I>", "</I>");
-}
-void TFrameForm::UnderlineClick() {
-    wrapActive("<U>", "</U>");
-}
-void TFrameForm::CenterClick() {
-    wrapActive("<CENTER>", "</CENTER>");
-}
-void TFrameForm::BreakrowClick() {
-    withActiveEditor(insertBreakRow);
-}
-void TFrameForm::Boldtext1Click() {
-    BoldClick();
-}
-void TFrameForm::Italictext1Click() {
-    ItalicClick();
-}
-void TFrameForm::Underlinedtext1Click() {
-    UnderlineClick();
-}
-void TFrameForm::Subscript1Click() {
-    wrapActive("<SUB>", "</SUB>");
-}
-void TFrameForm::Superscript1Click() {
-    wrapActive("<SUP>", "</SUP>");
-}
-void TFrameForm::Centertag1Click() {
-    SpeedButton2Click();
-}
-void TFrameForm::Pharagraphtag1Click() {
-    wrapActive("<P>", "</P>");
-}
-void TFrameForm::Breakrowtag1Click() {
-    SpeedButton3Click();
-}
-void TFrameForm::Listalltags1Click() {
-    forms.Tagslist->showDialog();
-}
-
-// ---- Special ----
-
-void TFrameForm::Table1Click() {
-    forms.Tables->showDialog();
-}
-void TFrameForm::Form1Click() {
-    forms.FormAdd->showDialog();
-}
-void TFrameForm::Frame1Click() {
-    forms.Frames->showDialog();
-}
-void TFrameForm::Backgroundcolor1Click() {
-    withActiveDocument(backgroundColor);
-}
-void TFrameForm::Backgroundimage1Click() {
-    withActiveDocument([this](TEditForm& d) {
-        if (PrepareBodyTag(d)) forms.BackImage->showDialog();
-    });
-}
-void TFrameForm::Backgroundsound1Click() {
-    forms.BackSound->showDialog();
-}
-void TFrameForm::Linkcolors1Click() {
-    withActiveDocument([this](TEditForm& d) {
-        if (PrepareBodyTag(d)) forms.LinkColor->showDialog();
-    });
-}
-void TFrameForm::Colortags2Click() {
-    withActiveEditor(colorTags);
-}
-
-// ---- Options ----
-
-void TFrameForm::Pagelayout1Click() {
-    withActiveEditor(pageLayout);
-}
-void TFrameForm::Previewweb1Click() {
-    withActiveDocument(previewWeb);
-}
-void TFrameForm::LaunchFTP1Click() {
-    LaunchFTP();
-}
-void TFrameForm::ChangeFTP1Click() {
-    forms.FTPing->showDialog();
-}
-
-void TFrameForm::Alignattop1Click() {
-    addToolBar(Qt::TopToolBarArea, CoolBar);
-    action(QStringLiteral("Alignattop1"))->setChecked(true);
-}
-void TFrameForm::Alignatbottom1Click() {
-    addToolBar(Qt::BottomToolBarArea, CoolBar);
-    action(QStringLiteral("Alignatbottom1"))->setChecked(true);
-}
-void TFrameForm::Alignleft1Click() {
-    addToolBar(Qt::LeftToolBarArea, Buttonbar);
-    action(QStringLiteral("Alignleft1"))->setChecked(true);
-}
-void TFrameForm::Alignright1Click() {
-    addToolBar(Qt::RightToolBarArea, Buttonbar);
-    action(QStringLiteral("Alignright1"))->setChecked(true);
-}
-void TFrameForm::Replacetext2Click() {
-    forms.Replace->showDialog();
-}
-void TFrameForm::Findtext1Click() {
-    forms.Find->showDialog();
-}
-
 // ---- Window ----
 
-void TFrameForm::Tile1Click() {
+void TFrameForm::tileWindows() {
     // Horizontal tiling: each window as wide as the document area, one above the other.
     QList<QMdiSubWindow*> shown;
     for (TEditForm* d : documents())
@@ -897,13 +419,13 @@ void TFrameForm::Tile1Click() {
     }
 }
 
-void TFrameForm::Cascade1Click() {
+void TFrameForm::cascadeWindows() {
     for (TEditForm* d : documents())
         if (d->isMaximized()) d->showNormal();
     mdi_->cascadeSubWindows();
 }
 
-void TFrameForm::ArrangeIcons1Click() {
+void TFrameForm::arrangeIcons() {
     // Minimised windows are lined up along the bottom of the document area, left to right.
     const QRect area = mdi_->viewport()->rect();
     int x = 0;
@@ -920,7 +442,7 @@ void TFrameForm::ArrangeIcons1Click() {
     }
 }
 
-void TFrameForm::MinimizeAll1Click() {
+void TFrameForm::minimizeAll() {
     const QList<TEditForm*> docs = documents();
     for (qsizetype i = docs.size() - 1; i >= 0; --i)
         docs[i]->showMinimized();
@@ -947,22 +469,6 @@ void TFrameForm::refreshWindowMenu() {
                 }));
         windowListActions_ << a;
     }
-}
-
-// ---- Help ----
-
-void TFrameForm::Showhelp1Click() {
-    HelpFile = QStringLiteral("BVHelp.HLP");
-    platform().showHelp(HelpFile);
-}
-
-void TFrameForm::HTMLintro1Click() {
-    HelpFile = QStringLiteral("HTMLintro.HLP");
-    platform().showHelp(HelpFile);
-}
-
-void TFrameForm::AboutBranvel1Click() {
-    forms.AboutBV->showAbout();
 }
 
 } // namespace bv

@@ -114,117 +114,14 @@ public:
     void openFiles(const QStringList& paths);
     RecentFiles& recentFiles() { return *recent_; }
 
-    // File
+    // The File menu opens: the recent files are tidied and shown.
     void File1Click();
-    void Newweb1Click();
-    void Openweb1Click();
-    void Closeweb1Click();
-    void Saveweb1Click();
-    void Savewebas1Click();
-    void Printweb1Click();
-    void Printsetup1Click();
-    void ExitBranvel1Click();
-    void RFile11Click();
-    void RFile21Click();
-    void RFile31Click();
-    void RFile41Click();
-    // Edit
-    void Undo1Click();
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Delete1Click();
-    void Selectall1Click();
-    // Insert
-    void TextFont1Click();
-    void ImageFigure1Click();
-    void Hyperlink1Click();
-    void Bullet1Click();
-    void Horizontalline1Click();
-    void Currenttime1Click();
-    void Currentdate1Click();
-    void Specialcharacter1Click();
-    // Tags
-    void H7Click();
-    void H8Click();
-    void H9Click();
-    void H10Click();
-    void H11Click();
-    void H12Click();
-    void Boldtext1Click();
-    void Italictext1Click();
-    void Underlinedtext1Click();
-    void Subscript1Click();
-    void Superscript1Click();
-    void Centertag1Click();
-    void Pharagraphtag1Click();
-    void Breakrowtag1Click();
-    void Listalltags1Click();
-    // Special
-    void Table1Click();
-    void Form1Click();
-    void Frame1Click();
-    void Backgroundcolor1Click();
-    void Backgroundimage1Click();
-    void Backgroundsound1Click();
-    void Linkcolors1Click();
-    void Colortags2Click();
-    // Options
-    void Pagelayout1Click();
-    void Previewweb1Click();
-    void LaunchFTP1Click();
-    void ChangeFTP1Click();
-    void Alignattop1Click();
-    void Alignatbottom1Click();
-    void Alignright1Click();
-    void Alignleft1Click();
-    void Replacetext2Click();
-    void Findtext1Click();
-    // Window
-    void Tile1Click();
-    void Cascade1Click();
-    void ArrangeIcons1Click();
-    void MinimizeAll1Click();
-    // Help
-    void Showhelp1Click();
-    void HTMLintro1Click();
-    void AboutBranvel1Click();
 
-    // File bar
-    void NewClick() { Newweb1Click(); }
-    void OpenClick() { Openweb1Click(); }
-    void SaveClick() { Saveweb1Click(); }
-    void PrintClick() { Printweb1Click(); }
-    void CutClick() { Cut1Click(); }
-    void CopyClick() { Copy1Click(); }
-    void PasteClick() { Paste1Click(); }
-    void DeleteClick() { Delete1Click(); }
-    void undoClick() { Undo1Click(); }
-    void TileWClick() { Tile1Click(); }
-    void CascadeWClick() { Cascade1Click(); }
-    void TableClick() { Table1Click(); }
-    void FormClick() { Form1Click(); }
-    void FrameClick() { Frame1Click(); }
-    void HelpClick() { Showhelp1Click(); }
-    // Tags bar
-    void prviewClick() { Previewweb1Click(); }
-    void BreakrowClick();
-    void CenterClick();
-    void SpeedButton2Click() { CenterClick(); }
-    void SpeedButton3Click() { BreakrowClick(); }
-    void ImageClick() { ImageFigure1Click(); }
-    void HyperlinkClick() { Hyperlink1Click(); }
-    void BulletClick() { Bullet1Click(); }
-    void SpeedButton1Click() { Horizontalline1Click(); }
-    void H1Click();
-    void H2Click();
-    void H3Click();
-    void H4Click();
-    void H5Click();
-    void H6Click();
-    void BoldClick();
-    void ItalicClick();
-    void UnderlineClick();
+    // The Window menu's arrangements of the document windows.
+    void tileWindows();
+    void cascadeWindows();
+    void arrangeIcons();
+    void minimizeAll();
 
 protected:
     bool event(QEvent* e) override;
@@ -240,7 +137,6 @@ private:
     void buildStatusBar();
     void refreshWindowMenu();
     void showHint(const QString& hint);
-    void heading(int level);
 
     QMdiArea* mdi_;
     QHash<QString, QAction*> actions_;

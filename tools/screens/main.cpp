@@ -175,9 +175,9 @@ int main(int argc, char* argv[]) {
     main->mdiArea()->setActiveSubWindow(main->documents().constFirst());
     main->documents().constFirst()->showMaximized();
     save(main.get(), QStringLiteral("01-TFrameForm"));
-    main->Tile1Click();
+    main->tileWindows();
     save(main.get(), QStringLiteral("01-TFrameForm-tiled"));
-    main->Cascade1Click();
+    main->cascadeWindows();
     save(second, QStringLiteral("02-TEditForm"));
     main->documents().constFirst()->showMaximized();
 

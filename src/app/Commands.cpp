@@ -1,0 +1,389 @@
+#include "app/Commands.h"
+
+#include "app/AboutBV.h"
+#include "app/Main.h"
+#include "app/Recent.h"
+#include "commands/Findtext.h"
+#include "commands/Markup.h"
+#include "commands/Replaces.h"
+#include "commands/Taglist.h"
+#include "commands/char2.h"
+#include "dialogs/elements/BackImage.h"
+#include "dialogs/elements/BackSound.h"
+#include "dialogs/elements/Bullets.h"
+#include "dialogs/elements/Fonts.h"
+#include "dialogs/elements/HorLine.h"
+#include "dialogs/elements/HypLink.h"
+#include "dialogs/elements/Images.h"
+#include "dialogs/elements/LinkColor.h"
+#include "dialogs/structures/FormsAdd.h"
+#include "dialogs/structures/Frame.h"
+#include "dialogs/structures/Table.h"
+#include "document/ChildWeb.h"
+#include "external/FTPs.h"
+#include "external/Preview.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace bv {
+
+namespace {
+
+constexpr MenuItem Sep{nullptr, nullptr, nullptr, nullptr, false};
+constexpr ToolButtonSpec Gap{nullptr, nullptr, nullptr, false};
+
+// ---- File ----
+
+void newWeb(TFrameForm& f) {
+    f.newWeb();
+}
+
+void openWeb(TFrameForm& f) {
+    FileDialogSpec spec{
+        QStringLiteral("Open web"),
+        QStringLiteral("Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"),
+        QStringLiteral("htm"), QString()};
+    const auto chosen = platform().openFileName(spec);
+    if (!chosen) return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    const PageBytes page = loadTextFile(path);
+    f.createDocument()->loadDecoded(path, page);
+    CurrentFileName = path;
+    f.recentFiles().record(path);
+}
+
+void closeWeb(TFrameForm& f) {
+    if (TEditForm* d = f.activeDocument()) d->close();
+}
+
+void saveWeb(TFrameForm&) {
+    withActiveDocument([](TEditForm& d) { d.save(); });
+}
+
+void saveWebAs(TFrameForm&) {
+    withActiveDocument([](TEditForm& d) { d.saveAs(); });
+}
+
+void printWeb(TFrameForm&) {
+    withActiveDocument([](TEditForm& d) { d.Printweb1Click(); });
+}
+
+void printerSetup(TFrameForm&) {
+    withActiveDocument([](TEditForm& d) { d.Printsetup(); });
+}
+
+void exitBranvel(TFrameForm& f) {
+    f.close();
+}
+
+template <int Slot> void recentFile(TFrameForm& f) {
+    f.recentFiles().open(Slot);
+}
+
+// ---- Edit ----
+
+template <void (RichEdit::*Operation)()> void onEditor(TFrameForm&) {
+    withActiveEditor([](RichEdit& e) { (e.*Operation)(); });
+}
+
+// ---- Insert, Special, Options: dialogs and commands on the page ----
+
+template <auto Member> void show(TFrameForm& f) {
+    (f.forms.*Member)->showDialog();
+}
+
+template <void (*Operation)(RichEdit&)> void onActiveEditor(TFrameForm&) {
+    withActiveEditor(Operation);
+}
+
+template <void (*Operation)(TEditForm&)> void onActiveDocument(TFrameForm&) {
+    withActiveDocument(Operation);
+}
+
+// The BODY commands that hand over to a dialog once the page has its BODY tag ready.
+template <auto Member> void onBodyTag(TFrameForm& f) {
+    withActiveDocument([&f](TEditForm& d) {
+        if (PrepareBodyTag(d)) (f.forms.*Member)->showDialog();
+    });
+}
+
+// ---- Tags ----
+
+template <int Level> void heading(TFrameForm&) {
+    const QString n = QString::number(Level);
+    withActiveEditor([&](RichEdit& e) {
+        wrapSelection(e, QStringLiteral("<H") + n + QLatin1Char('>'),
+                      QStringLiteral("</H") + n + QLatin1Char('>'));
+    });
+}
+
+// A pair of tags around the selection; the tag names are given as template arguments through
+// these small types so that each command stays a plain function.
+struct Tags {
+    const char* open;
+    const char* close;
+};
+constexpr Tags Bold{"<B>", "</B>"};
+constexpr Tags Italic{"<I>", "</I>"};
+constexpr Tags Underline{"<U>", "</U>"};
+constexpr Tags Sub{"<SUB>", "</SUB>"};
+constexpr Tags Sup{"<SUP>", "</SUP>"};
+constexpr Tags Center{"<CENTER>", "</CENTER>"};
+constexpr Tags Paragraph{"<P>", "</P>"};
+
+template <const Tags& T> void wrap(TFrameForm&) {
+    withActiveEditor(
+        [](RichEdit& e) { wrapSelection(e, QLatin1String(T.open), QLatin1String(T.close)); });
+}
+
+// ---- Options ----
+
+void launchFtp(TFrameForm&) {
+    LaunchFTP();
+}
+
+template <Qt::ToolBarArea Area> void placeFileBar(TFrameForm& f) {
+    f.addToolBar(Area, f.CoolBar);
+    f.action(QLatin1String(Area == Qt::TopToolBarArea ? "Alignattop1" : "Alignatbottom1"))
+        ->setChecked(true);
+}
+
+template <Qt::ToolBarArea Area> void placeTagsBar(TFrameForm& f) {
+    f.addToolBar(Area, f.Buttonbar);
+    f.action(QLatin1String(Area == Qt::LeftToolBarArea ? "Alignleft1" : "Alignright1"))
+        ->setChecked(true);
+}
+
+// ---- Window ----
+
+void tile(TFrameForm& f) {
+    f.tileWindows();
+}
+
+void cascade(TFrameForm& f) {
+    f.cascadeWindows();
+}
+
+void arrangeIcons(TFrameForm& f) {
+    f.arrangeIcons();
+}
+
+void minimizeAll(TFrameForm& f) {
+    f.minimizeAll();
+}
+
+// ---- Help ----
+
+template <const char* File> void help(TFrameForm&) {
+    HelpFile = QLatin1String(File);
+    platform().showHelp(HelpFile);
+}
+constexpr char MainHelp[] = "BVHelp.HLP";
+constexpr char IntroHelp[] = "HTMLintro.HLP";
+
+void about(TFrameForm& f) {
+    f.forms.AboutBV->showAbout();
+}
+
+} // namespace
+
+const std::vector<MenuSpec>& mainMenus() {
+    static const std::vector<MenuSpec> menus{
+        {"File1",
+         "&File",
+         {{"Newweb1", "New web", "Create a new web", newWeb, false},
+          {"Openweb1", "Open web", "Open an excisting web", openWeb, false},
+          {"Closeweb1", "Close web", "Close the active web", closeWeb, true},
+          Sep,
+          {"Saveweb1", "Save web", "Quicksave the active web", saveWeb, true},
+          {"Savewebas1", "Save web as", "Save your web as", saveWebAs, true},
+          Sep,
+          {"Printweb1", "Print web", "Print your web", printWeb, true},
+          {"Printsetup1", "Printer setup", "Show printer setup dialog", printerSetup, true},
+          Sep,
+          {"ExitBranvel1", "Exit Branvel", "Exit the Branvel HTML-editor", exitBranvel, false},
+          {"N14", nullptr, nullptr, nullptr, false},
+          {"RFile11", "RFile1", "", recentFile<1>, false},
+          {"RFile21", "RFile2", "", recentFile<2>, false},
+          {"RFile31", "RFile3", "", recentFile<3>, false},
+          {"RFile41", "RFile4", "", recentFile<4>, false}}},
+        {"Edit1",
+         "&Edit",
+         {{"Undo1", "Undo", "Undo last change", onEditor<&RichEdit::undoLast>, true},
+          Sep,
+          {"Cut1", "Cut", "Cut to clipboard", onEditor<&RichEdit::cutSelection>, true},
+          {"Copy1", "Copy", "Copy to clipboard", onEditor<&RichEdit::copySelection>, true},
+          {"Paste1", "Paste", "Paste from clipboard", onEditor<&RichEdit::pasteClipboard>, true},
+          {"Delete1", "Delete", "Delete the selected text", onEditor<&RichEdit::deleteSelection>,
+           true},
+          Sep,
+          {"Selectall1", "Select all", "Select all text", onEditor<&RichEdit::selectWholeText>,
+           true}}},
+        {"Insert1",
+         "&Insert",
+         {{"TextFont1", "Text Font", "Set text font", show<&Forms::Fonts>, true},
+          Sep,
+          {"ImageFigure1", "Image/Figure", "Insert an image or figure ", show<&Forms::ImageAdd>,
+           true},
+          {"Hyperlink1", "Hyperlink", "Create an hyperlink", show<&Forms::Hyper>, true},
+          {"Bullet1", "Bulletted list", "Insert a bulletted list", show<&Forms::Bullets>, true},
+          {"Horizontalline1", "Horizontal line", "Create an horizontal line on your web",
+           show<&Forms::HorLine>, true},
+          Sep,
+          {"Currenttime1", "Current time", "Insert the current time",
+           onActiveEditor<insertCurrentTime>, true},
+          {"Currentdate1", "Current date", "Insert the current date",
+           onActiveEditor<insertCurrentDate>, true},
+          Sep,
+          {"Specialcharacter1", "Special character", "Show the list with special characters",
+           show<&Forms::Chars2>, true}}},
+        {"Tags1",
+         "&Tags",
+         {{"Headings1", "Headings", "", nullptr, true},
+          Sep,
+          {"Boldtext1", "Bold text", "Insert Bold-tag...<B></B>", wrap<Bold>, true},
+          {"Italictext1", "Italic text", "Insert Italic-tag...<I></I>", wrap<Italic>, true},
+          {"Underlinedtext1", "Underlined text", "Insert Underline-tag...<U></U>", wrap<Underline>,
+           true},
+          Sep,
+          {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>", wrap<Sub>, true},
+          {"Superscript1", "Superscript", "Insert superscripttag...<SUP></SUP>", wrap<Sup>, true},
+          Sep,
+          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>", wrap<Center>, true},
+          {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>", wrap<Paragraph>, true},
+          {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", onActiveEditor<insertBreakRow>,
+           true},
+          Sep,
+          {"Listalltags1", "List all tags", "List all tags", show<&Forms::Tagslist>, true}}},
+        {"Special1",
+         "&Special",
+         {{"Table1", "Create Table", "Create a table", show<&Forms::Tables>, true},
+          {"Form1", "Create Form", "Create a form", show<&Forms::FormAdd>, true},
+          {"Frame1", "Use Frames", "Created a webpage with frames", show<&Forms::Frames>, true},
+          Sep,
+          {"Backgroundcolor1", "Background color", "Set the background color",
+           onActiveDocument<backgroundColor>, true},
+          {"Backgroundimage1", "Background image", "Set the background image",
+           onBodyTag<&Forms::BackImage>, true},
+          {"Backgroundsound1", "Background sound", "Set background sound", show<&Forms::BackSound>,
+           true},
+          Sep,
+          {"Linkcolors1", "Link colors", "Set the link colors", onBodyTag<&Forms::LinkColor>, true},
+          Sep,
+          {"Colortags2", "Color tags", "", onActiveEditor<colorTags>, true}}},
+        {"Options1",
+         "&Options",
+         {{"Pagelayout1", "Page layout", "Change the font of your document (NOT your webpage)",
+           onActiveEditor<pageLayout>, true},
+          Sep,
+          {"Previewweb1", "Preview web", "Preview your webpage", onActiveDocument<previewWeb>,
+           true},
+          Sep,
+          {"LaunchFTP1", "Launch FTP", "Start your FTP program", launchFtp, true},
+          {"ChangeFTP1", "Change FTP", "Change the FTP program used by the FTP launcher",
+           show<&Forms::FTPing>, true},
+          Sep,
+          {"Filebar1", "File bar", "", nullptr, true},
+          {"Tagsbar1", "Tags bar", "", nullptr, true},
+          Sep,
+          {"Replacetext2", "Replace text", "Replace text", show<&Forms::Replace>, true},
+          {"Findtext1", "Find text", "Find text", show<&Forms::Find>, true}}},
+        {"Window1",
+         "&Window",
+         {{"Tile1", "Tile", "Tile windows", tile, true},
+          {"Cascade1", "Cascade", "Cascade windows", cascade, true},
+          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", arrangeIcons, true},
+          Sep,
+          {"MinimizeAll1", "Minimize All", "Minimize all documents", minimizeAll, true}}},
+        {"Help1",
+         "&Help",
+         {{"Showhelp1", "Show help", "Show help file", help<MainHelp>, false},
+          {"HTMLintro1", "HTML-intro", "HTML introduction", help<IntroHelp>, false},
+          Sep,
+          {"AboutBranvel1", "About Branvel", "About Branvel HTML-editor", about, false}}},
+    };
+    return menus;
+}
+
+const std::vector<MenuSpec>& subMenus() {
+    static const std::vector<MenuSpec> menus{
+        {"Headings1",
+         "Headings",
+         {{"H7", "H1", "Insert heading1...<H1></H1>", heading<1>, true},
+          {"H8", "H2", "Insert heading2...<H2></H2>", heading<2>, true},
+          {"H9", "H3", "Insert heading3...<H3></H3>", heading<3>, true},
+          {"H10", "H4", "Insert heading4...<H4></H4>", heading<4>, true},
+          {"H11", "H5", "Insert heading5...<H5></H5>", heading<5>, true},
+          {"H12", "H6", "Insert heading6...<H6></H6>", heading<6>, true}}},
+        {"Filebar1",
+         "File bar",
+         {{"Alignattop1", "Align at top", "Align at top", placeFileBar<Qt::TopToolBarArea>, true},
+          {"Alignatbottom1", "Align at bottom", "Align at bottom",
+           placeFileBar<Qt::BottomToolBarArea>, true}}},
+        {"Tagsbar1",
+         "Tags bar",
+         {{"Alignright1", "Align right", "Align right", placeTagsBar<Qt::RightToolBarArea>, true},
+          {"Alignleft1", "Align left", "Align left", placeTagsBar<Qt::LeftToolBarArea>, true}}},
+    };
+    return menus;
+}
+
+const std::vector<ToolButtonSpec>& fileBarButtons() {
+    static const std::vector<ToolButtonSpec> buttons{
+        {"New", "New web", newWeb, false},
+        {"Open", "Open web", openWeb, false},
+        {"Save", "Save web as...", saveWeb, false},
+        Gap,
+        {"Print", "Print web", printWeb, false},
+        Gap,
+        {"Cut", "Cut", onEditor<&RichEdit::cutSelection>, false},
+        {"Copy", "Copy", onEditor<&RichEdit::copySelection>, false},
+        {"Paste", "Paste", onEditor<&RichEdit::pasteClipboard>, false},
+        Gap,
+        {"Delete", "Delete", onEditor<&RichEdit::deleteSelection>, false},
+        {"undo", "Undo", onEditor<&RichEdit::undoLast>, false},
+        Gap,
+        {"TileW", "Tile windows", tile, false},
+        {"CascadeW", "Cascade windows", cascade, false},
+        Gap,
+        {"Table", "Create a table", show<&Forms::Tables>, true},
+        Gap,
+        {"Form", "Create a form", show<&Forms::FormAdd>, true},
+        Gap,
+        {"Frame", "Create a webpage with frames", show<&Forms::Frames>, true},
+        Gap,
+        {"Help", "Show help", help<MainHelp>, false},
+    };
+    return buttons;
+}
+
+const std::vector<ToolButtonSpec>& tagsBarButtons() {
+    static const std::vector<ToolButtonSpec> buttons{
+        {"prview", "Preview webpage", onActiveDocument<previewWeb>, false},
+        Gap,
+        {"Breakrow", "Breakrow tag", onActiveEditor<insertBreakRow>, false},
+        {"Center", "Center tag", wrap<Center>, false},
+        Gap,
+        {"Image", "Insert image", show<&Forms::ImageAdd>, false},
+        {"Hyperlink", "Create hyperlink", show<&Forms::Hyper>, false},
+        {"Bullet", "Insert bulletted list", show<&Forms::Bullets>, false},
+        {"SpeedButton1", "Horizontal line", show<&Forms::HorLine>, false},
+        Gap,
+        {"H1", "Heading 1", heading<1>, false},
+        {"H2", "Heading 2", heading<2>, false},
+        {"H3", "Heading 3", heading<3>, false},
+        {"H4", "Heading 4", heading<4>, false},
+        {"H5", "Heading 5", heading<5>, false},
+        {"H6", "Heading 6", heading<6>, false},
+        Gap,
+        {"Bold", "Bold tag", wrap<Bold>, false},
+        {"Italic", "Italic tag", wrap<Italic>, false},
+        {"Underline", "Underline tag", wrap<Underline>, false},
+    };
+    return buttons;
+}
+
+} // namespace bv

@@ -1,0 +1,42 @@
+// The main window's menus and tool bars as data: each row names a menu item or tool button,
+// its caption and hint, and the command it runs.
+#pragma once
+
+#include <vector>
+
+namespace bv {
+
+class TFrameForm;
+
+// What a menu item or a tool button does; it is given the main window.
+using Command = void (*)(TFrameForm&);
+
+struct MenuItem {
+    const char* name;    // objectName; nullptr for a separator
+    const char* caption; // nullptr for a separator (a named one stands before the recent files)
+    const char* hint;
+    Command run;   // nullptr for the heading of a submenu
+    bool document; // a document command: disabled while no document window is open
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+struct ToolButtonSpec {
+    const char* name; // objectName; nullptr for a separator
+    const char* hint;
+    Command run;
+    bool wide; // a file bar button whose picture holds the command's word
+};
+
+// The menu bar's menus, in order.
+const std::vector<MenuSpec>& mainMenus();
+// The submenus, each under the item of the same name.
+const std::vector<MenuSpec>& subMenus();
+const std::vector<ToolButtonSpec>& fileBarButtons();
+const std::vector<ToolButtonSpec>& tagsBarButtons();
+
+} // namespace bv
