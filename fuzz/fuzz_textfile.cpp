@@ -9,11 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const QByteArray page(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     const bv::DecodedText decoded = bv::decodeText(page);
-    bv::TextFormat format = decoded.format;
-    const QByteArray encoded = bv::encodeText(decoded.text, format);
-    if (encoded != page || !(format == decoded.format)) {
+    // Whatever was read can be written back in its own format, with nothing to decide.
+    const std::optional<QByteArray> encoded = bv::encodeText(decoded.text, decoded.format);
+    if (!encoded || *encoded != page) {
         std::fprintf(stderr, "page fault: %lld bytes decode and encode to %lld other bytes\n",
-                     static_cast<long long>(page.size()), static_cast<long long>(encoded.size()));
+                     static_cast<long long>(page.size()),
+                     static_cast<long long>(encoded ? encoded->size() : -1));
         std::abort();
     }
     // New line breaks follow the page's own style, and a text in that style keeps it.

@@ -1,5 +1,5 @@
 // What every window shows: labels and message boxes show their texts as typed, tags and paths
-// included, and the three message boxes carry the titles, icons and buttons of the program.
+// included, and the message boxes carry the titles, icons and buttons of the program.
 #include "TestSupport.h"
 
 #include "platform/QtPlatform.h"
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +25,11 @@ QStringList buttonTexts(const QMessageBox& box) {
         out << b->text();
     out.sort();
     return out;
+}
+
+QStringList choices() {
+    return {QStringLiteral("Save as UTF-8"), QStringLiteral("Write character references"),
+            QStringLiteral("Cancel")};
 }
 
 } // namespace
@@ -71,6 +77,13 @@ private slots:
             << QStringLiteral("Save changes to ") + path + QLatin1Char('?')
             << QStringList{"&No", "&Yes", "Cancel"} << "&Yes"
             << "Cancel";
+        QTest::newRow("choice")
+            << 3 << "Confirm" << int(QMessageBox::Question)
+            << path + QStringLiteral(" is saved as Windows-1252, which cannot hold some of its "
+                                     "characters.")
+            << QStringList{"Cancel", "Save as UTF-8", "Write character references"}
+            << "Save as UTF-8"
+            << "Cancel";
     }
 
     void messageBoxes() {
@@ -90,8 +103,13 @@ private slots:
         case 1:
             box = bv::makeNoticeBox(QStringLiteral("Unable to locate file"), nullptr);
             break;
-        default:
+        case 2:
             box = bv::makeConfirmBox(QStringLiteral("Save changes to ") + path + u'?', nullptr);
+            break;
+        default:
+            box = bv::makeChoiceBox(path + QStringLiteral(" is saved as Windows-1252, which cannot "
+                                                          "hold some of its characters."),
+                                    choices(), 2, nullptr);
         }
         QCOMPARE(box->windowTitle(), title);
         QCOMPARE(int(box->icon()), icon);
@@ -105,6 +123,45 @@ private slots:
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), shown);
         QVERIFY2(showsAsTyped(label), qPrintable(label->text()));
+    }
+
+    // A choice answers the index of the button pressed, whatever order the box shows its
+    // buttons in; Esc answers the cancel index.
+    void choiceAnswersTheButtonPressed_data() {
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("cancelIndex");
+        QTest::addColumn<QString>("pressed"); // empty: Esc
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << choices() << 2 << QStringLiteral("Save as UTF-8") << 0;
+        QTest::newRow("second") << choices() << 2 << QStringLiteral("Write character references")
+                                << 1;
+        QTest::newRow("cancel") << choices() << 2 << QStringLiteral("Cancel") << 2;
+        QTest::newRow("Esc") << choices() << 2 << QString() << 2;
+        const QStringList cancelFirst{QStringLiteral("Cancel"), QStringLiteral("Keep"),
+                                      QStringLiteral("Drop")};
+        QTest::newRow("cancel first, last pressed") << cancelFirst << 0 << "Drop" << 2;
+        QTest::newRow("cancel first, Esc") << cancelFirst << 0 << QString() << 0;
+    }
+    void choiceAnswersTheButtonPressed() {
+        QFETCH(QStringList, offered);
+        QFETCH(int, cancelIndex);
+        QFETCH(QString, pressed);
+        QFETCH(int, answer);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            shown = true;
+            if (pressed.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == pressed) b->click();
+        });
+        bv::QtPlatform real;
+        QCOMPARE(real.choose(QStringLiteral("Which?"), offered, cancelIndex), answer);
+        QVERIFY(shown);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QStringEncoder>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,7 +132,8 @@ private slots:
         QCOMPARE(bvtest::readAll(path), QByteArray("<P>\none\ntwo\n</P>\n<HR>\n"));
     }
 
-    // A character Windows-1252 cannot hold turns the page into UTF-8 instead of being lost.
+    // A character Windows-1252 cannot hold turns the page into UTF-8 only when the user says
+    // so: unanswered, the question writes nothing.
     void unencodableCharacterSavesAsUtf8() {
         bvtest::Program p;
         const QString path = p.path(QStringLiteral("latin.htm"));
@@ -139,11 +142,122 @@ private slots:
         QCOMPARE(p.editor().format().encoding, Encoding::Windows1252);
         p.editor().setSelStart(p.editor().textLength());
         p.editor().insertAtCaret(QStringLiteral("\u0416 \u20AC"));
+        QVERIFY(!p.active()->save());
+        QCOMPARE(bvtest::readAll(path), QByteArray("caf\xE9\r\n"));
+        QCOMPARE(p.editor().format().encoding, Encoding::Windows1252);
+        p.platform().chooseAnswers = {0}; // "Save as UTF-8"
         QVERIFY(p.active()->save());
         QCOMPARE(bvtest::readAll(path), QByteArray("caf\xC3\xA9\r\n\xD0\x96 \xE2\x82\xAC"));
         QCOMPARE(p.editor().format().encoding, Encoding::Utf8);
         p.active()->LoadDocument(path);
         QCOMPARE(p.editor().text(), QStringLiteral("caf\u00E9\r\n\u0416 \u20AC"));
+    }
+
+    // The first character Windows-1252 cannot hold, as one code point.
+    void firstUnencodable_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("first"); // -1: none
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("ascii with NUL")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << -1;
+        QTest::newRow("every character of Windows-1252") << decodeText(allBytes()).text << -1;
+        QTest::newRow("U+0081, U+008D, U+008F, U+0090, U+009D are bytes of their own")
+            << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << -1;
+        QTest::newRow("U+0080 is not: 0x80 is the euro sign")
+            << QStringLiteral("\u20AC\u0080") << 0x80;
+        QTest::newRow("arrow") << QStringLiteral("caf\u00E9 \u2192") << 0x2192;
+        QTest::newRow("the first of several")
+            << QStringLiteral("\u00E9\u0416\u2192\U0001F600") << 0x416;
+        QTest::newRow("outside the Basic Multilingual Plane")
+            << QStringLiteral("x\U0001F600\u2192") << 0x1F600;
+        QTest::newRow("the last code point") << QStringLiteral("\U0010FFFF") << 0x10FFFF;
+        QTest::newRow("a surrogate without its partner")
+            << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << 0xFFFD;
+        QTest::newRow("at the very end, after a million holdable characters")
+            << QString(1000000, QChar(0xE9)) + QStringLiteral("\u2192") << 0x2192;
+    }
+    void firstUnencodable() {
+        QFETCH(QString, text);
+        QFETCH(int, first);
+        const std::optional<char32_t> found = bv::firstUnencodable(text);
+        QCOMPARE(found.has_value(), first >= 0);
+        if (found) QCOMPARE(int(*found), first);
+    }
+
+    // Windows-1252 with character references: every other byte is what the codec writes.
+    void writesCharacterReferences_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("nothing to refer to")
+            << QStringLiteral("caf\u00E9 \u20AC\r\n\u0081") << QByteArray("caf\xE9 \x80\r\n\x81");
+        QTest::newRow("arrow among accented letters")
+            << QStringLiteral("\u00E9\u2192\u00E8") << QByteArray("\xE9&#8594;\xE8");
+        QTest::newRow("emoji, one reference of its code point")
+            << QStringLiteral("a\U0001F600b") << QByteArray("a&#128512;b");
+        QTest::newRow("adjacent emoji")
+            << QStringLiteral("\U0001F600\U0001F44D") << QByteArray("&#128512;&#128077;");
+        QTest::newRow("the last code point")
+            << QStringLiteral("\U0010FFFF") << QByteArray("&#1114111;");
+        QTest::newRow("C1 control U+0080") << QStringLiteral("\u0080") << QByteArray("&#128;");
+        QTest::newRow("a reference typed as text stays text")
+            << QStringLiteral("&#8594;\u2192") << QByteArray("&#8594;&#8594;");
+        QTest::newRow("a surrogate without its partner")
+            << QStringLiteral("a") + QChar(0xDE00) << QByteArray("a&#65533;");
+        QTest::newRow("a million arrows")
+            << QString(1000000, QChar(0x2192)) << QByteArray("&#8594;").repeated(1000000);
+    }
+    void writesCharacterReferences() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const TextFormat latin;
+        QVERIFY(encodeText(text, latin, Unencodable::WriteReference) == bytes);
+        // Refused, a text holding such a character gives no bytes at all.
+        const std::optional<QByteArray> refused = encodeText(text, latin);
+        QCOMPARE(refused.has_value(), !bv::firstUnencodable(text).has_value());
+        if (refused) QVERIFY(*refused == bytes);
+        // A UTF-8 page holds every character; what would become of the others does not matter.
+        TextFormat utf8;
+        utf8.encoding = Encoding::Utf8;
+        QVERIFY(encodeText(text, utf8, Unencodable::Refuse) == text.toUtf8());
+        QVERIFY(encodeText(text, utf8, Unencodable::WriteReference) == text.toUtf8());
+    }
+
+    // Every character of the Basic Multilingual Plane is held or not as the codec says, and
+    // written as the byte the codec writes.
+    void encodesAsTheCodecDoes() {
+        const TextFormat latin;
+        int held = 0;
+        for (char32_t c = 1; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c)) continue;
+            const QString text(QChar(static_cast<char16_t>(c)));
+            QStringEncoder codec("windows-1252");
+            const QByteArray expected = codec.encode(text);
+            const std::optional<QByteArray> bytes = encodeText(text, latin);
+            if (codec.hasError() != !bytes.has_value() || (bytes && *bytes != expected) ||
+                bv::firstUnencodable(text).has_value() == bytes.has_value())
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+            if (bytes) ++held;
+        }
+        QCOMPARE(held, 255); // every byte but NUL, which is ASCII
+    }
+
+    // Asked to refuse, a save writes nothing and says why.
+    void refusedSaveWritesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        bvtest::writeAll(path, "old \xE9");
+        try {
+            saveTextFile(path, QStringLiteral("new \u2192"), TextFormat{});
+            QFAIL("a character Windows-1252 cannot hold was written without a choice");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), path + QStringLiteral(" is saved as Windows-1252, which cannot "
+                                                        "hold some of its characters"));
+        }
+        QCOMPARE(bvtest::readAll(path), QByteArray("old \xE9"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        saveTextFile(path, QStringLiteral("new \u2192"), TextFormat{}, Unencodable::WriteReference);
+        QCOMPARE(bvtest::readAll(path), QByteArray("new &#8594;"));
     }
 
     void refusesWhatIsNotARegularFile_data() {

@@ -1,6 +1,7 @@
 #include "document/ChildWeb.h"
 
 #include "document/DocumentHost.h"
+#include "document/TextFile.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -27,6 +28,29 @@ QFrame* band(QWidget* parent) {
         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f3a68, stop:0.5 #5b7fb8, "
         "stop:1 #1f3a68);"));
     return f;
+}
+
+// The question a save asks when a Windows-1252 page holds characters that Windows-1252 cannot
+// hold: the page's path and the first of those characters.
+QString unencodableQuestion(const QString& path, char32_t first) {
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(first), 4, 16, QLatin1Char('0')).toUpper();
+    // A character that shows nothing by itself (a control, format or space character) is named
+    // by its number only.
+    const QString named = QChar::isPrint(first) && !QChar::isSpace(first)
+                              ? QStringLiteral("\"") + QString::fromUcs4(&first, 1) +
+                                    QStringLiteral("\" (") + code + QLatin1Char(')')
+                              : code;
+    return unencodableMessage(path) + QStringLiteral(". The first is ") + named + QLatin1Char('.');
+}
+
+// The answers to that question, in the order of its buttons.
+enum class UnencodableAnswer { SaveAsUtf8, WriteReferences, Cancel };
+const QStringList& unencodableChoices() {
+    static const QStringList choices{QStringLiteral("Save as UTF-8"),
+                                     QStringLiteral("Write character references"),
+                                     QStringLiteral("Cancel")};
+    return choices;
 }
 } // namespace
 
@@ -129,10 +153,32 @@ void TEditForm::LoadDocument(const QString& path) {
 
 bool TEditForm::save() {
     if (isUntitledCaption(caption())) return saveAs();
-    CurrentFileName = caption();
-    TextFormat fmt = Editor->format();
     // The whole page is written, with any text a form in progress holds out of it.
-    saveTextFile(caption(), Editor->pageText(), fmt);
+    const QString text = Editor->pageText();
+    TextFormat fmt = Editor->format();
+    Unencodable unencodable = Unencodable::Refuse;
+    if (fmt.encoding == Encoding::Windows1252)
+        if (const std::optional<char32_t> first = firstUnencodable(text)) {
+            // The user decides how the page keeps what its encoding cannot hold; the encoding
+            // never changes without being asked.
+            const int answer =
+                platform().choose(unencodableQuestion(caption(), *first), unencodableChoices(),
+                                  int(UnencodableAnswer::Cancel));
+            switch (UnencodableAnswer(answer)) {
+            case UnencodableAnswer::SaveAsUtf8:
+                fmt.encoding = Encoding::Utf8;
+                fmt.byteOrderMark = false;
+                break;
+            case UnencodableAnswer::WriteReferences:
+                unencodable = Unencodable::WriteReference;
+                break;
+            case UnencodableAnswer::Cancel:
+            default:
+                return false;
+            }
+        }
+    CurrentFileName = caption();
+    saveTextFile(caption(), text, fmt, unencodable);
     Editor->setFormat(fmt);
     Editor->setModified(false);
     return true;
@@ -148,9 +194,16 @@ bool TEditForm::saveAs() {
     if (QFileInfo::exists(path) &&
         platform().confirm(format(QStringLiteral("OK to overwrite %s"), path)) != Answer::Yes)
         return false;
+    const QString oldCaption = caption();
+    const QString oldCurrentFileName = CurrentFileName;
     CurrentFileName = path;
     setCaption(path);
-    return save();
+    if (save()) return true;
+    // The user cancelled the save's own question and nothing was written: the page keeps the
+    // name it had, as after any cancelled Save As.
+    setCaption(oldCaption);
+    CurrentFileName = oldCurrentFileName;
+    return false;
 }
 
 void TEditForm::Printweb1Click() {

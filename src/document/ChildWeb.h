@@ -48,7 +48,9 @@ public:
     void loadDecoded(const QString& path, const PageBytes& page);
 
     // Save: writes the page under its caption, or runs Save As for a page without a file.
-    // Returns false when the user cancelled; raises "Cannot create file %s".
+    // A Windows-1252 page holding characters that Windows-1252 cannot hold asks first whether
+    // to save it as UTF-8 or with character references. Returns false when the user
+    // cancelled; raises "Cannot create file %s".
     bool save();
     bool saveAs();
     void Saveweb1Click() { save(); }

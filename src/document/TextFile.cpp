@@ -4,7 +4,6 @@
 #include "platform/FileIo.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
 #include <utility>
@@ -23,18 +22,93 @@ bool isValidUtf8(QByteArrayView bytes) {
     return bytes.isValidUtf8();
 }
 
-// The UTF-8 form of each Windows-1252 byte, made once from the codec (all 256 bytes map).
-const std::array<QByteArray, 256>& windows1252Utf8() {
-    static const std::array<QByteArray, 256> table = [] {
-        std::array<QByteArray, 256> t;
+// The character of each Windows-1252 byte, from the codec: all 256 bytes map, each to a
+// character of its own in the Basic Multilingual Plane.
+const std::array<char16_t, 256>& windows1252Characters() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
         QStringDecoder decoder("windows-1252");
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            t[static_cast<size_t>(b)] = QString(decoder.decode(QByteArrayView(&c, 1))).toUtf8();
+            const QString s = decoder.decode(QByteArrayView(&c, 1));
+            Q_ASSERT(s.size() == 1);
+            t[static_cast<size_t>(b)] = s.isEmpty() ? char16_t(0xFFFD) : s.front().unicode();
         }
         return t;
     }();
     return table;
+}
+
+// The UTF-8 form of each Windows-1252 byte.
+const std::array<QByteArray, 256>& windows1252Utf8() {
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> t;
+        for (size_t b = 0; b < 256; ++b)
+            t[b] = QString(QChar(windows1252Characters()[b])).toUtf8();
+        return t;
+    }();
+    return table;
+}
+
+// The byte for each character that Windows-1252 holds, the exact reverse of the decoding;
+// characters it cannot hold are marked by byte 0, which only U+0000 has (and ASCII needs no
+// table).
+const std::array<unsigned char, 0x10000>& windows1252Bytes() {
+    static const std::array<unsigned char, 0x10000> table = [] {
+        std::array<unsigned char, 0x10000> t{};
+        for (size_t b = 0x80; b < 256; ++b)
+            t[windows1252Characters()[b]] = static_cast<unsigned char>(b);
+        return t;
+    }();
+    return table;
+}
+
+// The Windows-1252 byte of a UTF-16 unit, or -1 when Windows-1252 cannot hold it.
+int windows1252Byte(const std::array<unsigned char, 0x10000>& bytes, char16_t c) {
+    if (c < 0x80) return c;
+    const unsigned char b = bytes[c];
+    return b == 0 ? -1 : b;
+}
+
+// The code point at index i, whose unit Windows-1252 cannot hold, and the units it takes.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+    if (c.isSurrogate()) return {char32_t(0xFFFD), 1};
+    return {c.unicode(), 1};
+}
+
+// The text as Windows-1252 in one pass: a character that Windows-1252 cannot hold is written as
+// a reference, or ends the encoding without bytes.
+std::optional<QByteArray> encodeWindows1252(QStringView text, Unencodable unencodable) {
+    const auto& table = windows1252Bytes();
+    // One byte for each unit until the first character that needs a reference.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const int b = windows1252Byte(table, text[i].unicode());
+        if (b < 0) break;
+        out[i] = static_cast<char>(b);
+    }
+    if (i == text.size()) return bytes;
+    if (unencodable == Unencodable::Refuse) return std::nullopt;
+    bytes.truncate(i);
+    while (i < text.size()) {
+        const int b = windows1252Byte(table, text[i].unicode());
+        if (b >= 0) {
+            bytes.append(static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        const auto [codePoint, units] = codePointAt(text, i);
+        bytes.append("&#");
+        bytes.append(QByteArray::number(static_cast<uint>(codePoint)));
+        bytes.append(';');
+        i += units;
+    }
+    return bytes;
 }
 
 LineBreak firstLineBreak(QByteArrayView bytes) {
@@ -115,14 +189,16 @@ PageBytes decodeToUtf8(QByteArray bytes) {
     return out;
 }
 
-QByteArray encodeText(const QString& text, TextFormat& format) {
-    if (format.encoding == Encoding::Windows1252) {
-        QStringEncoder encoder("windows-1252");
-        QByteArray bytes = encoder.encode(text);
-        if (!encoder.hasError()) return bytes;
-        format.encoding = Encoding::Utf8; // keep every character rather than lose one
-        format.byteOrderMark = false;
-    }
+std::optional<char32_t> firstUnencodable(QStringView text) {
+    const auto& table = windows1252Bytes();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (windows1252Byte(table, text[i].unicode()) < 0) return codePointAt(text, i).first;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> encodeText(QStringView text, const TextFormat& format,
+                                     Unencodable unencodable) {
+    if (format.encoding == Encoding::Windows1252) return encodeWindows1252(text, unencodable);
     QByteArray bytes = text.toUtf8();
     if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
     return bytes;
@@ -170,12 +246,18 @@ PageBytes loadTextFile(const QString& path) {
     return decodeToUtf8(std::move(*bytes));
 }
 
-void saveTextFile(const QString& path, const QString& text, TextFormat& fmt) {
-    TextFormat chosen = fmt;
-    const QByteArray bytes = encodeText(text, chosen);
-    if (!replaceFile(path, bytes))
+QString unencodableMessage(const QString& path) {
+    return format(QStringLiteral("%s is saved as Windows-1252, which cannot hold some of its "
+                                 "characters"),
+                  path);
+}
+
+void saveTextFile(const QString& path, QStringView text, const TextFormat& fmt,
+                  Unencodable unencodable) {
+    const std::optional<QByteArray> bytes = encodeText(text, fmt, unencodable);
+    if (!bytes) throw Error(unencodableMessage(path));
+    if (!replaceFile(path, *bytes))
         throw Error(format(QStringLiteral("Cannot create file %s"), path));
-    fmt = chosen;
 }
 
 QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace bv {
 
 enum class Encoding { Windows1252, Utf8 };
@@ -28,9 +30,23 @@ struct DecodedText {
 // The line-break style is that of the first line break; CRLF when there is none.
 DecodedText decodeText(const QByteArray& bytes);
 
-// Encodes the text in its format. A character that Windows-1252 cannot hold switches the
-// format to UTF-8, so nothing is ever lost or turned into "?".
-QByteArray encodeText(const QString& text, TextFormat& format);
+// What becomes of a character that Windows-1252 cannot hold when a Windows-1252 page is written:
+// the user decides, so the encoding never changes behind their back.
+enum class Unencodable {
+    Refuse,        // nothing is written
+    WriteReference // written as the character reference "&#N;", N its decimal code point
+};
+
+// The first character of the text that Windows-1252 cannot hold, as a code point (a character
+// outside the Basic Multilingual Plane is one, a surrogate without its partner U+FFFD); none
+// when Windows-1252 holds the whole text. One pass.
+std::optional<char32_t> firstUnencodable(QStringView text);
+
+// Encodes the text in its format, which it never changes. A Windows-1252 text holding a
+// character that Windows-1252 cannot hold gives no bytes unless that character is to be
+// written as a reference, so nothing is ever lost, turned into "?" or silently re-encoded.
+std::optional<QByteArray> encodeText(QStringView text, const TextFormat& format,
+                                     Unencodable unencodable = Unencodable::Refuse);
 
 QString lineBreakText(LineBreak style);
 // Writes every line break of a program-made text (CRLF, LF or CR) in the given style.
@@ -56,8 +72,13 @@ QString utf8Text(QByteArrayView utf8);
 
 // Reads a page file; raises "Cannot open file %s".
 PageBytes loadTextFile(const QString& path);
-// Writes a page file atomically; raises "Cannot create file %s". May switch the format as
-// encodeText() does.
-void saveTextFile(const QString& path, const QString& text, TextFormat& format);
+// "%s is saved as Windows-1252, which cannot hold some of its characters" for the page's path.
+QString unencodableMessage(const QString& path);
+
+// Writes a page file atomically in its format, as encodeText() encodes it; raises "Cannot
+// create file %s", and unencodableMessage() (writing nothing) when encodeText() gives no
+// bytes.
+void saveTextFile(const QString& path, QStringView text, const TextFormat& format,
+                  Unencodable unencodable = Unencodable::Refuse);
 
 } // namespace bv

@@ -43,6 +43,10 @@ public:
     virtual void notice(const QString& message) = 0;
     // A confirmation: caption "Confirm", question icon, Yes (default), No and Cancel (Esc).
     virtual Answer confirm(const QString& question) = 0;
+    // A question with buttons of its own: caption "Confirm", question icon, one button for
+    // each choice, the first the default; Esc and the window's close answer cancelIndex.
+    // Returns the index of the choice.
+    virtual int choose(const QString& question, const QStringList& choices, int cancelIndex) = 0;
 
     virtual std::optional<QString> openFileName(const FileDialogSpec& spec) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogSpec& spec) = 0;

@@ -118,6 +118,25 @@ std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* pa
     return box;
 }
 
+namespace {
+// Each button of a choice box knows its choice's index: the box orders its buttons by role.
+constexpr const char* choiceProperty = "choice";
+} // namespace
+
+std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
+                                           int cancelIndex, QWidget* parent) {
+    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                          QMessageBox::NoButton, parent);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QPushButton* b = box->addButton(choices[i], i == cancelIndex ? QMessageBox::RejectRole
+                                                                     : QMessageBox::AcceptRole);
+        b->setProperty(choiceProperty, static_cast<int>(i));
+        if (i == 0) box->setDefaultButton(b);
+        if (i == cancelIndex) box->setEscapeButton(b);
+    }
+    return box;
+}
+
 void QtPlatform::errorReport(const QString& message) {
     makeErrorReportBox(message, dialogParent())->exec();
 }
@@ -137,6 +156,13 @@ Answer QtPlatform::confirm(const QString& question) {
     default:
         return Answer::Cancel;
     }
+}
+
+int QtPlatform::choose(const QString& question, const QStringList& choices, int cancelIndex) {
+    const auto box = makeChoiceBox(question, choices, cancelIndex, dialogParent());
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    return clicked == nullptr ? cancelIndex : clicked->property(choiceProperty).toInt();
 }
 
 namespace {

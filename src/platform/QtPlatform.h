@@ -14,6 +14,7 @@ public:
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
     Answer confirm(const QString& question) override;
+    int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
     std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
@@ -34,13 +35,16 @@ public:
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
 QString qtFilter(const QString& programFilter);
 
-// The program's three message boxes, built but not shown: the standard error report (caption
+// The program's message boxes, built but not shown: the standard error report (caption
 // "Branvel", error icon, the text and a full stop, OK), a notice (caption "Error", error icon,
-// OK) and a confirmation (caption "Confirm", question icon, "&Yes" (default), "&No" and
-// "Cancel" (Esc)).
+// OK), a confirmation (caption "Confirm", question icon, "&Yes" (default), "&No" and "Cancel"
+// (Esc)) and a choice (caption "Confirm", question icon, a button for each choice in order,
+// the first the default, the one at cancelIndex the Esc button).
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
+std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
+                                           int cancelIndex, QWidget* parent);
 
 // The window that the application's dialogs and message boxes belong to.
 QWidget* dialogParent();

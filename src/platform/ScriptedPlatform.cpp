@@ -29,6 +29,14 @@ Answer ScriptedPlatform::confirm(const QString& question) {
     return a;
 }
 
+int ScriptedPlatform::choose(const QString& question, const QStringList& choices, int cancelIndex) {
+    calls.append({QStringLiteral("choose"), question, choices});
+    if (chooseAnswers.empty()) return cancelIndex;
+    const int a = chooseAnswers.front();
+    chooseAnswers.pop_front();
+    return a;
+}
+
 std::optional<QString> ScriptedPlatform::openFileName(const FileDialogSpec& spec) {
     calls.append({QStringLiteral("open"), spec.fileName, {spec.filter, spec.defaultExtension}});
     fileDialogs.append(spec);

@@ -12,14 +12,17 @@ namespace bv {
 class ScriptedPlatform : public Platform {
 public:
     struct Call {
-        QString kind; // "error", "notice", "confirm", "open", "save", "color", "font", "print",
-                      // "printerSetup", "desktop", "start", "help", "wait"
+        QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
+                      // "print", "printerSetup", "desktop", "start", "help", "wait"
         QString text;
         QStringList arguments;
     };
 
     // Answers, taken from the front; an empty queue answers Cancel (and records it as such).
     std::deque<Answer> confirmAnswers;
+    // The indexes of the chosen choices; an empty queue answers the cancel index. A choice is
+    // recorded with its question as text and its choices as arguments.
+    std::deque<int> chooseAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
@@ -43,6 +46,7 @@ public:
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
     Answer confirm(const QString& question) override;
+    int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
     std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;

@@ -244,7 +244,7 @@ int main(int argc, char* argv[]) {
         save(&font, QStringLiteral("fontdialog"));
     }
 
-    // The three message boxes, with texts the program shows in them.
+    // The message boxes, with texts the program shows in them.
     const std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> boxes = [&] {
         std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> b;
         b.emplace_back("30-confirm", bv::makeConfirmBox(QStringLiteral("Save changes to ") + page +
@@ -256,6 +256,14 @@ int main(int argc, char* argv[]) {
                        bv::makeErrorReportBox(QStringLiteral("Cannot open file ") +
                                                   work.filePath(QStringLiteral("missing.htm")),
                                               main.get()));
+        b.emplace_back("33-choice",
+                       bv::makeChoiceBox(
+                           page + QStringLiteral(" is saved as Windows-1252, which "
+                                                 "cannot hold some of its characters. "
+                                                 "The first is \"\u2192\" (U+2192)."),
+                           {QStringLiteral("Save as UTF-8"),
+                            QStringLiteral("Write character references"), QStringLiteral("Cancel")},
+                           2, main.get()));
         return b;
     }();
     for (const auto& [name, box] : boxes) {
