@@ -2,6 +2,8 @@
 // arrangement, bar placement, help, the about window and exit.
 #include "TestSupport.h"
 
+#include <QHash>
+
 #include "app/AboutBV.h"
 #include "app/StartBV.h"
 #include "platform/HelpViewer.h"
@@ -85,10 +87,15 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
     {"Tagsbar1", {"Alignright1|Align right|Align right", "Alignleft1|Align left|Align left"}},
 };
 
+// The program's own items after a menu's described ones, behind a separator.
+const QHash<QString, QStringList> AddedItems{
+    {"&Options", {"-", "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
+};
+
 // Items that stay usable with no document window open.
-const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",     "ExitBranvel1", "RFile11",
-                                "RFile21",    "RFile31",      "RFile41",      "Showhelp1",
-                                "HTMLintro1", "AboutBranvel1"};
+const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",      "ExitBranvel1", "RFile11",
+                                "RFile21",    "RFile31",       "RFile41",      "Showhelp1",
+                                "HTMLintro1", "AboutBranvel1", "Preferences1"};
 
 QStringList describe(QMenu* m) {
     QStringList out;
@@ -130,7 +137,8 @@ private slots:
         QCOMPARE(top.size(), MenuTable.size());
         for (qsizetype i = 0; i < top.size(); ++i) {
             QCOMPARE(top[i]->text(), MenuTable[i].first);
-            QCOMPARE(describe(top[i]->menu()), MenuTable[i].second);
+            QCOMPARE(describe(top[i]->menu()),
+                     MenuTable[i].second + AddedItems.value(MenuTable[i].first));
         }
         for (const auto& [name, items] : SubmenuTable)
             QCOMPARE(describe(p.main().menu(name)), items);

@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Main.h"
+#include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "commands/Findtext.h"
 #include "commands/Markup.h"
@@ -157,6 +158,10 @@ template <Qt::ToolBarArea Area> void placeTagsBar(TFrameForm& f) {
         ->setChecked(true);
 }
 
+void preferences(TFrameForm& f) {
+    f.preferencesWindow().showDialog();
+}
+
 // ---- Window ----
 
 void tile(TFrameForm& f) {
@@ -290,7 +295,10 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Tagsbar1", "Tags bar", "", nullptr, true},
           Sep,
           {"Replacetext2", "Replace text", "Replace text", show<&Forms::Replace>, true},
-          {"Findtext1", "Find text", "Find text", show<&Forms::Find>, true}}},
+          {"Findtext1", "Find text", "Find text", show<&Forms::Find>, true},
+          Sep,
+          {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
+           false}}},
         {"Window1",
          "&Window",
          {{"Tile1", "Tile", "Tile windows", tile, true},

@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Commands.h"
+#include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "commands/Findtext.h"
 #include "commands/Markup.h"
@@ -374,6 +375,11 @@ void TFrameForm::dropEvent(QDropEvent* e) {
         if (u.isLocalFile()) paths << u.toLocalFile();
     e->acceptProposedAction();
     guard([&] { openFiles(paths); });
+}
+
+TPreferences& TFrameForm::preferencesWindow() {
+    if (preferences_ == nullptr) preferences_ = new TPreferences(this);
+    return *preferences_;
 }
 
 // ---- File ----

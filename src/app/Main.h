@@ -48,6 +48,7 @@ class TXLinks;
 class TXImages1;
 class TXImages2;
 class TTagslist;
+class TPreferences;
 
 // Every window the program creates once at start-up, in the order they are created.
 struct Forms {
@@ -113,6 +114,8 @@ public:
     // Opens each file in a window of its own, in order; stops at the first that cannot be read.
     void openFiles(const QStringList& paths);
     RecentFiles& recentFiles() { return *recent_; }
+    // The preferences window, made when it is first needed.
+    TPreferences& preferencesWindow();
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -144,6 +147,7 @@ private:
     QList<QAction*> documentCommands_;
     QList<QAction*> windowListActions_;
     std::unique_ptr<RecentFiles> recent_;
+    TPreferences* preferences_ = nullptr;
 };
 
 } // namespace bv

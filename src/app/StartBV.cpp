@@ -30,6 +30,7 @@
 #include "external/Preview.h"
 #include "platform/ModelessDialog.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ void TStartUp::FormCreate() {
     FtpProgram =
         IniFile(SettingsFile)
             .readString(QStringLiteral("FTPsession"), QStringLiteral("Program"), QString());
+    Preferences::current().load();
 
     centreOnScreen(this);
     show();
