@@ -98,6 +98,10 @@ public:
     void setFormat(const TextFormat& f);
     QString lineBreak() const { return lineBreakText(format_.lineBreak); }
 
+    // The control's messages, for the parts of the document layer that give the editor more
+    // to do (marks, margins, colouring) without being the editor itself.
+    const ScintillaCalls& control() const { return sci_; }
+
     // ---- text held out of the page ----
     // A command may take the text from the selection's start to the end out of the page and
     // hold it, to put it back at the end later (a form in progress does, so that the page
