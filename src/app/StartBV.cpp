@@ -31,6 +31,7 @@
 #include "platform/ModelessDialog.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -48,6 +49,7 @@ TStartUp::TStartUp(QWidget* parent)
     setObjectName(QStringLiteral("TStartUp"));
     setWindowTitle(QStringLiteral("Branvel HTML-editor v3.02"));
     setModal(false);
+    askForTitleBarButtons(this, TitleBarButtons::None);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Panel1"));
@@ -159,7 +161,7 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.XImages1 = new TXImages1(main);
     f.XImages2 = new TXImages2(main);
     f.Tagslist = new TTagslist(main);
-    main->showMaximized();
+    showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
     return main;
 }
 
