@@ -80,14 +80,17 @@ private slots:
     void everyButtonIsWithinReach_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("fontSize");
-        QTest::newRow("600 by 400") << QSize(600, 400) << 0;
-        QTest::newRow("600 by 400, large text") << QSize(600, 400) << 20;
-        QTest::newRow("420 by 300") << QSize(420, 300) << 0;
-        QTest::newRow("300 by 220, large text") << QSize(300, 220) << 16;
+        QTest::addColumn<bool>("barsMoved"); // the file bar at the bottom, the tags bar right
+        QTest::newRow("600 by 400") << QSize(600, 400) << 0 << false;
+        QTest::newRow("600 by 400, large text") << QSize(600, 400) << 20 << false;
+        QTest::newRow("600 by 400, bars moved") << QSize(600, 400) << 0 << true;
+        QTest::newRow("420 by 300") << QSize(420, 300) << 0 << false;
+        QTest::newRow("300 by 220, large text, bars moved") << QSize(300, 220) << 16 << true;
     }
     void everyButtonIsWithinReach() {
         QFETCH(QSize, size);
         QFETCH(int, fontSize);
+        QFETCH(bool, barsMoved);
         const QFont before = QApplication::font();
         if (fontSize > 0) {
             QFont large = before;
@@ -97,6 +100,10 @@ private slots:
         {
             bvtest::Program p;
             TFrameForm& main = p.main();
+            if (barsMoved) {
+                p.trigger(QStringLiteral("Alignatbottom1"));
+                p.trigger(QStringLiteral("Alignright1"));
+            }
             showNormalAt(main, size);
             QStringList outOfReach;
             int throughExtension = 0;
