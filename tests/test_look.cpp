@@ -1,15 +1,24 @@
 // What every window shows: labels and message boxes show their texts as typed, tags and paths
-// included, and the message boxes carry the titles, icons and buttons of the program.
+// included, the three message boxes carry the titles, icons and buttons of the program, and
+// the title bar of every window other than the main window shows only the buttons it may have.
 #include "TestSupport.h"
 
+#include "dialogs/elements/XLink.h"
+#include "platform/ModelessDialog.h"
 #include "platform/QtPlatform.h"
+#include "platform/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+using namespace bv;
 
 namespace {
 
@@ -32,6 +41,25 @@ QStringList choices() {
             QStringLiteral("Cancel")};
 }
 
+// Every window the program creates at start-up besides the main window, and whether its title
+// bar has a close box. The about window has one; the splash and the dialogs have no title-bar
+// buttons at all, so only their own buttons close them.
+const QList<std::pair<const char*, bool>> TitleBars{
+    {"THyper", false},     {"TAboutBV", true},    {"THorLine", false},   {"TStartUp", false},
+    {"TBackImage", false}, {"TImageAdd", false},  {"TBackSound", false}, {"TBullets", false},
+    {"TFonts", false},     {"TFontColor", false}, {"TChars2", false},    {"TFrames", false},
+    {"TFrames1", false},   {"TFrames2", false},   {"TLinkColor", false}, {"TTables", false},
+    {"TFormAdd", false},   {"TListboxs", false},  {"TReplace", false},   {"TFind", false},
+    {"TFTPing", false},    {"TXTables", false},   {"TXForms", false},    {"TXLinks", false},
+    {"TXImages1", false},  {"TXImages2", false},  {"TTagslist", false},
+};
+
+QWidget* window(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
 } // namespace
 
 class LookTest : public QObject {
@@ -52,6 +80,99 @@ private slots:
             }
         QVERIFY2(labels > 50, "the windows of the program were not all found");
         QVERIFY2(richText.isEmpty(), qPrintable(richText.join(QLatin1Char('\n'))));
+    }
+
+    void titleBars_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("closeBox");
+        for (const auto& [name, closeBox] : TitleBars)
+            QTest::newRow(name) << QString::fromLatin1(name) << closeBox;
+    }
+    void titleBars() {
+        QFETCH(QString, name);
+        QFETCH(bool, closeBox);
+        bvtest::Program p;
+        QWidget* w = window(name);
+        QVERIFY(w != nullptr);
+        // What Qt is told: a title bar with the caption, a close button only where allowed,
+        // never minimise or maximise buttons.
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowContextHelpButtonHint)));
+        QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
+        // What the window manager is asked: a title bar, no system menu, no minimise or
+        // maximise button, a close box and the close function only where allowed.
+        const std::optional<TitleBarButtons> asked = askedTitleBarButtons(w);
+        QVERIFY(asked.has_value());
+        QCOMPARE(*asked == TitleBarButtons::CloseOnly, closeBox);
+        using namespace motif;
+        const std::array<quint32, 5> hints = motifWmHints(*asked);
+        QCOMPARE(hints[0], quint32(HintsFunctions | HintsDecorations));
+        QVERIFY(!(hints[1] & (FunctionAll | FunctionMinimise | FunctionMaximise)));
+        QCOMPARE(bool(hints[1] & FunctionClose), closeBox);
+        QVERIFY(hints[2] & DecorationTitle);
+        QVERIFY(!(hints[2] &
+                  (DecorationAll | DecorationMenu | DecorationMinimise | DecorationMaximise)));
+    }
+
+    void theTitleBarTableHoldsEveryWindow() {
+        bvtest::Program p;
+        QStringList missing;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &p.main() || qobject_cast<QDialog*>(w) == nullptr) continue;
+            const QByteArray name = w->objectName().toLatin1();
+            if (std::none_of(TitleBars.begin(), TitleBars.end(),
+                             [&](const auto& row) { return name == row.first; }))
+                missing << w->objectName();
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        // The main window keeps the desktop's own title bar.
+        QVERIFY(!askedTitleBarButtons(&p.main()).has_value());
+    }
+
+    void aCloseBoxDoesWhatCancelDoes() {
+        // The about window's close box hides it as "Return to program" does; a close box that
+        // a window manager puts on a dialog all the same acts as the dialog's Cancel.
+        bvtest::Program p;
+        QWidget* about = window(QStringLiteral("TAboutBV"));
+        p.trigger(QStringLiteral("AboutBranvel1"));
+        QVERIFY(about->isVisible());
+        QVERIFY(about->close());
+        QVERIFY(!about->isVisible());
+        QVERIFY(p.main().isVisible());
+
+        QWidget* replace = window(QStringLiteral("TReplace"));
+        p.trigger(QStringLiteral("Replacetext2"));
+        bvtest::control<QLineEdit>(replace, "Edit1")->setText(QStringLiteral("<B>"));
+        bvtest::control<QLineEdit>(replace, "Edit2")->setText(QStringLiteral("<I>"));
+        const QString page = p.editor().text();
+        replace->close();
+        QVERIFY(!replace->isVisible());
+        QCOMPARE(bvtest::control<QLineEdit>(replace, "Edit1")->text(), QString());
+        QCOMPARE(bvtest::control<QLineEdit>(replace, "Edit2")->text(), QString());
+        QCOMPARE(p.editor().text(), page); // nothing was replaced
+
+        QWidget* extra = window(QStringLiteral("TXLinks"));
+        auto* memo = bvtest::control<QPlainTextEdit>(extra, "Memo1");
+        LinkExtraHtml = QStringLiteral("TARGET=\"_top\"");
+        static_cast<ModelessDialog*>(extra)->showDialog();
+        memo->setPlainText(QStringLiteral("CLASS=x"));
+        extra->close();
+        QVERIFY(!extra->isVisible());
+        QCOMPARE(memo->toPlainText(), QString());
+        QCOMPARE(LinkExtraHtml, QString());
+
+        for (const auto& [name, closeBox] : TitleBars) {
+            auto* dialog = qobject_cast<ModelessDialog*>(window(QLatin1String(name)));
+            if (dialog == nullptr) continue;
+            dialog->showDialog();
+            dialog->close();
+            QVERIFY2(!dialog->isVisible(), name);
+        }
+        QVERIFY(p.main().isVisible());
     }
 
     void messageBoxes_data() {

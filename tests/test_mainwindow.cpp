@@ -6,15 +6,20 @@
 
 #include "app/AboutBV.h"
 #include "app/StartBV.h"
+#include "app/WindowArrangement.h"
 #include "platform/HelpViewer.h"
 #include "platform/Platform.h"
+#include "platform/WindowSystem.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -321,9 +326,24 @@ private slots:
         }
         QCOMPARE(y, area.height());
 
+        // Cascading with the second window active: it comes in front, below and right of the
+        // others, every window two thirds of the area.
+        p.main().mdiArea()->setActiveSubWindow(docs[1]);
         p.trigger(QStringLiteral("Cascade1"));
         QVERIFY(docs[0]->geometry().topLeft() != docs[1]->geometry().topLeft());
         QVERIFY(docs[1]->geometry().x() > docs[0]->geometry().x());
+        const int step = cascadeStep(*p.main().mdiArea());
+        const QSize size(area.width() * 2 / 3, area.height() * 2 / 3);
+        QList<QPoint> corners;
+        for (QMdiSubWindow* w : p.main().mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            QVERIFY(!w->isMaximized());
+            QCOMPARE(w->size(), size);
+            QVERIFY(area.contains(w->geometry()));
+            corners << w->pos();
+        }
+        QCOMPARE(corners, (QList<QPoint>{{0, 0}, {step, step}, {2 * step, 2 * step}}));
+        QCOMPARE(p.main().mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), docs[1]);
+        QCOMPARE(p.active(), docs[1]);
 
         // Minimize All goes from the last window to the first.
         QStringList order;
@@ -353,6 +373,29 @@ private slots:
             QCOMPARE(d->geometry().x(), x);
             x += d->width();
         }
+    }
+
+    void theMainWindowFillsTheScreen_data() {
+        QTest::addColumn<bool>("desktopMaximises");
+        QTest::newRow("a window manager maximises it") << true;
+        QTest::newRow("nothing maximises it") << false;
+    }
+    void theMainWindowFillsTheScreen() {
+        QFETCH(bool, desktopMaximises);
+        QMainWindow w;
+        w.resize(614, 436);
+        showMaximisedFillingTheScreen(&w, desktopMaximises);
+        // Asked for maximised in either case; without a window manager to do it, the window
+        // has taken the screen's available geometry before anything else could.
+        QVERIFY(w.windowState().testFlag(Qt::WindowMaximized));
+        const QRect available = w.screen()->availableGeometry();
+        QCOMPARE(w.size(), desktopMaximises ? QSize(614, 436) : available.size());
+        if (!desktopMaximises) QCOMPARE(w.frameGeometry().topLeft(), available.topLeft());
+        // This desktop maximises by itself, and the program's main window is shown so.
+        QVERIFY(desktopMaximisesWindows());
+        bvtest::Program p;
+        QVERIFY(p.main().isMaximized());
+        QTRY_COMPARE(p.main().frameGeometry(), available);
     }
 
     void windowMenuListsTheDocuments() {

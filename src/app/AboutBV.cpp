@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/ModelessDialog.h"
+#include "platform/WindowSystem.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -20,6 +21,8 @@ TAboutBV::TAboutBV(QWidget* parent)
     setObjectName(QStringLiteral("TAboutBV"));
     setWindowTitle(QStringLiteral("About Branvel"));
     setModal(false);
+    // Only a close box, which hides the window as "Return to program" does.
+    askForTitleBarButtons(this, TitleBarButtons::CloseOnly);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     WebSite->setObjectName(QStringLiteral("WebSite"));
     Email->setObjectName(QStringLiteral("Email"));

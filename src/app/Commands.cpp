@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
+#include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/Markup.h"
 #include "commands/Replaces.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QToolBar>
 
 namespace bv {
@@ -164,20 +166,8 @@ void preferences(TFrameForm& f) {
 
 // ---- Window ----
 
-void tile(TFrameForm& f) {
-    f.tileWindows();
-}
-
-void cascade(TFrameForm& f) {
-    f.cascadeWindows();
-}
-
-void arrangeIcons(TFrameForm& f) {
-    f.arrangeIcons();
-}
-
-void minimizeAll(TFrameForm& f) {
-    f.minimizeAll();
+template <void (*Arrange)(QMdiArea&)> void arrange(TFrameForm& f) {
+    Arrange(*f.mdiArea());
 }
 
 // ---- Help ----
@@ -301,11 +291,11 @@ const std::vector<MenuSpec>& mainMenus() {
            false}}},
         {"Window1",
          "&Window",
-         {{"Tile1", "Tile", "Tile windows", tile, true},
-          {"Cascade1", "Cascade", "Cascade windows", cascade, true},
-          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", arrangeIcons, true},
+         {{"Tile1", "Tile", "Tile windows", arrange<tileWindows>, true},
+          {"Cascade1", "Cascade", "Cascade windows", arrange<cascadeWindows>, true},
+          {"ArrangeIcons1", "Arrange Icons", "Arrange icons", arrange<arrangeIcons>, true},
           Sep,
-          {"MinimizeAll1", "Minimize All", "Minimize all documents", minimizeAll, true}}},
+          {"MinimizeAll1", "Minimize All", "Minimize all documents", arrange<minimizeAll>, true}}},
         {"Help1",
          "&Help",
          {{"Showhelp1", "Show help", "Show help file", help<MainHelp>, false},
@@ -354,8 +344,8 @@ const std::vector<ToolButtonSpec>& fileBarButtons() {
         {"Delete", "Delete", onEditor<&RichEdit::deleteSelection>, false},
         {"undo", "Undo", onEditor<&RichEdit::undoLast>, false},
         Gap,
-        {"TileW", "Tile windows", tile, false},
-        {"CascadeW", "Cascade windows", cascade, false},
+        {"TileW", "Tile windows", arrange<tileWindows>, false},
+        {"CascadeW", "Cascade windows", arrange<cascadeWindows>, false},
         Gap,
         {"Table", "Create a table", show<&Forms::Tables>, true},
         Gap,

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
+#include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/Markup.h"
 #include "commands/Replaces.h"
@@ -42,6 +43,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -260,13 +262,19 @@ void TFrameForm::buildToolBars() {
     Buttonbar->setOrientation(Qt::Vertical);
     Buttonbar->setMovable(false);
     Buttonbar->setFloatable(false);
-    Buttonbar->setFixedWidth(28);
+    // 28 pixels wide: its buttons with two pixels on either side. The width is not fixed, so
+    // that the buttons a short window leaves no room for can open beside the others through
+    // the bar's extension button.
     Buttonbar->setContentsMargins(0, 0, 0, 0);
+    Buttonbar->layout()->setContentsMargins(2, 2, 2, 2);
     Buttonbar->toggleViewAction()->setVisible(false);
     Buttonbar->setIconSize(QSize(16, 16));
     fill(Buttonbar, tagsBarButtons());
     addToolBar(Qt::LeftToolBarArea, Buttonbar);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A bar's extension button opens its hidden buttons at once; an animated opening leaves
+    // them hidden until the next layout.
+    setAnimated(false);
 }
 
 void TFrameForm::buildStatusBar() {
@@ -407,52 +415,6 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
 }
 
 // ---- Window ----
-
-void TFrameForm::tileWindows() {
-    // Horizontal tiling: each window as wide as the document area, one above the other.
-    QList<QMdiSubWindow*> shown;
-    for (TEditForm* d : documents())
-        if (!d->isMinimized()) shown << d;
-    if (shown.isEmpty()) return;
-    const QRect area = mdi_->viewport()->rect();
-    const int h = std::max(1, area.height() / static_cast<int>(shown.size()));
-    int y = 0;
-    for (QMdiSubWindow* w : shown) {
-        w->showNormal();
-        const int height = (w == shown.last()) ? area.height() - y : h;
-        w->setGeometry(0, y, area.width(), height);
-        y += h;
-    }
-}
-
-void TFrameForm::cascadeWindows() {
-    for (TEditForm* d : documents())
-        if (d->isMaximized()) d->showNormal();
-    mdi_->cascadeSubWindows();
-}
-
-void TFrameForm::arrangeIcons() {
-    // Minimised windows are lined up along the bottom of the document area, left to right.
-    const QRect area = mdi_->viewport()->rect();
-    int x = 0;
-    int y = area.bottom() + 1;
-    for (TEditForm* d : documents()) {
-        if (!d->isMinimized()) continue;
-        const QSize size = d->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= size.height();
-        }
-        d->move(x, y - size.height());
-        x += size.width();
-    }
-}
-
-void TFrameForm::minimizeAll() {
-    const QList<TEditForm*> docs = documents();
-    for (qsizetype i = docs.size() - 1; i >= 0; --i)
-        docs[i]->showMinimized();
-}
 
 void TFrameForm::refreshWindowMenu() {
     QMenu* m = menus_.value(QStringLiteral("Window1"));

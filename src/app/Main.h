@@ -120,12 +120,6 @@ public:
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
 
-    // The Window menu's arrangements of the document windows.
-    void tileWindows();
-    void cascadeWindows();
-    void arrangeIcons();
-    void minimizeAll();
-
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -49,6 +50,7 @@ TStartUp::TStartUp(QWidget* parent)
     setObjectName(QStringLiteral("TStartUp"));
     setWindowTitle(QStringLiteral("Branvel HTML-editor v3.02"));
     setModal(false);
+    askForTitleBarButtons(this, TitleBarButtons::None);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Panel1"));
@@ -161,7 +163,7 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.XImages1 = new TXImages1(main);
     f.XImages2 = new TXImages2(main);
     f.Tagslist = new TTagslist(main);
-    main->showMaximized();
+    showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
     return main;
 }
 

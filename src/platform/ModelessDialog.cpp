@@ -1,6 +1,7 @@
 #include "platform/ModelessDialog.h"
 
 #include "platform/Error.h"
+#include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@ ModelessDialog::ModelessDialog(QWidget* parent, const QString& className, const 
     setObjectName(className);
     setWindowTitle(caption);
     setModal(false);
+    askForTitleBarButtons(this, TitleBarButtons::None);
 }
 
 void centreOnScreen(QWidget* window) {

@@ -1,5 +1,6 @@
 // The program's dialogs: created once, shown modeless on top of the program's windows, centred
-// on the screen, without a close box, so only their own buttons hide them; Esc is Cancel.
+// on the screen, with a title bar that has no buttons, so only their own buttons hide them; Esc
+// is Cancel, and so is a close box where a window manager adds one all the same.
 #pragma once
 
 #include <QDialog>

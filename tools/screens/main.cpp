@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "app/AboutBV.h"
 #include "app/StartBV.h"
+#include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -175,9 +176,9 @@ int main(int argc, char* argv[]) {
     main->mdiArea()->setActiveSubWindow(main->documents().constFirst());
     main->documents().constFirst()->showMaximized();
     save(main.get(), QStringLiteral("01-TFrameForm"));
-    main->tileWindows();
+    bv::tileWindows(*main->mdiArea());
     save(main.get(), QStringLiteral("01-TFrameForm-tiled"));
-    main->cascadeWindows();
+    bv::cascadeWindows(*main->mdiArea());
     save(second, QStringLiteral("02-TEditForm"));
     main->documents().constFirst()->showMaximized();
 

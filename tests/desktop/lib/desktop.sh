@@ -8,6 +8,8 @@
 #   bv_click WINDOW WIDGET    # clicks a named widget (see BRANVEL_GEOMETRY_LOG)
 #   bv_keys KEY...            # presses keys in the focused window
 #   bv_wait_bytes FILE EXPECTED_FILE, bv_same_bytes FILE EXPECTED_FILE
+#   bv_start_wm               # starts a window manager (icewm) on the test's display
+#   bv_motif_hints WINDOW     # the five numbers of a window's _MOTIF_WM_HINTS
 #
 # The program runs as a copy in a folder of its own, so its settings file, which it keeps
 # beside itself, starts absent and leaves no trace in the build. Every helper fails the test
@@ -31,6 +33,7 @@ bv_fail() {
 
 bv_cleanup() {
     if [ -n "${BV_PID:-}" ]; then kill "$BV_PID" 2>/dev/null || true; fi
+    if [ -n "${BV_WM:-}" ]; then kill "$BV_WM" 2>/dev/null || true; fi
     # Waiting for the X server to end frees its display for the next test.
     if [ -n "${BV_XVFB:-}" ]; then
         kill "$BV_XVFB" 2>/dev/null || true
@@ -238,4 +241,31 @@ bv_wait_bytes() {
 
 bv_pass() {
     echo "1 passed, 0 failed"
+}
+
+# bv_start_wm: starts a window manager on the test's display and waits until it has taken
+# charge of the screen, which it announces on the root window.
+bv_start_wm() {
+    icewm >"$BV_WORK/wm.log" 2>&1 &
+    BV_WM=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        kill -0 "$BV_WM" 2>/dev/null || break
+        sleep 0.1
+    done
+    bv_fail "the window manager did not start: $(cat "$BV_WORK/wm.log")"
+}
+
+# bv_motif_hints WINDOW: the flags, functions, decorations, input mode and status of the
+# window's _MOTIF_WM_HINTS, as five decimal numbers; nothing when it has none.
+bv_motif_hints() {
+    local line
+    line=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null || true)
+    case "$line" in
+    *" = "*) ;;
+    *) return 0 ;;
+    esac
+    local n out=""
+    for n in $(echo "${line#* = }" | tr ',' ' '); do out="$out $((n))"; done
+    echo "${out# }"
 }
