@@ -849,7 +849,7 @@ void TFrameForm::Previewweb1Click() {
     withActiveDocument(previewWeb);
 }
 void TFrameForm::LaunchFTP1Click() {
-    LaunchFTP();
+    LaunchFTP(forms.FTPing);
 }
 void TFrameForm::ChangeFTP1Click() {
     forms.FTPing->showDialog();

@@ -13,10 +13,6 @@
 
 namespace bv {
 
-QString CurrentFileName;
-QString CommandLineFile;
-bool CommandLineFilePending = false;
-
 namespace {
 DocumentHost* theHost = nullptr;
 
@@ -47,6 +43,12 @@ void withActiveDocument(const std::function<void(TEditForm&)>& command) {
 
 void withActiveEditor(const std::function<void(RichEdit&)>& command) {
     withActiveDocument([&](TEditForm& doc) { command(*doc.Editor); });
+}
+
+QString activeSelection() {
+    QString selected;
+    withActiveEditor([&](RichEdit& e) { selected = e.selText(); });
+    return selected;
 }
 
 QString initialPageText() {

@@ -18,8 +18,6 @@
 
 namespace bv {
 
-QString SettingsFile;
-
 namespace {
 
 struct Line {
