@@ -33,12 +33,6 @@ void confirmExtraHtml(QWidget* window, const QString& text) {
 class ElementLinksTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        bv::LinkExtraHtml.clear();
-        bv::ImageExtraHtml.clear();
-        bv::ImageLinkExtraHtml.clear();
-    }
-
     void hyperlinkWindow() {
         Program p;
         QWidget* h = p.main().forms.Hyper;

@@ -216,7 +216,7 @@ private slots:
                                     "touch m \"$HOME\" *\nid")
                          .arg(bvtest::helperProgram(), out);
         QVERIFY(FtpProgram.size() <= MaxFtpProgramLength);
-        LaunchFTP();
+        LaunchFTP(p.main().forms.FTPing);
         const QStringList got = recordedLines(out);
         installPlatform(std::move(previous));
         QTest::qWait(200); // time for anything a shell would have started

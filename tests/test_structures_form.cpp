@@ -52,8 +52,6 @@ class StructuresFormTest : public QObject {
     }
 
 private slots:
-    void init() { bv::FormExtraHtml.clear(); }
-
     void controls() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);

@@ -25,8 +25,6 @@ QString defaultTable(const QString& eol = QStringLiteral("\r\n")) {
 class StructuresTableTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { bv::TableExtraHtml.clear(); }
-
     void controls() {
         bvtest::Program p;
         bv::TTables* t = p.main().forms.Tables;

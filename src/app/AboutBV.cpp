@@ -1,5 +1,6 @@
 #include "app/AboutBV.h"
 
+#include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/ModelessDialog.h"
 #include "platform/WindowSystem.h"
@@ -16,43 +17,44 @@ namespace bv {
 TAboutBV::TAboutBV(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      PageControl1(new QTabWidget(this)), WebSite(new QLineEdit), Email(new QLineEdit),
-      BitBtn1(new QPushButton(QStringLiteral("Return to program"), this)) {
+      PageControl1(named(new QTabWidget(this), "PageControl1")) {
     setObjectName(QStringLiteral("TAboutBV"));
     setWindowTitle(QStringLiteral("About Branvel"));
     setModal(false);
     // Only a close box, which hides the window as "Return to program" does.
     askForTitleBarButtons(this, TitleBarButtons::CloseOnly);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    WebSite->setObjectName(QStringLiteral("WebSite"));
-    Email->setObjectName(QStringLiteral("Email"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet1"));
-    auto* icon = new QLabel;
+    auto* page = named(new QWidget, "TabSheet1");
+    auto* icon = new QLabel(page);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/branvel.svg")).pixmap(64, 64));
-    auto* name = new QLabel(QStringLiteral("Branvel"));
+    QLabel* name = makeLabel(page, "", QStringLiteral("Branvel"), LabelStyle::Bold);
     QFont big = name->font();
     big.setPointSize(24);
-    big.setBold(true);
     name->setFont(big);
+    QLabel* version = makeLabel(page, "", QStringLiteral("version 3.02"));
+    QLabel* latest = makeLabel(page, "", QStringLiteral("For the lastest version goto:"));
+    WebSite = makeEdit(page, "WebSite");
     WebSite->setText(QStringLiteral("https://branvel.example.org/"));
     WebSite->setReadOnly(true);
+    QLabel* comments =
+        makeLabel(page, "", QStringLiteral("Send your comments and suggestions to:"));
+    Email = makeEdit(page, "Email");
     Email->setText(QStringLiteral("feedback@branvel.example.org"));
     Email->setReadOnly(true);
+    // The only button: Enter answers it, as Esc does.
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Return to program"), ButtonRole::Default);
     auto* layout = new QVBoxLayout(page);
     auto* head = new QHBoxLayout;
     head->addWidget(icon);
     auto* words = new QVBoxLayout;
     words->addWidget(name);
-    words->addWidget(new QLabel(QStringLiteral("version 3.02")));
+    words->addWidget(version);
     head->addLayout(words, 1);
     layout->addLayout(head);
     layout->addSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("For the lastest version goto:")));
+    layout->addWidget(latest);
     layout->addWidget(WebSite);
-    layout->addWidget(new QLabel(QStringLiteral("Send your comments and suggestions to:")));
+    layout->addWidget(comments);
     layout->addWidget(Email);
     layout->addStretch(1);
     PageControl1->addTab(page, QStringLiteral("Branvel"));

@@ -144,8 +144,8 @@ template <const Tags& T> void wrap(TFrameForm&) {
 
 // ---- Options ----
 
-void launchFtp(TFrameForm&) {
-    LaunchFTP();
+void launchFtp(TFrameForm& f) {
+    LaunchFTP(f.forms.FTPing);
 }
 
 template <Qt::ToolBarArea Area> void placeFileBar(TFrameForm& f) {

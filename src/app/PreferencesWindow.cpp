@@ -20,8 +20,8 @@ TPreferences::TPreferences(QWidget* parent)
         layout->addWidget(box);
         flags_.insert(spec.key, box);
     }
-    OkButton = button(QStringLiteral("OK"), "OkButton", this, true);
-    CancelButton = button(QStringLiteral("Cancel"), "CancelButton", this);
+    OkButton = makeButton(this, "OkButton", QStringLiteral("OK"), ButtonRole::Default);
+    CancelButton = makeButton(this, "CancelButton", QStringLiteral("Cancel"));
     layout->addStretch(1);
     layout->addLayout(buttonRow({OkButton, CancelButton}));
     connect(OkButton, &QPushButton::clicked, this, guarded([this] { OkButtonClick(); }));

@@ -11,8 +11,6 @@
 
 namespace bv {
 
-int RecentSlot = 0;
-
 namespace {
 const QString Section = QStringLiteral("RecentFiles");
 const QString Empty = QStringLiteral("empty");

@@ -2,6 +2,8 @@
 // and offered at the foot of the File menu.
 #pragma once
 
+#include "platform/ProgramValues.h" // RecentSlot
+
 #include <QString>
 #include <array>
 
@@ -10,9 +12,6 @@ class QAction;
 namespace bv {
 
 class TFrameForm;
-
-// The slot written last; 0 at program start.
-extern int RecentSlot;
 
 class RecentFiles {
 public:

@@ -163,6 +163,15 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.XImages1 = new TXImages1(main);
     f.XImages2 = new TXImages2(main);
     f.Tagslist = new TTagslist(main);
+    // Now that every window exists, each dialog is handed the windows it opens or answers.
+    f.Hyper->setExtraHtmlWindow(f.XLinks);
+    f.ImageAdd->setExtraHtmlWindows(f.XImages1, f.XImages2);
+    f.Fonts->setColorWindow(f.FontColor);
+    f.FontColor->setFontWindow(f.Fonts);
+    f.Frames->setPageDialogs(f.Frames1, f.Frames2);
+    f.Tables->setExtraHtmlWindow(f.XTables);
+    f.FormAdd->setCompanions(f.Listboxs, f.XForms);
+    f.Listboxs->setFormDialog(f.FormAdd);
     showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
     return main;
 }

@@ -16,12 +16,10 @@ namespace bv {
 
 TFind::TFind(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TFind"), QStringLiteral("Find text")),
-      Label1(named(boldLabel(QStringLiteral("Enter text to find:"), this), "Label1")),
-      Edit1(named(new QLineEdit(this), "Edit1")),
-      BitBtn1(button(QStringLiteral("Find"), "BitBtn1", this, true)),
-      BitBtn2(button(QStringLiteral("Cancel"), "BitBtn2", this)) {
-    setHint(Edit1, QStringLiteral("What text do you want to find?"));
-
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter text to find:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", QStringLiteral("What text do you want to find?"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Find"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -1,11 +1,8 @@
 // Find text: finds the first occurrence of a text in the active page and selects it.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace bv {
 

@@ -17,16 +17,15 @@ namespace bv {
 
 TReplace::TReplace(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TReplace"), QStringLiteral("Replace text")),
-      Label1(named(boldLabel(QStringLiteral("Enter text to replace:"), this), "Label1")),
-      Edit1(named(new QLineEdit(this), "Edit1")),
-      Label2(named(boldLabel(QStringLiteral("Replace with:"), this), "Label2")),
-      Edit2(named(new QLineEdit(this), "Edit2")),
-      BitBtn1(button(QStringLiteral("Replace"), "BitBtn1", this)),
-      BitBtn2(button(QStringLiteral("Done"), "BitBtn2", this, true)),
-      BitBtn3(button(QStringLiteral("Cancel"), "BitBtn3", this)) {
-    setHint(Edit1, QStringLiteral("Enter the text that you want to replace"));
-    setHint(Edit2, QStringLiteral("With what text do you want to replace the text entered above?"));
-
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter text to replace:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter the text that you want to replace"))),
+      Label2(makeLabel(this, "Label2", QStringLiteral("Replace with:"), LabelStyle::Bold)),
+      Edit2(makeEdit(
+          this, "Edit2",
+          QStringLiteral("With what text do you want to replace the text entered above?"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Replace"))),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Done"), ButtonRole::Default)),
+      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Cancel"))) {
     auto* buttons = buttonRow({BitBtn1, BitBtn2, BitBtn3});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

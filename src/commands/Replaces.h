@@ -1,11 +1,8 @@
 // Replace text: replaces a text by another everywhere in the active page.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace bv {
 

@@ -118,9 +118,9 @@ TTagslist::TTagslist(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TTagslist"), QStringLiteral("List all HTML tags")),
       subscrib(named(new QListWidget(this), "subscrib")),
       tags(named(new QListWidget(this), "tags")),
-      BitBtn2(button(QStringLiteral("Insert tag"), "BitBtn2", this)),
-      BitBtn3(button(QStringLiteral("Done"), "BitBtn3", this, true)),
-      BitBtn1(button(QStringLiteral("Cancel"), "BitBtn1", this)) {
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Insert tag"))),
+      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Done"), ButtonRole::Default)),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Cancel"))) {
     for (const TagRow& row : TagRows) {
         subscrib->addItem(QString::fromLatin1(row.shown));
         tags->addItem(QString::fromLatin1(row.inserted));
@@ -128,11 +128,7 @@ TTagslist::TTagslist(QWidget* parent)
     subscrib->setSelectionMode(QAbstractItemView::SingleSelection);
     tags->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn1);
+    auto* buttons = buttonRow({BitBtn2}, {BitBtn3, BitBtn1});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(subscrib, 1);
     layout->addLayout(buttons);

@@ -1,10 +1,8 @@
 // List all HTML tags: inserts the skeleton of a chosen tag at the caret.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QListWidget;
-class QPushButton;
 
 namespace bv {
 

@@ -33,13 +33,13 @@ const char16_t SpecialCharacters[] =
 
 TChars2::TChars2(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TChars2"), QStringLiteral("Special characters")),
-      Label1(named(boldLabel(QStringLiteral("Select character:"), this), "Label1")),
+      Label1(makeLabel(this, "Label1", QStringLiteral("Select character:"), LabelStyle::Bold)),
       ListBox1(named(new QListWidget(this), "ListBox1")),
       ListBox2(named(new QListWidget(this), "ListBox2")),
-      Label2(named(boldLabel(QStringLiteral("Selected:"), this), "Label2")),
-      Edit1(named(new QLineEdit(this), "Edit1")),
-      BitBtn1(button(QStringLiteral("Insert"), "BitBtn1", this, true)),
-      BitBtn2(button(QStringLiteral("Cancel"), "BitBtn2", this)) {
+      Label2(makeLabel(this, "Label2", QStringLiteral("Selected:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", QStringLiteral("Character to insert:"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Insert"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     for (const char16_t* c = SpecialCharacters; *c != 0; ++c) {
         ListBox1->addItem(QString(QChar(*c)));
         ListBox2->addItem(QStringLiteral("&#%1;").arg(static_cast<unsigned>(*c)));
@@ -52,7 +52,6 @@ TChars2::TChars2(QWidget* parent)
     ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 4px; }"));
     ListBox2->hide();
     setHint(ListBox1, QStringLiteral("Select special character to use"));
-    setHint(Edit1, QStringLiteral("Character to insert:"));
 
     auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);

@@ -1,12 +1,8 @@
 // Special characters: inserts an accented letter or symbol as a numeric character reference.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace bv {
 

@@ -15,29 +15,18 @@
 namespace bv {
 
 ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
-                             const QString& startText, QString& value, bool boldLabel)
+                             const QString& startText, QString& value, LabelStyle labelStyle)
     : ModelessDialog(parent, className, QStringLiteral("Extra HTML")),
-      Label1(new QLabel(label, this)), Memo1(new QPlainTextEdit(this)),
-      BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)), value_(value) {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText); // it names a tag, such as <IMG>, that must show as typed
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    if (boldLabel) {
-        QFont f = Label1->font();
-        f.setBold(true);
-        Label1->setFont(f);
-    }
+      // The label names a tag, such as <IMG>, that shows as typed.
+      Label1(makeLabel(this, "Label1", label, labelStyle)),
+      Memo1(named(new QPlainTextEdit(this), "Memo1")),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("OK"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))), value_(value) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(startText);
     Memo1->moveCursor(QTextCursor::Start); // the caret stands in front of a starting line break
-    BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
 
     auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);

@@ -2,11 +2,8 @@
 // confirmed with OK, goes unchanged into every element the dialog builds afterwards.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace bv {
 
@@ -15,7 +12,8 @@ class ExtraHtmlForm : public ModelessDialog {
 public:
     // value: the program-wide text this window writes; startText: the memo's text at start.
     ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
-                  const QString& startText, QString& value, bool boldLabel = false);
+                  const QString& startText, QString& value,
+                  LabelStyle labelStyle = LabelStyle::Plain);
 
     QLabel* Label1;
     QPlainTextEdit* Memo1;

@@ -14,10 +14,6 @@
 
 namespace bv {
 
-QString CurrentFileName;
-QString CommandLineFile;
-bool CommandLineFilePending = false;
-
 namespace {
 DocumentHost* theHost = nullptr;
 
@@ -71,6 +67,12 @@ void withActiveDocument(const std::function<void(TEditForm&)>& command) {
 
 void withActiveEditor(const std::function<void(RichEdit&)>& command) {
     withActiveDocument([&](TEditForm& doc) { command(*doc.Editor); });
+}
+
+QString activeSelection() {
+    QString selected;
+    withActiveEditor([&](RichEdit& e) { selected = e.selText(); });
+    return selected;
 }
 
 QString initialPageText() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/RichEdit.h"
+#include "platform/ProgramValues.h" // CurrentFileName, CommandLineFile
 
 #include <Qsci/qsciprinter.h>
 
@@ -12,12 +13,6 @@ class QMenu;
 class QAction;
 
 namespace bv {
-
-// Name of the document last activated, opened or saved.
-extern QString CurrentFileName;
-// The file named on the command line, while it is still to be loaded by the first window.
-extern QString CommandLineFile;
-extern bool CommandLineFilePending;
 
 // The ten lines every new document window starts with.
 QString initialPageText();

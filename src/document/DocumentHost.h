@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -33,5 +34,7 @@ void setDocumentHost(DocumentHost* host);
 void withActiveEditor(const std::function<void(RichEdit&)>& command);
 // The same for commands that need the whole document window.
 void withActiveDocument(const std::function<void(TEditForm&)>& command);
+// The text selected in the active document; empty while no document window is open.
+QString activeSelection();
 
 } // namespace bv

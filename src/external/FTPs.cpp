@@ -2,7 +2,6 @@
 
 #include "platform/DialogFields.h"
 
-#include "document/DocumentHost.h"
 #include "external/CommandLine.h"
 #include "platform/Characters.h"
 #include "platform/Error.h"
@@ -19,33 +18,23 @@
 
 namespace bv {
 
-QString FtpProgram;
-
 TFTPing::TFTPing(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TFTPing"), QStringLiteral("Change FTP program")),
-      Label1(new QLabel(QStringLiteral("Enter the location of your FTP program:"), this)),
-      Edit1(new QLineEdit(this)), SpeedButton1(new QToolButton(this)),
-      BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      BitBtn3(new QPushButton(QStringLiteral("Launch FTP"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the location of your FTP program:"))),
+      Edit1(makeEdit(this, "Edit1")),
+      // The browse dialog offers every file: no filter, no default extension.
+      SpeedButton1(makeBrowseButton(this, "SpeedButton1", Edit1, FileDialogSpec{},
+                                    style()->standardIcon(QStyle::SP_DirOpenIcon))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("OK"), ButtonRole::Default)),
+      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Launch FTP"))),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     Label1->setBuddy(Edit1);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     SpeedButton1->setAutoRaise(true);
-    BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(false);
-    BitBtn3->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
 
     auto* field = new QHBoxLayout;
     field->addWidget(Edit1, 1);
     field->addWidget(SpeedButton1);
-    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, true);
+    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, RowAlign::Centre);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(field);
@@ -53,16 +42,9 @@ TFTPing::TFTPing(QWidget* parent)
     layout->addLayout(buttons);
     resize(380, 130);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
-}
-
-void TFTPing::SpeedButton1Click() {
-    // The browse dialog offers every file: no filter, no default extension.
-    const auto chosen = platform().openFileName(FileDialogSpec{});
-    if (chosen) Edit1->setText(*chosen);
 }
 
 void TFTPing::BitBtn1Click() {
@@ -87,14 +69,12 @@ void TFTPing::BitBtn2Click() {
 
 void TFTPing::BitBtn3Click() {
     BitBtn1Click();
-    LaunchFTP();
+    LaunchFTP(this);
     hide();
 }
 
-void LaunchFTP() {
+void LaunchFTP(TFTPing* dialog) {
     if (FtpProgram.isEmpty()) {
-        DocumentHost* host = documentHost();
-        TFTPing* dialog = host ? host->hostWindow()->findChild<TFTPing*>() : nullptr;
         if (dialog != nullptr) dialog->showDialog();
         return;
     }

@@ -2,12 +2,9 @@
 // file and starts it.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "platform/ProgramValues.h" // FtpProgram
 
 namespace bv {
 
@@ -18,13 +15,11 @@ public:
 
     QLabel* Label1;
     QLineEdit* Edit1;
-    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton1; // browses for the program: its full path goes into Edit1
     QPushButton* BitBtn1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn2;
 
-    // Browse: puts the chosen file's full path into the edit; a cancelled dialog keeps it.
-    void SpeedButton1Click();
     // OK: stores the edit's text as the FTP program in the settings file and in FtpProgram,
     // then empties the edit and hides. A failed write stops before the edit is emptied.
     void BitBtn1Click();
@@ -40,15 +35,12 @@ protected:
 } // namespace bv
 
 namespace bv {
-// Path or command of the FTP program, read from the settings file at start-up.
-extern QString FtpProgram;
-
 // The longest FtpProgram that is started, in characters; a longer one starts nothing.
 constexpr qsizetype MaxFtpProgramLength = 254;
 
-// The Launch FTP command: shows the FTP program dialog while no program is named; otherwise
-// starts the program, detached, once. What the user typed behind the program's path reaches
-// it as its arguments. A command that is too long or cannot be started starts nothing and
-// reports nothing.
-void LaunchFTP();
+// The Launch FTP command: shows the FTP program dialog (when there is one) while no program is
+// named; otherwise starts the program, detached, once. What the user typed behind the
+// program's path reaches it as its arguments. A command that is too long or cannot be started
+// starts nothing and reports nothing.
+void LaunchFTP(TFTPing* dialog);
 } // namespace bv

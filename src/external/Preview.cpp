@@ -7,8 +7,6 @@
 
 namespace bv {
 
-QString PreviewFile;
-
 void previewWeb(TEditForm& document) {
     std::exception_ptr failure;
     try {

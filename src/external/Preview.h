@@ -2,14 +2,13 @@
 // the desktop associates with its type.
 #pragma once
 
+#include "platform/ProgramValues.h" // PreviewFile
+
 #include <QString>
 
 namespace bv {
 
 class TEditForm;
-
-// Path of the page last handed to the browser.
-extern QString PreviewFile;
 
 // Saves the document with its Save command, makes its caption the PreviewFile and asks the
 // desktop to open PreviewFile, without waiting. When the save fails, the previous PreviewFile

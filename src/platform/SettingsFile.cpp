@@ -19,8 +19,6 @@
 
 namespace bv {
 
-QString SettingsFile;
-
 namespace {
 
 struct Line {

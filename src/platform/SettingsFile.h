@@ -3,14 +3,13 @@
 // concern stays byte for byte as it was. The file is opened afresh for each read and write.
 #pragma once
 
+#include "platform/ProgramValues.h" // SettingsFile, the path of the program's own
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace bv {
-
-// Full path of the settings file beside the program, set at start-up.
-extern QString SettingsFile;
 
 class IniFile {
 public:

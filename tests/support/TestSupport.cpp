@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/StartBV.h"
+#include "platform/ProgramValues.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,9 +19,8 @@ ScriptedScope::~ScriptedScope() {
 Program::Program(const QStringList& arguments,
                  const std::function<void(bv::ScriptedPlatform&)>& setup) {
     if (setup) setup(*scripted_);
-    bv::CurrentFileName.clear();
-    bv::CommandLineFile.clear();
-    bv::CommandLineFilePending = false;
+    // Every program-wide value starts as it does in a new process.
+    bv::resetProgramValues();
     main_ = bv::startProgram(arguments);
     // The settings file lives in this test's own folder, not beside the test program.
     bv::SettingsFile = dir_.filePath(QStringLiteral("bvdata.ini"));

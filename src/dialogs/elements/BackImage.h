@@ -2,13 +2,8 @@
 // back together with a BACKGROUND attribute (or alone, when cancelled).
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace bv {
 
@@ -18,21 +13,13 @@ public:
     explicit TBackImage(QWidget* parent);
 
     QLabel* Label3;
-    QRadioButton* RadioButton1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QToolButton* SpeedButton1;
-    QRadioButton* RadioButton2;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLineEdit* Edit2;
+    // Then the source (source_): RadioButton1 with the label Label1 for "disk", Edit1 and the
+    // browse button SpeedButton1; RadioButton2 with the label Label2 for "web", the label
+    // Label4 "HTTP://" and Edit2. Choosing one empties the other's field.
     QPushButton* BitBtn1; // Continue
     QPushButton* BitBtn2; // Cancel
 
     void FormCreate();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
 
@@ -40,7 +27,7 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
-    void resetSource();
+    SourcePicker* source_;
 };
 
 } // namespace bv

@@ -3,19 +3,13 @@
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
-#include "platform/DialogFields.h"
 #include "platform/Error.h"
-#include "platform/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace bv {
@@ -23,64 +17,37 @@ namespace bv {
 TBackSound::TBackSound(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TBackSound"),
                      QStringLiteral("Set the background sound")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the sound file (Midi or Wave):"))),
-      RadioButton1(new QRadioButton(QStringLiteral("Use sound file located on disk:"), this)),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("Where is the sound file located?"))),
-      SpeedButton1(new QToolButton(this)),
-      RadioButton2(new QRadioButton(QStringLiteral("Use sound file located on the web:"), this)),
-      Label2(makeLabel(this, "Label2", QStringLiteral("HTTP://"))),
-      Edit2(makeEdit(this, "Edit2", QStringLiteral("Enter URL to sound file"))),
-      CheckBox1(new QCheckBox(this)),
-      Label3(makeLabel(this, "Label3", QStringLiteral("Number of repeats (optional):"))),
-      ComboBox1(makeCombo(this, "ComboBox1",
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the sound file (Midi or Wave):"))) {
+    source_ =
+        new SourcePicker(this,
+                         {QStringLiteral("Use sound file located on disk:"), nullptr,
+                          QStringLiteral("Where is the sound file located?")},
+                         {QStringLiteral("Use sound file located on the web:"), nullptr,
+                          QStringLiteral("Enter URL to sound file")},
+                         "Label2", QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
+                         SourcePicker::OtherField::Emptied);
+    CheckBox1 = makeCheck(this, "CheckBox1", QString());
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Number of repeats (optional):"));
+    labelFor(Label3, CheckBox1);
+    ComboBox1 = makeCombo(this, "ComboBox1",
                           {QStringLiteral("infinite"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("infinite"), QStringLiteral("How much repeats?"))),
-      BitBtn1(new QPushButton(QStringLiteral("Continue"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/Open.svg")));
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setAccessibleName(Label3->text());
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1->setDefault(true);
-    BitBtn2->setAutoDefault(false);
-    Edit1->setMinimumWidth(260);
+                          QStringLiteral("infinite"), QStringLiteral("How much repeats?"));
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
-    auto* disk = new QHBoxLayout;
-    disk->addSpacing(20);
-    disk->addWidget(Edit1, 1);
-    disk->addWidget(SpeedButton1);
-    auto* web = new QHBoxLayout;
-    web->addSpacing(20);
-    web->addWidget(Label2);
-    web->addWidget(Edit2, 1);
     auto* repeats = new QHBoxLayout;
     repeats->addWidget(CheckBox1);
     repeats->addWidget(Label3);
     repeats->addWidget(ComboBox1, 1);
-    auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addWidget(RadioButton1);
-    layout->addLayout(disk);
-    layout->addWidget(RadioButton2);
-    layout->addLayout(web);
+    source_->addRowsTo(layout);
     layout->addLayout(repeats);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
 
-    connect(RadioButton1, &QRadioButton::toggled, this, guarded([this] {
-                if (RadioButton1->isChecked()) RadioButton1Click();
-            }));
-    connect(RadioButton2, &QRadioButton::toggled, this, guarded([this] {
-                if (RadioButton2->isChecked()) RadioButton2Click();
-            }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(CheckBox1, &QCheckBox::toggled, this, guarded([this] { CheckBox1Click(); }));
+    tieFields(CheckBox1, {ComboBox1});
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });
@@ -88,47 +55,22 @@ TBackSound::TBackSound(QWidget* parent)
 
 void TBackSound::FormCreate() {
     CheckBox1->setChecked(false);
-    CheckBox1Click();
-    resetSource();
-}
-
-void TBackSound::RadioButton1Click() {
-    chooseField(Edit1, Edit2);
-    SpeedButton1->setVisible(true);
-}
-
-void TBackSound::RadioButton2Click() {
-    chooseField(Edit2, Edit1);
-    SpeedButton1->setVisible(false);
-}
-
-void TBackSound::SpeedButton1Click() {
-    browseFile(Edit1, QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"));
-}
-
-void TBackSound::CheckBox1Click() {
-    setFieldEnabled(ComboBox1, CheckBox1->isChecked());
+    source_->reset();
 }
 
 void TBackSound::BitBtn1Click() {
-    const QString source = RadioButton1->isChecked() ? localFileUrl(Edit1->text()) : Edit2->text();
+    const QString source = sourceUrl(source_->fromDisk(), source_->chosenText());
     std::optional<QString> loop;
     if (CheckBox1->isChecked()) loop = ComboBox1->currentText();
     const QString html = backgroundSoundHtml(source, loop);
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
-    resetSource();
+    source_->reset();
     hide();
 }
 
 void TBackSound::BitBtn2Click() {
-    resetSource();
+    source_->reset();
     hide();
-}
-
-void TBackSound::resetSource() {
-    RadioButton1->setChecked(true);
-    RadioButton1Click();
-    Edit1->clear();
 }
 
 } // namespace bv

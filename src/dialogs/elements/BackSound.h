@@ -2,15 +2,8 @@
 // at the caret of the active document.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace bv {
 
@@ -20,23 +13,16 @@ public:
     explicit TBackSound(QWidget* parent);
 
     QLabel* Label1;
-    QRadioButton* RadioButton1;
-    QLineEdit* Edit1;
-    QToolButton* SpeedButton1;
-    QRadioButton* RadioButton2;
-    QLabel* Label2;
-    QLineEdit* Edit2;
-    QCheckBox* CheckBox1;
+    // Then the source (source_): RadioButton1 "disk" with Edit1 and the browse button
+    // SpeedButton1; RadioButton2 "web" with the label Label2 "HTTP://" and Edit2. Choosing one
+    // empties the other's field.
+    QCheckBox* CheckBox1; // switches ComboBox1
     QLabel* Label3;
     QComboBox* ComboBox1;
     QPushButton* BitBtn1; // Continue
     QPushButton* BitBtn2; // Cancel
 
     void FormCreate();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void SpeedButton1Click();
-    void CheckBox1Click();
     void BitBtn1Click();
     void BitBtn2Click();
 
@@ -44,7 +30,7 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
-    void resetSource();
+    SourcePicker* source_;
 };
 
 } // namespace bv

@@ -17,23 +17,15 @@
 
 namespace bv {
 
-namespace {
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
-
 TBullets::TBullets(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TBullets"), QStringLiteral("Insert a bulletted list")),
       Label1(makeLabel(this, "Label1", QStringLiteral("Enter items to add:"))),
       Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter item and the click on Add to list"))),
-      Button1(makeButton(this, "Button1", QStringLiteral("Add to list"))),
+      // Enter adds the item typed, so items are entered by typing each and pressing Enter.
+      Button1(makeButton(this, "Button1", QStringLiteral("Add to list"), ButtonRole::Default)),
       Button2(makeButton(this, "Button2", QStringLiteral("Delete from list"))),
       Button3(makeButton(this, "Button3", QStringLiteral("Clear list"))),
-      ListBox1(new QListWidget(this)),
+      ListBox1(named(new QListWidget(this), "ListBox1")),
       Label2(makeLabel(this, "Label2", QStringLiteral("Select bullet to use:"))),
       ComboBox1(makeCombo(
           this, "ComboBox1",
@@ -43,11 +35,8 @@ TBullets::TBullets(QWidget* parent)
           QStringLiteral("Circles"), QStringLiteral("What bullet type do you prefer?"))),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"))),
       BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Enter adds the item typed, so items are entered by typing each and pressing Enter.
-    Button1->setDefault(true);
 
     auto* items = new QVBoxLayout;
     items->addWidget(Label1);

@@ -2,15 +2,10 @@
 // per tag, into the active document at the caret.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
 #include <QStringList>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace bv {
 

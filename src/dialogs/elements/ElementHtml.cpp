@@ -8,6 +8,15 @@ QString localFileUrl(const QString& path) {
     return QStringLiteral("FILE://") + path;
 }
 
+QString sourceUrl(bool fromDisk, const QString& text) {
+    return fromDisk ? localFileUrl(text) : text;
+}
+
+QStringList linkSchemes() {
+    return {QStringLiteral("HTTP://"), QStringLiteral("MAILTO:"), QStringLiteral("NEWS:"),
+            QStringLiteral("FTP://"),  QStringLiteral("FILE://"), QStringLiteral("GOPHER://")};
+}
+
 QString hyperlinkHtml(const QString& scheme, const QString& url, const QString& extraHtml,
                       const QString& text) {
     return QStringLiteral("<A HREF=\"") + scheme + url + QStringLiteral("\" ") + extraHtml +

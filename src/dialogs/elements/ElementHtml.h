@@ -14,6 +14,12 @@ namespace bv {
 
 // A file on disk as a URL: "FILE://" directly followed by the path as it stands.
 QString localFileUrl(const QString& path);
+// The source of a background image or sound: a file on disk as its URL, a web address exactly
+// as typed.
+QString sourceUrl(bool fromDisk, const QString& text);
+
+// The schemes the link boxes offer, in their order, the first one shown at start.
+QStringList linkSchemes();
 
 // <A HREF="scheme+url" extra>text</A>
 QString hyperlinkHtml(const QString& scheme, const QString& url, const QString& extraHtml,

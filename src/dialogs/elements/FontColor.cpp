@@ -20,18 +20,9 @@ namespace bv {
 
 namespace {
 
-QFrame* makePanel(QWidget* parent, const char* name, const QColor& color, QSize size) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setMinimumSize(size);
-    setPanelColor(panel, color);
-    return panel;
-}
-
+// A slider of one colour component, 0 to 255.
 QScrollBar* makeSlider(QWidget* parent, const char* name, const QString& hint) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
-    bar->setObjectName(QLatin1String(name));
+    auto* bar = named(new QScrollBar(Qt::Vertical, parent), name);
     bar->setRange(0, 255);
     bar->setValue(0);
     bar->setSingleStep(1);
@@ -42,11 +33,10 @@ QScrollBar* makeSlider(QWidget* parent, const char* name, const QString& hint) {
     return bar;
 }
 
+// The value of one colour component, shown below its slider.
 QLineEdit* makeValue(QWidget* parent, const char* name) {
-    QLineEdit* edit = makeEdit(parent, name);
-    edit->setText(QStringLiteral("0"));
+    QLineEdit* edit = makeDisplayField(parent, name, QStringLiteral("0"));
     edit->setMaximumWidth(48);
-    setFieldEnabled(edit, false);
     return edit;
 }
 
@@ -58,22 +48,17 @@ int component(const QLineEdit* edit) {
 
 TFontColor::TFontColor(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TFontColor"), QStringLiteral("Select color")),
-      Panel1(makePanel(this, "Panel1", Qt::black, QSize(120, 160))),
-      Shape1(makePanel(this, "Shape1", Qt::red, QSize(16, 12))),
-      Shape2(makePanel(this, "Shape2", Qt::green, QSize(16, 12))),
-      Shape3(makePanel(this, "Shape3", Qt::blue, QSize(16, 12))),
+      Panel1(makeColorPanel(this, "Panel1", Qt::black, QSize(120, 160))),
+      Shape1(makeColorPanel(this, "Shape1", Qt::red, QSize(16, 12))),
+      Shape2(makeColorPanel(this, "Shape2", Qt::green, QSize(16, 12))),
+      Shape3(makeColorPanel(this, "Shape3", Qt::blue, QSize(16, 12))),
       RedScroll(makeSlider(this, "RedScroll", QStringLiteral("Red color index"))),
       GreenScroll(makeSlider(this, "GreenScroll", QStringLiteral("Green color index"))),
       BlueScroll(makeSlider(this, "BlueScroll", QStringLiteral("Blue color index"))),
       RedEdit(makeValue(this, "RedEdit")), GreenEdit(makeValue(this, "GreenEdit")),
       Blueedit(makeValue(this, "Blueedit")),
-      BitBtn2(new QPushButton(QStringLiteral("Continue"), this)),
-      BitBtn1(new QPushButton(QStringLiteral("Cancel"), this)) {
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setDefault(true);
-    BitBtn1->setAutoDefault(false);
-
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Continue"), ButtonRole::Default)),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Cancel"))) {
     auto* sliders = new QGridLayout;
     int column = 0;
     for (auto [shape, bar, edit] :
@@ -123,10 +108,13 @@ void TFontColor::BlueScrollScroll() {
     setPanelColor(Panel1, mixedColor());
 }
 
+void TFontColor::setFontWindow(TFonts* window) {
+    fonts_.handOver(window);
+}
+
 void TFontColor::BitBtn2Click() {
     const QColor color = mixedColor();
-    if (auto* fonts = parentWidget() ? parentWidget()->findChild<TFonts*>() : nullptr)
-        fonts->setColor(htmlColor(color), color);
+    if (TFonts* fonts = fonts_.get()) fonts->setColor(htmlColor(color), color);
     backToFonts();
 }
 
@@ -136,8 +124,7 @@ void TFontColor::BitBtn1Click() {
 
 void TFontColor::backToFonts() {
     hide();
-    if (auto* fonts = parentWidget() ? parentWidget()->findChild<TFonts*>() : nullptr)
-        fonts->showDialog();
+    fonts_.show();
 }
 
 } // namespace bv

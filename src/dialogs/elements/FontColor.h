@@ -2,13 +2,10 @@
 // the font dialog as an HTML colour.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QColor;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
+#include "platform/Companion.h"
 
 namespace bv {
 
@@ -42,11 +39,17 @@ public:
     // The colour made of the three component edits.
     QColor mixedColor() const;
 
+    // The font dialog that receives the colour and shows again when this window closes;
+    // without one the colour goes nowhere.
+    void setFontWindow(TFonts* window);
+
 protected:
     void cancel() override { BitBtn1Click(); }
 
 private:
     void backToFonts();
+
+    Companion<TFonts> fonts_;
 };
 
 } // namespace bv

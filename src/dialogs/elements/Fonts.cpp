@@ -32,14 +32,9 @@ TFonts::TFonts(QWidget* parent)
       Label3(makeLabel(this, "Label3", QStringLiteral("Select fontcolor:"))),
       Panel1(
           makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Select color to use with font"))),
-      Edit1(makeEdit(this, "Edit1")), BitBtn1(new QPushButton(QStringLiteral("Continue"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1->setDefault(true);
-    BitBtn2->setAutoDefault(false);
-    Edit1->setText(QStringLiteral("#000000"));
-    setFieldEnabled(Edit1, false);
+      Edit1(makeDisplayField(this, "Edit1", QStringLiteral("#000000"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     ComboBox1->setMinimumWidth(200);
 
     auto* grid = new QGridLayout;
@@ -77,11 +72,14 @@ void TFonts::GetFontNames() {
     ComboBox1->setEditText(text);
 }
 
+void TFonts::setColorWindow(TFontColor* window) {
+    colorWindow_.handOver(window);
+}
+
 void TFonts::Panel1Click() {
-    auto* colors = parentWidget() ? parentWidget()->findChild<TFontColor*>() : nullptr;
-    if (colors == nullptr) return;
+    if (colorWindow_.get() == nullptr) return;
     hide();
-    colors->showDialog();
+    colorWindow_.show();
 }
 
 void TFonts::BitBtn1Click() {

@@ -2,13 +2,10 @@
 // a size and a colour; the colour is mixed in TFontColor.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QColor;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/Companion.h"
 
 namespace bv {
 
@@ -38,8 +35,14 @@ public:
     // The colour handed back by TFontColor: its text and the swatch.
     void setColor(const QString& text, const QColor& color);
 
+    // The window the swatch opens to mix the colour; without one the swatch does nothing.
+    void setColorWindow(TFontColor* window);
+
 protected:
     void cancel() override { BitBtn2Click(); }
+
+private:
+    Companion<TFontColor> colorWindow_;
 };
 
 } // namespace bv

@@ -18,14 +18,6 @@
 
 namespace bv {
 
-namespace {
-QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text) {
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(QLatin1String(name));
-    return radio;
-}
-} // namespace
-
 THorLine::THorLine(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")),
       Label5(
@@ -49,12 +41,8 @@ THorLine::THorLine(QWidget* parent)
       Label4(makeLabel(this, "Label4", QStringLiteral("Shade:"))),
       RadioButton3(makeRadio(this, "RadioButton3", QStringLiteral("Yes"))),
       RadioButton4(makeRadio(this, "RadioButton4", QStringLiteral("No"))),
-      BitBtn1(new QPushButton(QStringLiteral("Create line"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1->setDefault(true);
-    BitBtn2->setAutoDefault(false);
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create line"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     auto* width = new QButtonGroup(this);
     width->addButton(RadioButton1);
     width->addButton(RadioButton2);

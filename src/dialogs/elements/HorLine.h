@@ -2,13 +2,8 @@
 // shading choice, and writes it at the caret of the active document.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace bv {
 

@@ -17,31 +17,18 @@
 
 namespace bv {
 
-namespace {
-QStringList schemes() {
-    return {QStringLiteral("HTTP://"), QStringLiteral("MAILTO:"), QStringLiteral("NEWS:"),
-            QStringLiteral("FTP://"),  QStringLiteral("FILE://"), QStringLiteral("GOPHER://")};
-}
-} // namespace
-
 THyper::THyper(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("THyper"), QStringLiteral("Create hyperlink")),
       Label2(makeLabel(this, "Label2", QStringLiteral("Make an hyperlink to:"))),
-      ComboBox1(makeCombo(this, "ComboBox1", schemes(), QStringLiteral("HTTP://"))),
+      ComboBox1(makeCombo(this, "ComboBox1", linkSchemes(), QStringLiteral("HTTP://"))),
       LinkTo(makeEdit(this, "LinkTo", QStringLiteral("Enter URL to link to"))),
-      BitBtn3(new QPushButton(QStringLiteral("Extra HTML"), this)),
+      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Extra HTML"))),
       Label1(makeLabel(this, "Label1",
                        QStringLiteral("Enter the text displayed with the hyperlink:"))),
       LinkText(makeEdit(this, "LinkText",
                         QStringLiteral("This is the text that appears on the webpage"))),
-      BitBtn1(new QPushButton(QStringLiteral("Create link"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1->setDefault(true);
-    BitBtn2->setAutoDefault(false);
-    BitBtn3->setAutoDefault(false);
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create link"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
     LinkTo->setMinimumWidth(220);
 
     auto* target = new QHBoxLayout;
@@ -64,11 +51,7 @@ THyper::THyper(QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    setTabOrder(LinkText, ComboBox1);
-    setTabOrder(ComboBox1, LinkTo);
-    setTabOrder(LinkTo, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    bv::setTabOrder({LinkText, ComboBox1, LinkTo, BitBtn3, BitBtn1, BitBtn2});
 
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
@@ -77,9 +60,7 @@ THyper::THyper(QWidget* parent)
 
 void THyper::showDialog() {
     ModelessDialog::showDialog();
-    QString selected;
-    withActiveEditor([&](RichEdit& e) { selected = e.selText(); });
-    LinkText->setText(selected);
+    LinkText->setText(activeSelection());
     LinkText->setFocus();
 }
 
@@ -97,12 +78,12 @@ void THyper::BitBtn2Click() {
     hide();
 }
 
-void THyper::BitBtn3Click() {
-    if (TXLinks* x = extraHtmlWindow()) x->showDialog();
+void THyper::setExtraHtmlWindow(TXLinks* window) {
+    extraHtml_.handOver(window);
 }
 
-TXLinks* THyper::extraHtmlWindow() const {
-    return parentWidget() ? parentWidget()->findChild<TXLinks*>() : nullptr;
+void THyper::BitBtn3Click() {
+    extraHtml_.show();
 }
 
 } // namespace bv

@@ -2,12 +2,10 @@
 // extra HTML of TXLinks, and writes it at the caret of the active document.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/Companion.h"
 
 namespace bv {
 
@@ -34,11 +32,14 @@ public:
     void BitBtn2Click(); // Cancel
     void BitBtn3Click(); // Extra HTML
 
+    // The window "Extra HTML" opens; without one the button does nothing.
+    void setExtraHtmlWindow(TXLinks* window);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
-    TXLinks* extraHtmlWindow() const;
+    Companion<TXLinks> extraHtml_;
 };
 
 } // namespace bv

@@ -2,20 +2,16 @@
 // the web and the display options chosen, and writes it at the caret of the active document.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
+#include "platform/Companion.h"
 
 namespace bv {
 
 struct ImageElement;
+class TXImages1;
+class TXImages2;
 
 class TImageAdd : public ModelessDialog {
     Q_OBJECT
@@ -29,28 +25,23 @@ public:
     // Page "Image file"
     QLabel* Label1;
     QPushButton* BitBtn3;
-    QRadioButton* RadioButton1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    QToolButton* SpeedButton1;
-    QRadioButton* RadioButton2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* Edit2;
-    QCheckBox* CheckBox1;
+    // Then the source (source_): RadioButton1 with the label Label2 for "disk", Edit1 and the
+    // browse button SpeedButton1; RadioButton2 with the label Label3 for "web", the label
+    // Label4 "HTTP://" and Edit2. Switching keeps both fields' texts.
+    QCheckBox* CheckBox1; // switches Edit3
     QLabel* Label5;
     QLineEdit* Edit3;
     // Page "Display options"
     QLabel* Label6;
-    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox5; // switches Edit6
     QLineEdit* Edit6;
-    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox4; // switches Edit7
     QLineEdit* Edit7;
-    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox2; // switches ComboBox2
     QComboBox* ComboBox2;
-    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox3; // switches ComboBox1
     QComboBox* ComboBox1;
-    QCheckBox* CheckBox6;
+    QCheckBox* CheckBox6; // switches Edit4 and Edit5
     QLabel* Label7;
     QLabel* Label8;
     QLineEdit* Edit4;
@@ -59,7 +50,7 @@ public:
     // Page "Hyperlink"
     QLabel* Label10;
     QLabel* Image1;
-    QCheckBox* CheckBox7;
+    QCheckBox* CheckBox7; // switches ComboBox3 and Edit8
     QLabel* Label11;
     QPushButton* BitBtn4;
     QComboBox* ComboBox3;
@@ -68,16 +59,6 @@ public:
     QPushButton* BitBtn1; // Continue
     QPushButton* BitBtn2; // Cancel
 
-    void SpeedButton1Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    void CheckBox7Click();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
@@ -86,11 +67,19 @@ public:
     // The element as the controls describe it now.
     ImageElement element() const;
 
+    // The windows the two "Extra HTML" buttons open, for the image tag and for the link
+    // around it; a button without its window does nothing.
+    void setExtraHtmlWindows(TXImages1* image, TXImages2* link);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
     void resetFields();
+
+    SourcePicker* source_;
+    Companion<TXImages1> imageExtraHtml_;
+    Companion<TXImages2> linkExtraHtml_;
 };
 
 } // namespace bv

@@ -20,19 +20,12 @@ TLinkColor::TLinkColor(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TLinkColor"), QStringLiteral("Set the link colors")),
       Label1(makeLabel(this, "Label1", QStringLiteral("New link:"))),
       Panel1(makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Click to select color"))),
-      Edit1(makeEdit(this, "Edit1")),
+      Edit1(makeDisplayField(this, "Edit1", QStringLiteral("#000000"))),
       Label2(makeLabel(this, "Label2", QStringLiteral("Followed link:"))),
       Panel2(makeSwatch(this, "Panel2", Qt::white, QStringLiteral("Click to select color"))),
-      Edit2(makeEdit(this, "Edit2")), BitBtn1(new QPushButton(QStringLiteral("Continue"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Cancel"), this)) {
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1->setDefault(true);
-    BitBtn2->setAutoDefault(false);
-    Edit1->setText(QStringLiteral("#000000"));
-    Edit2->setText(QStringLiteral("#FFFFFF"));
-    setFieldEnabled(Edit1, false);
-    setFieldEnabled(Edit2, false);
+      Edit2(makeDisplayField(this, "Edit2", QStringLiteral("#FFFFFF"))),
+      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

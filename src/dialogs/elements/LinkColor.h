@@ -2,13 +2,10 @@
 // together with LINK and VLINK colours (or alone, when cancelled).
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
 #include <QColor>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace bv {
 

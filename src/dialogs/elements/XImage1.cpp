@@ -2,8 +2,6 @@
 
 namespace bv {
 
-QString ImageExtraHtml;
-
 TXImages1::TXImages1(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXImages1"),
                     QStringLiteral("Enter all extra HTML or JavaScript code for the <IMG> tag:"),

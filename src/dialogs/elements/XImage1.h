@@ -2,11 +2,9 @@
 #pragma once
 
 #include "dialogs/ExtraHtml.h"
+#include "platform/ProgramValues.h" // ImageExtraHtml, which this window writes
 
 namespace bv {
-
-// The extra HTML inside the image tag, last confirmed in TXImages1; empty at start.
-extern QString ImageExtraHtml;
 
 class TXImages1 : public ExtraHtmlForm {
     Q_OBJECT

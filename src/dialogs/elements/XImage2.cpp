@@ -2,8 +2,6 @@
 
 namespace bv {
 
-QString ImageLinkExtraHtml;
-
 TXImages2::TXImages2(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXImages2"),
                     QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),

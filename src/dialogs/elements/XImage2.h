@@ -2,11 +2,9 @@
 #pragma once
 
 #include "dialogs/ExtraHtml.h"
+#include "platform/ProgramValues.h" // ImageLinkExtraHtml, which this window writes
 
 namespace bv {
-
-// The extra HTML for the link around an image, last confirmed in TXImages2; empty at start.
-extern QString ImageLinkExtraHtml;
 
 class TXImages2 : public ExtraHtmlForm {
     Q_OBJECT

@@ -2,8 +2,6 @@
 
 namespace bv {
 
-QString LinkExtraHtml;
-
 TXLinks::TXLinks(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXLinks"),
                     QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),

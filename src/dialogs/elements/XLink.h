@@ -2,11 +2,9 @@
 #pragma once
 
 #include "dialogs/ExtraHtml.h"
+#include "platform/ProgramValues.h" // LinkExtraHtml, which this window writes
 
 namespace bv {
-
-// The extra HTML for hyperlinks, last confirmed in TXLinks; empty at start.
-extern QString LinkExtraHtml;
 
 class TXLinks : public ExtraHtmlForm {
     Q_OBJECT

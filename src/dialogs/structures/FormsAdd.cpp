@@ -32,20 +32,6 @@ QString FormTail() {
 
 namespace {
 
-QFrame* panel(QWidget* parent) {
-    auto* f = new QFrame(parent);
-    f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    return f;
-}
-
-QComboBox* editableBox(QWidget* parent, const char* name, const QStringList& items) {
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    return box;
-}
-
 // Whether the text holds these bytes (all ASCII), without copying a large page.
 bool holds(QByteArrayView text, QByteArrayView what) {
     return text.indexOf(what) >= 0;
@@ -55,54 +41,50 @@ bool holds(QByteArrayView text, QByteArrayView what) {
 
 TFormAdd::TFormAdd(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TFormAdd"), QStringLiteral("Create a Form")) {
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Create new form"), this), "RadioButton1");
-    RadioButton2 =
-        named(new QRadioButton(QStringLiteral("Use excisting form"), this), "RadioButton2");
+    RadioButton1 = makeRadio(this, "RadioButton1", QStringLiteral("Create new form"));
+    RadioButton2 = makeRadio(this, "RadioButton2", QStringLiteral("Use excisting form"));
     auto* which = new QButtonGroup(this);
     which->addButton(RadioButton1);
     which->addButton(RadioButton2);
 
-    QFrame* methodBox = panel(this);
-    Label2 = named(new QLabel(QStringLiteral("Form method:"), methodBox), "Label2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Post"), methodBox), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(QStringLiteral("Get"), methodBox), "RadioButton4");
+    QFrame* methodBox = makeGroupBox(this);
+    Label2 = makeLabel(methodBox, "Label2", QStringLiteral("Form method:"));
+    RadioButton3 = makeRadio(methodBox, "RadioButton3", QStringLiteral("Post"));
+    RadioButton4 = makeRadio(methodBox, "RadioButton4", QStringLiteral("Get"));
     auto* method = new QButtonGroup(this);
     method->addButton(RadioButton3);
     method->addButton(RadioButton4);
-    Label3 = named(new QLabel(QStringLiteral("Action:"), methodBox), "Label3");
-    ComboBox2 = editableBox(methodBox, "ComboBox2",
-                            {QStringLiteral("MAILTO:"), QStringLiteral("HTTP://"),
-                             QStringLiteral("NEWS:"), QStringLiteral("FTP://"),
-                             QStringLiteral("FILE://"), QStringLiteral("GOPHER://")});
-    Edit1 = named(new QLineEdit(methodBox), "Edit1");
+    Label3 = makeLabel(methodBox, "Label3", QStringLiteral("Action:"));
+    const QStringList actionSchemes{QStringLiteral("MAILTO:"), QStringLiteral("HTTP://"),
+                                    QStringLiteral("NEWS:"),   QStringLiteral("FTP://"),
+                                    QStringLiteral("FILE://"), QStringLiteral("GOPHER://")};
+    ComboBox2 = makeCombo(methodBox, "ComboBox2", actionSchemes, actionSchemes.first(), {},
+                          TypedCase::TakesItems);
+    Edit1 = makeEdit(methodBox, "Edit1");
 
-    QFrame* kindBox = panel(this);
-    Label1 = named(new QLabel(QStringLiteral("Select component to add:"), kindBox), "Label1");
-    ComboBox1 = editableBox(kindBox, "ComboBox1", componentKinds());
-    const QString kindHint = QStringLiteral("Select the component you want to add to the form");
-    ComboBox1->setToolTip(kindHint);
-    ComboBox1->setStatusTip(kindHint);
-    BitBtn4 = named(new QPushButton(QStringLiteral("Extra HTML"), this), "BitBtn4");
+    QFrame* kindBox = makeGroupBox(this);
+    Label1 = makeLabel(kindBox, "Label1", QStringLiteral("Select component to add:"));
+    ComboBox1 = makeCombo(kindBox, "ComboBox1", componentKinds(), componentKinds().first(),
+                          QStringLiteral("Select the component you want to add to the form"),
+                          TypedCase::TakesItems);
+    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("Extra HTML"));
 
-    Label4 = named(new QLabel(QStringLiteral("Name:"), this), "Label4");
-    Name = named(new QLineEdit(this), "Name");
-    Label5 = named(new QLabel(QStringLiteral("Size:"), this), "Label5");
-    Size = named(new QLineEdit(this), "Size");
-    Label6 = named(new QLabel(QStringLiteral("Value:"), this), "Label6");
-    Value = named(new QLineEdit(this), "Value");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Checked"), this), "CheckBox1");
-    Label7 = named(new QLabel(QStringLiteral("Rows:"), this), "Label7");
-    Rows = named(new QLineEdit(this), "Rows");
-    Label8 = named(new QLabel(QStringLiteral("Columns:"), this), "Label8");
-    Columns = named(new QLineEdit(this), "Columns");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Multiselect"), this), "CheckBox2");
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Name:"));
+    Name = makeEdit(this, "Name");
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Size:"));
+    Size = makeEdit(this, "Size");
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Value:"));
+    Value = makeEdit(this, "Value");
+    CheckBox1 = makeCheck(this, "CheckBox1", QStringLiteral("Checked"));
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Rows:"));
+    Rows = makeEdit(this, "Rows");
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Columns:"));
+    Columns = makeEdit(this, "Columns");
+    CheckBox2 = makeCheck(this, "CheckBox2", QStringLiteral("Multiselect"));
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("Add component"), this), "BitBtn1");
-    BitBtn3 = named(new QPushButton(QStringLiteral("Done"), this), "BitBtn3");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
-        b->setAutoDefault(false);
-    BitBtn3->setDefault(true);
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Add component"));
+    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Done"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(RadioButton1);
@@ -136,7 +118,7 @@ TFormAdd::TFormAdd(QWidget* parent)
         fields->addWidget(w);
     fields->addStretch(1);
 
-    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, true);
+    auto* buttons = buttonRow({BitBtn1, BitBtn3, BitBtn2}, RowAlign::Centre);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -145,12 +127,9 @@ TFormAdd::TFormAdd(QWidget* parent)
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    const QList<QWidget*> order{RadioButton1, RadioButton2, RadioButton3, RadioButton4, ComboBox2,
-                                Edit1,        Name,         Size,         Value,        CheckBox1,
-                                Rows,         Columns,      CheckBox2,    BitBtn1,      BitBtn3,
-                                BitBtn2,      ComboBox1,    BitBtn4};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    bv::setTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ComboBox2, Edit1, Name,
+                     Size, Value, CheckBox1, Rows, Columns, CheckBox2, BitBtn1, BitBtn3, BitBtn2,
+                     ComboBox1, BitBtn4});
 
     connect(ComboBox1, &QComboBox::editTextChanged, this, guarded([this] { ComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
@@ -261,8 +240,8 @@ void TFormAdd::BitBtn1Click() {
         spec.multiselect = CheckBox2->isChecked();
         if (const auto line = componentLine(ComboBox1->currentText(), spec)) e.appendLine(*line);
     }
-    if (ComboBox1->currentText() == QLatin1String("Listbox") && parentWidget() != nullptr) {
-        if (auto* items = parentWidget()->findChild<TListboxs*>()) {
+    if (ComboBox1->currentText() == QLatin1String("Listbox")) {
+        if (TListboxs* items = listItems_.get()) {
             items->showDialog();
             const QRect mine = frameGeometry();
             items->move(mine.right() + 1, mine.top());
@@ -292,8 +271,12 @@ void TFormAdd::BitBtn2Click() {
 }
 
 void TFormAdd::BitBtn4Click() {
-    if (parentWidget() == nullptr) return;
-    if (auto* x = parentWidget()->findChild<TXForms*>()) x->showDialog();
+    extraHtml_.show();
+}
+
+void TFormAdd::setCompanions(TListboxs* listItems, TXForms* extraHtml) {
+    listItems_.handOver(listItems);
+    extraHtml_.handOver(extraHtml);
 }
 
 } // namespace bv

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "document/ChildWeb.h"
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
+
+#include "platform/Companion.h"
 
 #include <QPointer>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace bv {
+
+class TListboxs;
+class TXForms;
 
 // The text taken out behind the caret by the first "Add component" of a form, held until the
 // form is done or cancelled; empty while no form holds any. The page of the form holds it
@@ -67,6 +66,10 @@ public:
     // longer the active one ends there, its held text back in its own document.
     void settleForm();
 
+    // The window that takes the items of a list box after "Add component" adds one, and the
+    // one "Extra HTML" opens; without them nothing is opened.
+    void setCompanions(TListboxs* listItems, TXForms* extraHtml);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
@@ -82,6 +85,8 @@ private:
 
     QPointer<TEditForm> formDocument_;
     QMetaObject::Connection holdEnded_;
+    Companion<TListboxs> listItems_;
+    Companion<TXForms> extraHtml_;
 };
 
 } // namespace bv

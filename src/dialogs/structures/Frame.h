@@ -1,12 +1,15 @@
 // Create frames: the chooser of the layout of a frame-set page.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QLabel;
-class QPushButton;
+#include "platform/Companion.h"
 
 namespace bv {
+
+class TFrames1;
+class TFrames2;
 
 class TFrames : public ModelessDialog {
     Q_OBJECT
@@ -22,8 +25,16 @@ public:
     void Image2Click();
     void BitBtn1Click() { hide(); }
 
+    // The dialogs of the two layouts, for frames one above the other and side by side; a
+    // layout without its dialog only closes this one.
+    void setPageDialogs(TFrames1* rows, TFrames2* columns);
+
 protected:
     void cancel() override { BitBtn1Click(); }
+
+private:
+    Companion<TFrames1> rows_;
+    Companion<TFrames2> columns_;
 };
 
 } // namespace bv

@@ -22,20 +22,6 @@
 
 namespace bv {
 
-namespace {
-
-QComboBox* choiceBox(QWidget* parent, const char* name, const QString& first,
-                     const QString& second) {
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems({first, second});
-    box->setEditText(first);
-    return box;
-}
-
-} // namespace
-
 QPixmap splitPagePicture(bool rows, int width, int height) {
     QPixmap pm(width, height);
     pm.fill(Qt::transparent);
@@ -69,16 +55,19 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
     Image1 = named(new QLabel(this), "Image1");
     Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Image1->setPixmap(splitPagePicture(rows, 64, 48));
-    QLabel* unit = boldLabel(
-        rows ? QStringLiteral("Frameheight in:") : QStringLiteral("Framewidth in:"), this);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Percent (%)"), this), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Pixels"), this), "RadioButton2");
+    QLabel* unit = makeLabel(
+        this, "", rows ? QStringLiteral("Frameheight in:") : QStringLiteral("Framewidth in:"),
+        LabelStyle::Bold);
+    RadioButton1 = makeRadio(this, "RadioButton1", QStringLiteral("Percent (%)"));
+    RadioButton2 = makeRadio(this, "RadioButton2", QStringLiteral("Pixels"));
     auto* units = new QButtonGroup(this);
     units->addButton(RadioButton1);
     units->addButton(RadioButton2);
     RadioButton1->setChecked(true);
-    QLabel* borderLabel = boldLabel(QStringLiteral("Frameborder:"), this);
-    ComboBox5 = choiceBox(this, "ComboBox5", QStringLiteral("Yes"), QStringLiteral("No"));
+    QLabel* borderLabel = makeLabel(this, "", QStringLiteral("Frameborder:"), LabelStyle::Bold);
+    // The choices of two words each take an item's spelling when typed in another case.
+    const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
+    ComboBox5 = makeCombo(this, "ComboBox5", yesNo, yesNo.first(), {}, TypedCase::TakesItems);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Image1);
@@ -101,33 +90,33 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
                               QLineEdit*& size, const char* sizeName, QComboBox*& scrolling,
                               const char* scrollingName, QComboBox*& resizable,
                               const char* resizableName) {
-        auto* box = new QFrame(this);
-        box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        auto* figure = new QLabel(number, box);
+        QFrame* box = makeGroupBox(this);
+        QLabel* figure = makeLabel(box, "", number, LabelStyle::Bold);
         QFont big = figure->font();
-        big.setBold(true);
         big.setPointSize(24);
         figure->setFont(big);
-        file = named(new QLineEdit(box), fileName);
-        setHint(file, QStringLiteral("HTML-file to use with ") + which + QStringLiteral(" frame"));
-        name = named(new QLineEdit(box), nameName);
-        setHint(name,
-                QStringLiteral("Enter name to link with ") + which + QStringLiteral(" frame"));
-        size = named(new QLineEdit(box), sizeName);
-        setHint(size, sizeHint(which));
-        scrolling = choiceBox(box, scrollingName, QStringLiteral("Auto"), QStringLiteral("No"));
-        resizable = choiceBox(box, resizableName, QStringLiteral("Yes"), QStringLiteral("No"));
+        file =
+            makeEdit(box, fileName,
+                     QStringLiteral("HTML-file to use with ") + which + QStringLiteral(" frame"));
+        name =
+            makeEdit(box, nameName,
+                     QStringLiteral("Enter name to link with ") + which + QStringLiteral(" frame"));
+        size = makeEdit(box, sizeName, sizeHint(which));
+        const QStringList autoNo{QStringLiteral("Auto"), QStringLiteral("No")};
+        scrolling =
+            makeCombo(box, scrollingName, autoNo, autoNo.first(), {}, TypedCase::TakesItems);
+        resizable = makeCombo(box, resizableName, yesNo, yesNo.first(), {}, TypedCase::TakesItems);
         auto* grid = new QGridLayout(box);
         grid->addWidget(figure, 0, 0, 3, 1, Qt::AlignTop);
-        grid->addWidget(new QLabel(QStringLiteral("HTML-file:"), box), 0, 1);
+        grid->addWidget(makeLabel(box, "", QStringLiteral("HTML-file:")), 0, 1);
         grid->addWidget(file, 0, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Frame name:"), box), 1, 1);
+        grid->addWidget(makeLabel(box, "", QStringLiteral("Frame name:")), 1, 1);
         grid->addWidget(name, 1, 2);
-        grid->addWidget(new QLabel(sizeLabel, box), 2, 1);
+        grid->addWidget(makeLabel(box, "", sizeLabel), 2, 1);
         grid->addWidget(size, 2, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Scrolling:"), box), 0, 3);
+        grid->addWidget(makeLabel(box, "", QStringLiteral("Scrolling:")), 0, 3);
         grid->addWidget(scrolling, 0, 4);
-        grid->addWidget(new QLabel(QStringLiteral("Resizable:"), box), 1, 3);
+        grid->addWidget(makeLabel(box, "", QStringLiteral("Resizable:")), 1, 3);
         grid->addWidget(resizable, 1, 4);
         return box;
     };
@@ -136,33 +125,18 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
     QFrame* box2 = frameBox(QStringLiteral("2"), second, Edit4, "Edit4", Edit5, "Edit5", Edit6,
                             "Edit6", ComboBox3, "ComboBox3", ComboBox4, "ComboBox4");
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("Create this webpage"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
-    BitBtn1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
+    BitBtn1 =
+        makeButton(this, "BitBtn1", QStringLiteral("Create this webpage"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(box1);
     layout->addWidget(box2);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({BitBtn1, BitBtn2}, RowAlign::Centre));
 
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
-}
-
-void FramesPageDialog::setTabChain(std::initializer_list<QWidget*> order) {
-    QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (previous != nullptr) setTabOrder(previous, w);
-        previous = w;
-    }
 }
 
 void FramesPageDialog::BitBtn1Click() {

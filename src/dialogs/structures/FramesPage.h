@@ -3,15 +3,10 @@
 // their tab order and the FRAMESET attribute they write.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-#include <initializer_list>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QPixmap;
 
 namespace bv {
 
@@ -44,7 +39,6 @@ protected:
     // rows: the frames stand one above the other; otherwise side by side.
     FramesPageDialog(QWidget* parent, const QString& className, bool rows);
     void cancel() override { BitBtn2Click(); }
-    void setTabChain(std::initializer_list<QWidget*> order);
 
 private:
     bool rows_;

@@ -19,19 +19,15 @@ namespace bv {
 
 TListboxs::TListboxs(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TListboxs"), QStringLiteral("Listbox items")) {
-    Label1 = named(new QLabel(QStringLiteral("Add items to your listbox:"), this), "Label1");
-    Label2 = named(new QLabel(QStringLiteral("Item text:"), this), "Label2");
-    Text = named(new QLineEdit(this), "Text");
-    setHint(Text, QStringLiteral("Enter text to display in the listbox"));
-    label3 = named(new QLabel(QStringLiteral("Item value:"), this), "label3");
-    Value = named(new QLineEdit(this), "Value");
-    setHint(Value, QStringLiteral("Enter value to go with the item entered above"));
-    BitBtn1 = named(new QPushButton(QStringLiteral("Add to listbox"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Done"), this), "BitBtn2");
-    BitBtn3 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn3");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        b->setAutoDefault(false);
-    BitBtn2->setDefault(true);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Add items to your listbox:"));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Item text:"));
+    Text = makeEdit(this, "Text", QStringLiteral("Enter text to display in the listbox"));
+    label3 = makeLabel(this, "label3", QStringLiteral("Item value:"));
+    Value =
+        makeEdit(this, "Value", QStringLiteral("Enter value to go with the item entered above"));
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Add to listbox"));
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Done"), ButtonRole::Default);
+    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Cancel"));
 
     auto* edits = new QGridLayout;
     edits->addWidget(Label2, 0, 0);
@@ -52,9 +48,7 @@ TListboxs::TListboxs(QWidget* parent)
     layout->addWidget(Label1);
     layout->addLayout(body);
 
-    const QList<QWidget*> order{Text, Value, BitBtn1, BitBtn2, BitBtn3};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    bv::setTabOrder({Text, Value, BitBtn1, BitBtn2, BitBtn3});
 
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
@@ -68,9 +62,12 @@ void TListboxs::FormCreate() {
     Value->clear();
 }
 
+void TListboxs::setFormDialog(TFormAdd* form) {
+    form_.handOver(form);
+}
+
 bool TListboxs::appendToActive(const QString& line) {
-    if (parentWidget() != nullptr)
-        if (auto* form = parentWidget()->findChild<TFormAdd*>()) form->settleForm();
+    if (TFormAdd* form = form_.get()) form->settleForm();
     bool written = false;
     withActiveEditor([&](RichEdit& e) {
         e.appendLine(line);
@@ -95,11 +92,10 @@ void TListboxs::BitBtn3Click() {
 }
 
 void TListboxs::backToForm() {
-    if (parentWidget() != nullptr)
-        if (auto* form = parentWidget()->findChild<TFormAdd*>(); form && form->isVisible()) {
-            form->raise();
-            form->activateWindow();
-        }
+    if (TFormAdd* form = form_.get(); form && form->isVisible()) {
+        form->raise();
+        form->activateWindow();
+    }
     hide();
 }
 

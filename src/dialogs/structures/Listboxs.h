@@ -1,13 +1,14 @@
 // Listbox items: appends the OPTION lines of the list box the form dialog has just begun.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/Companion.h"
 
 namespace bv {
+
+class TFormAdd;
 
 class TListboxs : public ModelessDialog {
     Q_OBJECT
@@ -28,6 +29,11 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
 
+    // The form dialog whose list box this window fills: a form in progress elsewhere ends
+    // before a line is written, and the form dialog comes to the front again when this window
+    // closes. Without one the lines go to the active page alone.
+    void setFormDialog(TFormAdd* form);
+
 protected:
     void cancel() override { BitBtn3Click(); }
 
@@ -36,6 +42,8 @@ private:
     // Appends one line at the end of the active page, after a form in progress elsewhere has
     // been ended in its own page.
     bool appendToActive(const QString& line);
+
+    Companion<TFormAdd> form_;
 };
 
 } // namespace bv

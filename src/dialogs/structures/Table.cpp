@@ -20,61 +20,40 @@
 
 namespace bv {
 
-namespace {
-
-QComboBox* countBox(QWidget* parent, const char* name, const QString& hint) {
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 1; i <= 6; ++i)
-        box->addItem(QString::number(i));
-    setHint(box, hint);
-    return box;
-}
-
-QFrame* panel(QWidget* parent) {
-    auto* f = new QFrame(parent);
-    f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    return f;
-}
-
-} // namespace
-
 TTables::TTables(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TTables"), QStringLiteral("Create table")) {
-    Label1 = named(boldLabel(QStringLiteral("Table settings:"), this), "Label1");
-    Label3 = named(new QLabel(QStringLiteral("Number of rows:"), this), "Label3");
-    ComboBox1 = countBox(this, "ComboBox1", QStringLiteral("Enter number of rows in table"));
-    Label4 = named(new QLabel(QStringLiteral("Number of columns:"), this), "Label4");
-    ComboBox2 = countBox(this, "ComboBox2", QStringLiteral("Enter number of columns in table"));
-    Label2 = named(boldLabel(QStringLiteral("Extra options:"), this), "Label2");
-    BitBtn3 = named(new QPushButton(QStringLiteral("Extra HTML"), this), "BitBtn3");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Border"), this), "CheckBox1");
-    setHint(CheckBox1, QStringLiteral("Check to display a border"));
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Caption:"), this), "CheckBox2");
-    setHint(CheckBox2, QStringLiteral("The caption appears at the top of the table"));
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Cellspacing:"), this), "CheckBox3");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    setHint(Edit2, QStringLiteral("Empty space between the cells"));
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Cellpadding:"), this), "CheckBox4");
-    Edit3 = named(new QLineEdit(this), "Edit3");
-    setHint(Edit3, QStringLiteral("Empty space in the cell"));
-    CheckBox5 = named(new QCheckBox(this), "CheckBox5");
-    Label5 = named(new QLabel(QStringLiteral("Table height:"), this), "Label5");
-    Edit4 = named(new QLineEdit(this), "Edit4");
-    setHint(Edit4, QStringLiteral("Enter table height"));
-    Label6 = named(new QLabel(QStringLiteral("Table width:"), this), "Label6");
-    Edit5 = named(new QLineEdit(this), "Edit5");
-    setHint(Edit5, QStringLiteral("Enter table width"));
-    BitBtn1 = named(new QPushButton(QStringLiteral("Create table"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        b->setAutoDefault(false);
-    BitBtn1->setDefault(true);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Table settings:"), LabelStyle::Bold);
+    // Each count offers 1 to 6 and takes any number typed.
+    const QStringList oneToSix{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Number of rows:"));
+    ComboBox1 = makeCombo(this, "ComboBox1", oneToSix, oneToSix.first(),
+                          QStringLiteral("Enter number of rows in table"), TypedCase::TakesItems);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Number of columns:"));
+    ComboBox2 =
+        makeCombo(this, "ComboBox2", oneToSix, oneToSix.first(),
+                  QStringLiteral("Enter number of columns in table"), TypedCase::TakesItems);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Extra options:"), LabelStyle::Bold);
+    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Extra HTML"));
+    CheckBox1 = makeCheck(this, "CheckBox1", QStringLiteral("Border"),
+                          QStringLiteral("Check to display a border"));
+    CheckBox2 = makeCheck(this, "CheckBox2", QStringLiteral("Caption:"),
+                          QStringLiteral("The caption appears at the top of the table"));
+    Edit1 = makeEdit(this, "Edit1");
+    CheckBox3 = makeCheck(this, "CheckBox3", QStringLiteral("Cellspacing:"));
+    Edit2 = makeEdit(this, "Edit2", QStringLiteral("Empty space between the cells"));
+    CheckBox4 = makeCheck(this, "CheckBox4", QStringLiteral("Cellpadding:"));
+    Edit3 = makeEdit(this, "Edit3", QStringLiteral("Empty space in the cell"));
+    CheckBox5 = makeCheck(this, "CheckBox5", QString());
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Table height:"));
+    Edit4 = makeEdit(this, "Edit4", QStringLiteral("Enter table height"));
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Table width:"));
+    Edit5 = makeEdit(this, "Edit5", QStringLiteral("Enter table width"));
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Create table"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
     // First group: the two counts side by side.
-    QFrame* settings = panel(this);
+    QFrame* settings = makeGroupBox(this);
     auto* counts = new QGridLayout(settings);
     counts->addWidget(Label1, 0, 0, 1, 2);
     counts->addWidget(Label3, 1, 0);
@@ -83,7 +62,7 @@ TTables::TTables(QWidget* parent)
     counts->addWidget(ComboBox2, 2, 1);
 
     // Second group: Extra HTML, the border and caption row, then the two boxes of sizes.
-    QFrame* options = panel(this);
+    QFrame* options = makeGroupBox(this);
     auto* opt = new QVBoxLayout(options);
     opt->addWidget(Label2);
     auto* extraRow = new QHBoxLayout;
@@ -95,13 +74,13 @@ TTables::TTables(QWidget* parent)
     captionRow->addWidget(CheckBox2);
     captionRow->addWidget(Edit1, 1);
     opt->addLayout(captionRow);
-    QFrame* cells = panel(options);
+    QFrame* cells = makeGroupBox(options);
     auto* cellGrid = new QGridLayout(cells);
     cellGrid->addWidget(CheckBox3, 0, 0);
     cellGrid->addWidget(Edit2, 0, 1);
     cellGrid->addWidget(CheckBox4, 1, 0);
     cellGrid->addWidget(Edit3, 1, 1);
-    QFrame* size = panel(options);
+    QFrame* size = makeGroupBox(options);
     auto* sizeGrid = new QGridLayout(size);
     sizeGrid->addWidget(CheckBox5, 0, 0, 2, 1);
     sizeGrid->addWidget(Label5, 0, 1);
@@ -113,27 +92,18 @@ TTables::TTables(QWidget* parent)
     boxes->addWidget(size);
     opt->addLayout(boxes);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addWidget(options);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({BitBtn1, BitBtn2}, RowAlign::Centre));
 
-    const QList<QWidget*> order{ComboBox1, ComboBox2, CheckBox1, CheckBox2, Edit1,
-                                CheckBox3, Edit2,     CheckBox4, Edit3,     CheckBox5,
-                                Edit4,     Edit5,     BitBtn3,   BitBtn1,   BitBtn2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    bv::setTabOrder({ComboBox1, ComboBox2, CheckBox1, CheckBox2, Edit1, CheckBox3, Edit2, CheckBox4,
+                     Edit3, CheckBox5, Edit4, Edit5, BitBtn3, BitBtn1, BitBtn2});
 
-    connect(CheckBox2, &QCheckBox::toggled, this, guarded([this] { CheckBox2Click(); }));
-    connect(CheckBox3, &QCheckBox::toggled, this, guarded([this] { CheckBox3Click(); }));
-    connect(CheckBox4, &QCheckBox::toggled, this, guarded([this] { CheckBox4Click(); }));
-    connect(CheckBox5, &QCheckBox::toggled, this, guarded([this] { CheckBox5Click(); }));
+    tieFields(CheckBox2, {Edit1});
+    tieFields(CheckBox3, {Edit2});
+    tieFields(CheckBox4, {Edit3});
+    tieFields(CheckBox5, {Edit4, Edit5});
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
@@ -144,29 +114,11 @@ TTables::TTables(QWidget* parent)
 void TTables::FormCreate() {
     ComboBox1->setEditText(QStringLiteral("1"));
     ComboBox2->setEditText(QStringLiteral("1"));
+    // Unchecked boxes leave their tied edits disabled.
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
         c->setChecked(false);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();
-    CheckBox2Click();
-    CheckBox3Click();
-    CheckBox4Click();
-    CheckBox5Click();
-}
-
-void TTables::CheckBox2Click() {
-    setFieldEnabled(Edit1, CheckBox2->isChecked());
-}
-void TTables::CheckBox3Click() {
-    setFieldEnabled(Edit2, CheckBox3->isChecked());
-}
-void TTables::CheckBox4Click() {
-    setFieldEnabled(Edit3, CheckBox4->isChecked());
-}
-
-void TTables::CheckBox5Click() {
-    setFieldEnabled(Edit4, CheckBox5->isChecked());
-    setFieldEnabled(Edit5, CheckBox5->isChecked());
 }
 
 void TTables::BitBtn1Click() {
@@ -202,9 +154,12 @@ void TTables::BitBtn2Click() {
     hide();
 }
 
+void TTables::setExtraHtmlWindow(TXTables* window) {
+    extraHtml_.handOver(window);
+}
+
 void TTables::BitBtn3Click() {
-    if (parentWidget() == nullptr) return;
-    if (auto* x = parentWidget()->findChild<TXTables*>()) x->showDialog();
+    extraHtml_.show();
 }
 
 } // namespace bv

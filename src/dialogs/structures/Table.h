@@ -1,15 +1,14 @@
 // Create table: builds the skeleton of a table and writes it as whole lines at the caret.
 #pragma once
 
+#include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/Companion.h"
 
 namespace bv {
+
+class TXTables;
 
 class TTables : public ModelessDialog {
     Q_OBJECT
@@ -24,13 +23,13 @@ public:
     QLabel* Label2;
     QPushButton* BitBtn3;
     QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox2; // switches Edit1
     QLineEdit* Edit1;
-    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox3; // switches Edit2
     QLineEdit* Edit2;
-    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox4; // switches Edit3
     QLineEdit* Edit3;
-    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox5; // switches Edit4 and Edit5
     QLabel* Label5;
     QLineEdit* Edit4;
     QLabel* Label6;
@@ -39,16 +38,18 @@ public:
     QPushButton* BitBtn2;
 
     void FormCreate();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
     void BitBtn1Click(); // Create table
     void BitBtn2Click(); // Cancel
     void BitBtn3Click(); // Extra HTML
 
+    // The window "Extra HTML" opens; without one the button does nothing.
+    void setExtraHtmlWindow(TXTables* window);
+
 protected:
     void cancel() override { BitBtn2Click(); }
+
+private:
+    Companion<TXTables> extraHtml_;
 };
 
 } // namespace bv

@@ -2,8 +2,6 @@
 
 namespace bv {
 
-QString FormExtraHtml;
-
 TXForms::TXForms(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXForms"),
                     QStringLiteral("Enter all extra HTML or JavaScript code for the <FORM> tag:"),

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "dialogs/ExtraHtml.h"
+#include "platform/ProgramValues.h" // FormExtraHtml, which this window writes
 
 namespace bv {
-
-// The extra HTML inside the FORM start tag, last confirmed in TXForms; empty at start.
-extern QString FormExtraHtml;
 
 class TXForms : public ExtraHtmlForm {
     Q_OBJECT

@@ -2,11 +2,9 @@
 
 namespace bv {
 
-QString TableExtraHtml;
-
 TXTables::TXTables(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXTables"),
                     QStringLiteral("Enter all extra HTML or JavaScript code for the <TABLE> tag:"),
-                    QStringLiteral("\r\n"), TableExtraHtml, true) {}
+                    QStringLiteral("\r\n"), TableExtraHtml, LabelStyle::Bold) {}
 
 } // namespace bv

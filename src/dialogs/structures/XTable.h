@@ -2,11 +2,9 @@
 #pragma once
 
 #include "dialogs/ExtraHtml.h"
+#include "platform/ProgramValues.h" // TableExtraHtml, which this window writes
 
 namespace bv {
-
-// The extra HTML inside the TABLE start tag, last confirmed in TXTables; empty at start.
-extern QString TableExtraHtml;
 
 class TXTables : public ExtraHtmlForm {
     Q_OBJECT
