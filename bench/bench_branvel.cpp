@@ -1089,7 +1089,9 @@ void Bench::measureLayout() {
             const auto cell = [&](const Figures& f, const char* key) {
                 if (!f.contains(key)) return QStringLiteral("-");
                 const double v = f.value(key);
-                if (v < 0) return QStringLiteral("> %1 s").arg(idleCap);
+                if (v < 0 && qstrcmp(key, "idle_cpu_ms") == 0)
+                    return QStringLiteral("> %1 s").arg(idleCap);
+                if (v < 0) return QStringLiteral("none"); // no key was shown in 3 s
                 return QString::number(v, 'f', v >= 100 ? 0 : 1);
             };
             for (const Goal& g : goals) {
