@@ -10,6 +10,12 @@
 //   --startup          start the program, print "shown" once the main window is exposed
 //   --qt-only          the reference for it: only the Qt application and one shown window
 //   --peak FILE        open FILE in one window, let it wrap, print the memory high-water marks
+//   --layout-idle FILE     open FILE, print when its text was shown and the CPU time the editor
+//                          control took until it had wrapped the whole page
+//   --layout-typing FILE   open FILE, move the caret, type, scroll, go to the end and replace
+//                          text, printing how long each took to show
+// The last two measure the editor control's layout: BENCH_BASELINE names the same benchmark
+// built against Debian's own control, which runs them too, and the two stand side by side.
 #include "app/Main.h"
 #include "app/StartBV.h"
 #include "commands/Findtext.h"
@@ -18,6 +24,7 @@
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/Table.h"
 #include "document/ChildWeb.h"
+#include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
 #include "platform/FileIo.h"
 #include "platform/ScriptedPlatform.h"
@@ -48,6 +55,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -214,7 +223,19 @@ double scanReference(const QByteArray& bytes) {
 class BenchApp : public QApplication {
 public:
     using QApplication::QApplication;
+    // Called after every event delivered, at any depth, while set.
+    std::function<void(QObject*, QEvent::Type)> observer;
+
     bool notify(QObject* receiver, QEvent* e) override {
+        if (observer) {
+            const QEvent::Type type = e->type();
+            const bool done = notifyTimed(receiver, e);
+            if (observer) observer(receiver, type);
+            return done;
+        }
+        return notifyTimed(receiver, e);
+    }
+    bool notifyTimed(QObject* receiver, QEvent* e) {
         if (depth_ > 0) return QApplication::notify(receiver, e);
         // The receiver may be gone once the event is handled: what names it is taken before.
         const Delivered d{
@@ -321,16 +342,66 @@ void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
 // for the given time; returns the longest stall seen and the event that began it.
 struct Stall {
     double ms = 0;
-    QString events;  // the events of 2 ms or more that filled the longest stall
-    QString longest; // the longest single event
+    QString events;           // the events of 2 ms or more that filled the longest stall
+    QString longest;          // the longest single event
+    std::vector<double> keys; // each typed key: from its posting to the window's repaint
 };
+
+// Times keys from their posting until the window has been repainted after the editor handled
+// them: the time a user waits to see what was typed.
+class KeyTimer {
+public:
+    explicit KeyTimer(QWidget* editor) : editor_(editor) {
+        clock_.start();
+        benchApp()->observer = [this](QObject* receiver, QEvent::Type type) {
+            if (postedAt_ < 0) return;
+            if (type == QEvent::KeyPress && receiver == editor_) handled_ = true;
+            if (type == QEvent::UpdateRequest && handled_) {
+                times_.push_back(static_cast<double>(clock_.nsecsElapsed() - postedAt_) / 1e6);
+                postedAt_ = -1;
+            }
+        };
+    }
+    ~KeyTimer() { benchApp()->observer = nullptr; }
+    KeyTimer(const KeyTimer&) = delete;
+    KeyTimer& operator=(const KeyTimer&) = delete;
+    // Posts a key; it is timed unless an earlier key is still waiting to be shown.
+    void post(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (postedAt_ < 0) {
+            postedAt_ = clock_.nsecsElapsed();
+            handled_ = false;
+        }
+        QCoreApplication::postEvent(editor_, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QCoreApplication::postEvent(editor_,
+                                    new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+    }
+    // Posts a key and waits until it is shown; returns the time it took.
+    double postAndWait(Qt::Key key, const QString& text,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const size_t before = times_.size();
+        post(key, text, modifiers);
+        while (times_.size() == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return times_.back();
+    }
+    std::vector<double> times() const { return times_; }
+
+private:
+    QWidget* editor_;
+    QElapsedTimer clock_;
+    qint64 postedAt_ = -1;
+    bool handled_ = false;
+    std::vector<double> times_;
+};
+
 Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     StallProbe probe;
+    KeyTimer keys(&editor);
     QTimer actions;
     int step = 0;
     QObject::connect(&actions, &QTimer::timeout, [&] {
         if (step % 2 == 0) {
-            typeKey(&editor, Qt::Key_X, QStringLiteral("x"));
+            keys.post(Qt::Key_X, QStringLiteral("x"));
         } else {
             QScrollBar* bar = editor.verticalScrollBar();
             bar->setValue(bar->value() + 20 + (step % 7));
@@ -342,7 +413,7 @@ Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     probe.start();
     actions.start(20);
     loop.exec();
-    return Stall{probe.worstMs(), probe.events(), benchApp()->takeLongest()};
+    return Stall{probe.worstMs(), probe.events(), benchApp()->takeLongest(), keys.times()};
 }
 
 // ---- the table ----
@@ -455,22 +526,145 @@ int childPeak(const QString& path) {
     return 0;
 }
 
+// ---- the editor control's layout, in child processes ----
+
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double worst(const std::vector<double>& v) {
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+}
+
+void figure(const char* name, double value) {
+    std::printf("%s %.1f\n", name, value);
+    std::fflush(stdout);
+}
+
+// Starts the program as a user does, with the first window gone, and opens path in a window of
+// its own; returns the time until the editor showed the page's text.
+struct Opened {
+    std::unique_ptr<bv::TFrameForm> main;
+    bv::RichEdit* editor = nullptr;
+    double shownMs = 0;
+};
+Opened openShown(const QString& path) {
+    Opened o;
+    bv::installPlatform(std::make_unique<bv::ScriptedPlatform>());
+    o.main.reset(bv::startProgram({}));
+    if (!waitExposed(o.main.get())) fail("the main window was not shown");
+    o.main->activeDocument()->Editor->setModified(false);
+    o.main->action(QStringLiteral("Closeweb1"))->trigger();
+    settle();
+    bool painted = false;
+    QElapsedTimer t;
+    t.start();
+    o.main->openFiles({path});
+    o.editor = o.main->activeDocument()->Editor;
+    benchApp()->observer = [&](QObject* receiver, QEvent::Type type) {
+        if (type == QEvent::Paint && receiver == o.editor->viewport()) painted = true;
+    };
+    while (!painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    benchApp()->observer = nullptr;
+    o.shownMs = msSince(t);
+    return o;
+}
+
+// The number of display lines of the whole page: the same in both controls when they wrap at
+// the same places.
+double displayLines(const bv::RichEdit& editor) {
+    const bv::ScintillaCalls sci(&editor);
+    return static_cast<double>(
+        sci(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, sci(QsciScintillaBase::SCI_GETLINECOUNT)));
+}
+
+// Opens the page and waits until the process's CPU time stops growing (the control has wrapped
+// the whole page), or until capSeconds have passed.
+int childLayoutIdle(const QString& path, double capSeconds) {
+    const double cpuStart = cpuMs();
+    Opened o = openShown(path);
+    figure("window_ms", o.shownMs);
+    QElapsedTimer wall;
+    wall.start();
+    double idleCpu = -1;
+    while (wall.elapsed() < capSeconds * 1000) {
+        const double before = cpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (cpuMs() - before < 10) {
+            idleCpu = before - cpuStart;
+            break;
+        }
+    }
+    figure("idle_cpu_ms", idleCpu);
+    figure("display_lines", displayLines(*o.editor));
+    o.editor->setModified(false);
+    return 0;
+}
+
+// Opens the page, moves the caret to the middle, types and scrolls while the control wraps in
+// the background, goes to the end of the page, replaces a word throughout and types again.
+int childLayoutTyping(const QString& path) {
+    Opened o = openShown(path);
+    bv::RichEdit& e = *o.editor;
+    {
+        QElapsedTimer t;
+        t.start();
+        e.setSelStart(e.textLength() / 2);
+        e.viewport()->repaint();
+        figure("caret_middle_ms", msSince(t));
+    }
+    const Stall typing = typeAndScroll(e, 3000);
+    figure("key_median_ms", median(typing.keys));
+    figure("key_worst_ms", worst(typing.keys));
+    figure("stall_ms", typing.ms);
+    {
+        KeyTimer keys(&e);
+        figure("caret_end_ms", keys.postAndWait(Qt::Key_End, QString(), Qt::ControlModifier));
+        if (e.selStart() != e.textLength()) fail("the caret did not go to the end");
+    }
+    QElapsedTimer r;
+    r.start();
+    o.main->action(QStringLiteral("Replacetext2"))->trigger();
+    o.main->forms.Replace->Edit1->setText(ReplacedWord);
+    o.main->forms.Replace->Edit2->setText(QStringLiteral("cost"));
+    o.main->forms.Replace->BitBtn1->click();
+    figure("replace_ms", msSince(r));
+    const Stall after = typeAndScroll(e, 3000);
+    figure("after_key_median_ms", median(after.keys));
+    figure("after_key_worst_ms", worst(after.keys));
+    figure("after_stall_ms", after.ms);
+    e.setModified(false);
+    return 0;
+}
+
 // Runs this program as a child; returns its standard output, and the time until it printed
 // its first line.
-QByteArray runChild(const QStringList& arguments, double* msToFirstLine = nullptr) {
+QByteArray runChild(const QStringList& arguments, double* msToFirstLine = nullptr,
+                    const QString& program = QCoreApplication::applicationFilePath()) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(program, arguments);
     if (!child.waitForStarted()) fail("cannot start the child process");
     QByteArray out;
     while (!out.contains('\n')) {
-        if (!child.waitForReadyRead(60000)) fail("the child process printed nothing");
+        if (!child.waitForReadyRead(300000)) fail("the child process printed nothing");
         out += child.readAllStandardOutput();
     }
     if (msToFirstLine != nullptr) *msToFirstLine = msSince(t);
-    child.waitForFinished(60000);
+    child.waitForFinished(600000);
     out += child.readAllStandardOutput();
     if (child.exitCode() != 0) fail("the child process failed");
     return out;
@@ -519,6 +713,7 @@ private:
     void measureCommands(const Page& p, int column);
     void measureResponsiveness();
     void measureProcesses(const Page& big);
+    void measureLayout();
     Row& row(const QString& command, const char* reference) {
         for (Row& r : rows_)
             if (r.command == command) return r;
@@ -531,6 +726,7 @@ private:
     QTemporaryDir dir_;
     std::vector<Row> rows_;
     std::vector<QString> notes_;
+    QString layoutTable_;
     Row scratch_;
 };
 
@@ -830,6 +1026,97 @@ void Bench::measureProcesses(const Page& big) {
     }
 }
 
+// The editor control's layout on pages of 20 and 50 MB with lines of one element, of 4 KB and of
+// 256 KB, each figure measured in a fresh process of this build and of the one BENCH_BASELINE
+// names (the same benchmark built against Debian's own control), with the goal beside it.
+void Bench::measureLayout() {
+    const QString baseline = qEnvironmentVariable("BENCH_BASELINE");
+    const double cap = qEnvironmentVariable("BENCH_IDLE_CAP", QStringLiteral("60")).toDouble();
+    using Figures = QHash<QByteArray, double>;
+    const auto run = [&](const QString& program, const QStringList& args) {
+        Figures f;
+        const QByteArray out = runChild(args, nullptr, program);
+        for (const QByteArray& line : out.split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2) f.insert(parts[0], parts[1].toDouble());
+        }
+        return f;
+    };
+    struct Goal {
+        const char* key;
+        const char* what;
+        double oneElement; // the goal on a 20 MB page of short lines (0: none)
+        double longLines;  // on lines of 4 KB and 256 KB
+        bool scales;       // grows in proportion to the page
+    };
+    static const Goal goals[] = {
+        {"window_ms", "window with text, ms", 500, 1000, true},
+        {"idle_cpu_ms", "CPU until wrapped (idle), ms", 2500, 0, true},
+        {"display_lines", "display lines once wrapped", 0, 0, false},
+        {"caret_middle_ms", "caret to the middle, shown, ms", 0, 0, false},
+        {"key_median_ms", "typed key shown, median ms", 10, 50, false},
+        {"key_worst_ms", "typed key shown, worst ms", 30, 50, false},
+        {"stall_ms", "longest stall, ms", 100, 100, false},
+        {"caret_end_ms", "caret to the end, shown, ms", 100, 100, false},
+        {"replace_ms", "Replace text, ms", 0, 0, false},
+        {"after_key_median_ms", "after it: key shown, median ms", 10, 50, false},
+        {"after_key_worst_ms", "after it: key shown, worst ms", 30, 50, false},
+        {"after_stall_ms", "after it: longest stall, ms", 100, 100, false},
+    };
+    const QString path = dir_.filePath(QStringLiteral("layout.htm"));
+    const QString sizes = qEnvironmentVariable("BENCH_LAYOUT_SIZES", QStringLiteral("20,50"));
+    QStringList table;
+    for (const QString& size : sizes.split(QLatin1Char(','))) {
+        const qsizetype mb = size.toLongLong();
+        for (const qsizetype lineLength : {qsizetype(0), 4 * KB, 256 * KB}) {
+            const QString kind = lineLength == 0
+                                     ? QStringLiteral("a line per element")
+                                     : QStringLiteral("lines of %1 KB").arg(lineLength / KB);
+            std::fprintf(stderr, "measuring the editor control on the %lld MB page, %s...\n",
+                         static_cast<long long>(mb), qPrintable(kind));
+            if (!bv::replaceFile(path, generatePage(mb * MB, lineLength).toUtf8()))
+                fail("cannot write the layout page");
+            const QString idleCap = QString::number(cap * static_cast<double>(mb) / 20);
+            const QString self = QCoreApplication::applicationFilePath();
+            Figures mine = run(self, {QStringLiteral("--layout-idle"), path, idleCap});
+            const Figures typing = run(self, {QStringLiteral("--layout-typing"), path});
+            mine.insert(typing);
+            Figures theirs;
+            if (!baseline.isEmpty()) {
+                theirs = run(baseline, {QStringLiteral("--layout-idle"), path, idleCap});
+                theirs.insert(run(baseline, {QStringLiteral("--layout-typing"), path}));
+            }
+            const auto cell = [&](const Figures& f, const char* key) {
+                if (!f.contains(key)) return QStringLiteral("-");
+                const double v = f.value(key);
+                if (v < 0 && qstrcmp(key, "idle_cpu_ms") == 0)
+                    return QStringLiteral("> %1 s").arg(idleCap);
+                if (v < 0) return QStringLiteral("none"); // no key was shown in 3 s
+                return QString::number(v, 'f', v >= 100 ? 0 : 1);
+            };
+            for (const Goal& g : goals) {
+                double goal = lineLength == 0 ? g.oneElement : g.longLines;
+                if (g.scales) goal *= static_cast<double>(mb) / 20;
+                table << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(QStringLiteral("%1 MB, %2").arg(mb).arg(kind), -25)
+                             .arg(QLatin1String(g.what), -32)
+                             .arg(goal > 0 ? QStringLiteral("<= %1").arg(goal) : QString(), 9)
+                             .arg(cell(mine, g.key), 10)
+                             .arg(cell(theirs, g.key), 10);
+            }
+        }
+    }
+    layoutTable_ = QStringLiteral("The editor control, this build beside the same benchmark built "
+                                  "against Debian's own control (BENCH_BASELINE):\n%1 %2 %3 %4 "
+                                  "%5\n")
+                       .arg(QStringLiteral("page"), -25)
+                       .arg(QStringLiteral("figure"), -32)
+                       .arg(QStringLiteral("goal"), 9)
+                       .arg(QStringLiteral("patched"), 10)
+                       .arg(QStringLiteral("Debian"), 10) +
+                   table.join(QLatin1Char('\n'));
+}
+
 void Bench::run() {
     if (!dir_.isValid()) fail("no temporary folder");
     const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
@@ -854,6 +1141,8 @@ void Bench::run() {
         measureProcesses(big);
     }
 
+    if (wanted(QStringLiteral("layout"))) measureLayout();
+
     printTable(rows_);
     std::printf("\nread: reading the file into memory (%s); scan: one memchr pass over the "
                 "page's UTF-8 text.\n",
@@ -861,6 +1150,7 @@ void Bench::run() {
     std::printf("x ref: the figure divided by its reference on the same page.\n\n");
     for (const QString& n : notes_)
         std::printf("%s\n", qPrintable(n));
+    if (!layoutTable_.isEmpty()) std::printf("\n%s\n", qPrintable(layoutTable_));
 }
 
 } // namespace
@@ -881,6 +1171,10 @@ int main(int argc, char* argv[]) {
     if (args.size() >= 2 && args[1] == QLatin1String("--startup")) return childStartup();
     if (args.size() >= 2 && args[1] == QLatin1String("--qt-only")) return childQtOnly();
     if (args.size() >= 3 && args[1] == QLatin1String("--peak")) return childPeak(args[2]);
+    if (args.size() >= 4 && args[1] == QLatin1String("--layout-idle"))
+        return childLayoutIdle(args[2], args[3].toDouble());
+    if (args.size() >= 3 && args[1] == QLatin1String("--layout-typing"))
+        return childLayoutTyping(args[2]);
     Bench bench;
     bench.run();
     return 0;

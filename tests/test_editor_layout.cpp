@@ -1,0 +1,206 @@
+// The editor control's measuring of text: caret positions, hit tests and the widths Qt's own
+// text layout gives for the same runs agree, on pages of mixed scripts, in the fonts the page
+// falls back to and those a user picks.
+#include "TestSupport.h"
+
+#include "document/RichEdit.h"
+#include "document/ScintillaCalls.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace bv;
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+const QString Latin = QStringLiteral(
+    "The quick brown fox jumps over the lazy dog. AVATAR To Ty Wa Yo LT P. F, ffi fl office "
+    "\u201Cquoted\u201D \u2014 dash, 123,50 \u20AC; T\u00F6rn, Vo\u00FB, \u00C5ke \u2122");
+// Pairs most fonts kern, again and again: a kerning left out adds up along the line.
+const QString Kerned = QStringLiteral("AVAVAVAVAV WAWAWAWA ToToToTo TyTyTyTy LTLTLTLT P.P.P.P. "
+                                      "F,F,F,F, YoYoYoYo VAVAVAVA");
+const QString Accents = QStringLiteral(
+    "caf\u00E9 cr\u00E8me na\u00EFve r\u00E9sum\u00E9 gar\u00E7on Z\u00FCrich sm\u00F6rg\u00E5s "
+    "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC \u041A\u0438\u0440\u0438\u043B\u043B\u0438"
+    "\u0446\u0430 \u0141\u00F3d\u017A");
+const QString Combining =
+    QStringLiteral("e\u0301te\u0301 na\u0308ive ma\u00F1ana man\u0303ana A\u030A x\u0336y");
+const QString Cjk = QStringLiteral("\u4E2D\u6587\u5B57\u7B26 \u65E5\u672C\u8A9E\u306E\u30C6"
+                                   "\u30AD\u30B9\u30C8 \uD55C\uAD6D\uC5B4 mixed with Latin");
+const QString Arabic =
+    QStringLiteral("Latin and \u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u0646\u0635 "
+                   "\u0645\u0639 \u0623\u0631\u0642\u0627\u0645 123 and more");
+const QString Devanagari =
+    QStringLiteral("\u0939\u093F\u0928\u094D\u0926\u0940 \u0915\u094D\u0937\u0924\u094D\u0930"
+                   "\u093F\u092F \u092A\u093E\u0920");
+const QString Emoji = QStringLiteral("smile \U0001F600 family \U0001F468\u200D\U0001F469\u200D"
+                                     "\U0001F467 flag \U0001F1EB\U0001F1F7 end");
+
+// A page of every kind of text above, with tabs, NULs and CRLF line breaks.
+QString mixedPage() {
+    QString page;
+    for (const QString& line : {Latin, Accents, Combining, Cjk, Arabic, Devanagari, Emoji})
+        page += line + QStringLiteral("\r\n");
+    page += QStringLiteral("a\tbb\tccc\t\tdone\r\n");
+    page += QStringLiteral("before") + QChar(0) + QStringLiteral("after") + QChar(0) + QChar(0) +
+            QStringLiteral("end\r\n");
+    page += QStringLiteral("<P>") + Latin + QChar('\t') + Accents + QStringLiteral("</P>");
+    return page;
+}
+
+struct Point {
+    qsizetype x;
+    qsizetype y;
+};
+
+// The font the control builds for the default style, as Qt would draw with it.
+QFont styleFont(const ScintillaCalls& sci) {
+    QByteArray name(256, '\0');
+    sci.data(Sci::SCI_STYLEGETFONT, Sci::STYLE_DEFAULT, name.data());
+    QFont font;
+    font.setStyleStrategy(QFont::PreferDefault);
+    font.setFamily(QString::fromUtf8(name.constData()));
+    font.setPointSizeF(
+        static_cast<double>(sci(Sci::SCI_STYLEGETSIZEFRACTIONAL, Sci::STYLE_DEFAULT)) /
+        static_cast<double>(Sci::SC_FONT_SIZE_MULTIPLIER));
+    font.setWeight(static_cast<QFont::Weight>(sci(Sci::SCI_STYLEGETWEIGHT, Sci::STYLE_DEFAULT)));
+    font.setItalic(sci(Sci::SCI_STYLEGETITALIC, Sci::STYLE_DEFAULT) != 0);
+    return font;
+}
+
+} // namespace
+
+class EditorLayoutTest : public QObject {
+    Q_OBJECT
+
+    // An editor shown on screen holding text, in the font named (none: the program's default).
+    struct Shown {
+        RichEdit editor;
+        ScintillaCalls sci{&editor};
+        Shown(const QString& text, const QString& font, int width) {
+            if (!font.isEmpty()) editor.setDefAttributes(CharAttributes{font, 11, {}});
+            editor.resize(width, 700);
+            editor.show();
+            editor.loadText(text);
+        }
+        Point at(qsizetype position) const {
+            return {sci(Sci::SCI_POINTXFROMPOSITION, 0, position),
+                    sci(Sci::SCI_POINTYFROMPOSITION, 0, position)};
+        }
+    };
+
+    static void addFontRows(const char* column, const QList<QPair<const char*, QString>>& texts) {
+        QTest::addColumn<QString>(column);
+        QTest::addColumn<QString>("font");
+        for (const char* font : {"", "Arial", "Courier New", "Times New Roman"})
+            for (const auto& [name, text] : texts)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(name),
+                    *font != 0 ? QLatin1String(font) : QLatin1String("default font"))))
+                    << text << QString::fromLatin1(font);
+    }
+
+private slots:
+    void hitTestsFindEachCaretPosition_data() {
+        addFontRows("text",
+                    {{"mixed page", mixedPage()},
+                     {"long wrapped line", QString(Latin + QLatin1Char(' ')).repeated(12)},
+                     {"wrapped accents", QString(Accents + QLatin1Char(' ')).repeated(12)}});
+    }
+    // Every caret position, hit where it is drawn, is found again: at its own place, or at a
+    // position drawn at the same place (a combining mark sits where its letter ends). Lines
+    // holding right-to-left text are left out: the control takes each run's positions from
+    // Qt's layout, in which a right-to-left run goes from right to left, and finds a hit by
+    // looking for a place between two positions that rise from left to right.
+    void hitTestsFindEachCaretPosition() {
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        Shown s(text, font, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.editor));
+        const qsizetype height = s.sci(Sci::SCI_TEXTHEIGHT, 0);
+        const qsizetype length = s.sci(Sci::SCI_GETLENGTH);
+        qsizetype sublines = 0;
+        qsizetype lastY = -1;
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        const auto rightToLeft = [&](qsizetype p) {
+            const QString& line = lines[s.sci(Sci::SCI_LINEFROMPOSITION, p)];
+            return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+                return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            });
+        };
+        qsizetype tested = 0;
+        for (qsizetype p = 0; p <= length; p = s.sci(Sci::SCI_POSITIONAFTER, p)) {
+            if (rightToLeft(p)) continue;
+            ++tested;
+            const Point caret = s.at(p);
+            const qsizetype hit = s.sci(Sci::SCI_POSITIONFROMPOINT, caret.x, caret.y + height / 2);
+            const Point found = s.at(hit);
+            if (found.x != caret.x || found.y != caret.y)
+                QFAIL(qPrintable(QStringLiteral("position %1 is drawn at (%2, %3), and a hit "
+                                                "there finds %4 at (%5, %6)")
+                                     .arg(p)
+                                     .arg(caret.x)
+                                     .arg(caret.y)
+                                     .arg(hit)
+                                     .arg(found.x)
+                                     .arg(found.y)));
+            if (caret.y != lastY) ++sublines;
+            lastY = caret.y;
+            if (p == length) break;
+        }
+        // The text was wrapped: hits were tested on display lines after the first of a line.
+        QVERIFY(sublines > s.sci(Sci::SCI_GETLINECOUNT));
+        QVERIFY(tested > text.size() / 2);
+    }
+
+    void positionsAreQtsLayout_data() {
+        addFontRows("line", {{"latin", Latin},
+                             {"kerned pairs", Kerned},
+                             {"accents, Greek, Cyrillic", Accents},
+                             {"combining marks", Combining},
+                             {"CJK", Cjk},
+                             {"Arabic", Arabic},
+                             {"Devanagari", Devanagari},
+                             {"emoji", Emoji}});
+    }
+    // The caret stands where Qt's own layout of the line puts each character boundary: the
+    // place the text is drawn. The line is one run of one style, measured and drawn whole.
+    void positionsAreQtsLayout() {
+        QFETCH(QString, line);
+        QFETCH(QString, font);
+        Shown s(line, font, 4000);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.editor));
+        QVERIFY(s.sci(Sci::SCI_GETLENGTH) < 300); // one run: the control splits longer ones
+        QTextLayout layout(line, styleFont(s.sci), s.editor.viewport());
+        layout.beginLayout();
+        const QTextLine qt = layout.createLine();
+        layout.endLayout();
+        const qsizetype left = s.at(0).x;
+        const qsizetype length = s.sci(Sci::SCI_GETLENGTH);
+        qsizetype checked = 0;
+        for (qsizetype p = 0; p <= length; p = s.sci(Sci::SCI_POSITIONAFTER, p)) {
+            const int index = static_cast<int>(s.sci(Sci::SCI_COUNTCODEUNITS, 0, p));
+            const double expected = qt.cursorToX(index);
+            // The control answers in whole pixels, cut off.
+            const double x = static_cast<double>(s.at(p).x - left);
+            if (std::abs(x - std::floor(expected)) > 1.0)
+                QFAIL(qPrintable(QStringLiteral("character boundary %1 (%2) is at %3, Qt lays "
+                                                "it out at %4")
+                                     .arg(index)
+                                     .arg(line.left(index).right(3))
+                                     .arg(x)
+                                     .arg(expected)));
+            ++checked;
+            if (p == length) break;
+        }
+        QCOMPARE(s.at(length).y, s.at(0).y); // all on one display line
+        QVERIFY(checked > 10);
+    }
+};
+
+QTEST_MAIN(EditorLayoutTest)
+#include "test_editor_layout.moc"
