@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Main.h"
+#include "app/PreferenceEffects.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -162,6 +163,7 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.XImages2 = new TXImages2(main);
     f.Tagslist = new TTagslist(main);
     main->showMaximized();
+    main->preferenceEffects().reopenPages();
     return main;
 }
 
