@@ -516,6 +516,17 @@ private:
     void checkNoErrors() const {
         if (scripted_->count("error") != 0) fail(qPrintable(scripted_->texts("error").join('\n')));
     }
+    // Closes a page measured on, without the question; then a window as at start.
+    void closePage(bv::RichEdit& e) {
+        e.setModified(false);
+        trigger("Closeweb1");
+        settle();
+        checkNoErrors();
+    }
+    void newWindow() {
+        main_->action(QStringLiteral("Newweb1"))->trigger();
+        settle();
+    }
     Page makePage(qsizetype size);
     void measureFiles(const Page& p, int column);
     void measureCommands(const Page& p, int column);
@@ -788,13 +799,9 @@ void Bench::measureResponsiveness() {
                              .arg(after.ms, 0, 'f', 1)
                              .arg(after.events)
                              .arg(after.longest));
-        e.setModified(false);
-        trigger("Closeweb1");
-        settle();
-        checkNoErrors();
+        closePage(e);
     }
-    main_->action(QStringLiteral("Newweb1"))->trigger();
-    settle();
+    newWindow();
 }
 
 // Typing and scrolling with the live colouring off and on, in 20 MB and 50 MB pages, and the
@@ -838,13 +845,9 @@ void Bench::measureColouring() {
         }
         notes_.push_back(QStringLiteral("%1 MB page%2").arg(size / MB).arg(figures));
         bv::HtmlColouring::setEnabled(e, false);
-        e.setModified(false);
-        trigger("Closeweb1");
-        settle();
-        checkNoErrors();
+        closePage(e);
     }
-    main_->action(QStringLiteral("Newweb1"))->trigger();
-    settle();
+    newWindow();
 }
 
 void Bench::measureProcesses(const Page& big) {
