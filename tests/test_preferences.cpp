@@ -509,7 +509,6 @@ private slots:
         const QByteArray before = bvtest::readAll(SettingsFile);
         QVERIFY(p.main().close());
         QCOMPARE(bvtest::readAll(SettingsFile), before);
-        // Cancel at the exit's question keeps nothing either.
     }
 
     void anExitThatIsCancelledKeepsNothing() {
