@@ -24,6 +24,8 @@
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/Table.h"
 #include "document/ChildWeb.h"
+#include "document/HtmlColouring.h"
+#include "document/HtmlTokens.h"
 #include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
 #include "platform/FileIo.h"
@@ -708,10 +710,22 @@ private:
     void checkNoErrors() const {
         if (scripted_->count("error") != 0) fail(qPrintable(scripted_->texts("error").join('\n')));
     }
+    // Closes a page measured on, without the question; then a window as at start.
+    void closePage(bv::RichEdit& e) {
+        e.setModified(false);
+        trigger("Closeweb1");
+        settle();
+        checkNoErrors();
+    }
+    void newWindow() {
+        main_->action(QStringLiteral("Newweb1"))->trigger();
+        settle();
+    }
     Page makePage(qsizetype size);
     void measureFiles(const Page& p, int column);
     void measureCommands(const Page& p, int column);
     void measureResponsiveness();
+    void measureColouring();
     void measureProcesses(const Page& big);
     void measureLayout();
     Row& row(const QString& command, const char* reference) {
@@ -981,13 +995,55 @@ void Bench::measureResponsiveness() {
                              .arg(after.ms, 0, 'f', 1)
                              .arg(after.events)
                              .arg(after.longest));
-        e.setModified(false);
-        trigger("Closeweb1");
-        settle();
-        checkNoErrors();
+        closePage(e);
     }
-    main_->action(QStringLiteral("Newweb1"))->trigger();
-    settle();
+    newWindow();
+}
+
+// Typing and scrolling with the live colouring off and on, in 20 MB and 50 MB pages, and the
+// jump from the top to the end of the page and the paint that follows, which colours only
+// the lines then on screen.
+void Bench::measureColouring() {
+    for (const qsizetype size : {20 * MB, 50 * MB}) {
+        const QString page = generatePage(size);
+        const QString path = dir_.filePath(QStringLiteral("page-colour.htm"));
+        if (!bv::replaceFile(path, page.toUtf8())) fail("cannot write the page to colour");
+        main_->openFiles({path});
+        bv::RichEdit& e = editor();
+        // The background wrapping of the page opened is over before anything is measured.
+        typeAndScroll(e, 2000);
+        // What colouring the whole page at once would cost: the tokenizer alone over it.
+        QElapsedTimer whole;
+        whole.start();
+        const std::size_t spans = bv::scanHtml(e.utf8(), bv::HtmlTextState).spans.size();
+        QString figures = QStringLiteral(" (tokenizing it whole, %1 pieces: %2 ms)")
+                              .arg(spans)
+                              .arg(msSince(whole), 0, 'f', 0);
+        for (const bool on : {false, true}) {
+            bv::HtmlColouring::setEnabled(e, on);
+            e.setSelStart(0);
+            e.viewport()->repaint();
+            settle();
+            QElapsedTimer t;
+            t.start();
+            e.setSelStart(e.textLength());
+            e.viewport()->repaint();
+            const double jump = msSince(t);
+            settle();
+            e.setSelStart(e.textLength() / 2);
+            const Stall typing = typeAndScroll(e, 3000);
+            figures += QStringLiteral("; colouring %1: jump to the end and its paint %2 ms, "
+                                      "longest stall while typing and scrolling %3 ms (%4)")
+                           .arg(on ? "on" : "off")
+                           .arg(jump, 0, 'f', 1)
+                           .arg(typing.ms, 0, 'f', 1)
+                           .arg(typing.events);
+        }
+        notes_.push_back(QStringLiteral("%1 MB page%2").arg(size / MB).arg(figures));
+        bv::HtmlColouring::setEnabled(e, false);
+        closePage(e);
+    }
+    newWindow();
 }
 
 void Bench::measureProcesses(const Page& big) {
@@ -1135,6 +1191,10 @@ void Bench::run() {
     if (wanted(QStringLiteral("stall"))) {
         std::fprintf(stderr, "measuring responsiveness on 20 MB pages...\n");
         measureResponsiveness();
+    }
+    if (wanted(QStringLiteral("colouring"))) {
+        std::fprintf(stderr, "measuring the live colouring on 20 and 50 MB pages...\n");
+        measureColouring();
     }
     if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
         std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");

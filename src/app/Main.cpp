@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Commands.h"
+#include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "app/WindowArrangement.h"
@@ -140,10 +141,14 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                 if (to != nullptr && to != formOf(old) && documents().contains(to))
                     to->FormActivate();
             }));
+    effects_ = new PreferenceEffects(*this);
     FormCreate(arguments);
 }
 
 TFrameForm::~TFrameForm() {
+    // The preferences' effects follow the document windows, which are going now.
+    delete effects_;
+    effects_ = nullptr;
     if (documentHost() == this) setDocumentHost(nullptr);
 }
 
@@ -347,6 +352,7 @@ TEditForm* TFrameForm::createDocument() {
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
     mdi_->addSubWindow(doc);
+    effects_->documentCreated(*doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);
     doc->FormActivate();
@@ -409,6 +415,7 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
             return;
         }
     }
+    guard([this] { effects_->programEnds(); });
     e->accept();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();

@@ -49,6 +49,7 @@ class TXImages1;
 class TXImages2;
 class TTagslist;
 class TPreferences;
+class PreferenceEffects;
 
 // Every window the program creates once at start-up, in the order they are created.
 struct Forms {
@@ -116,6 +117,8 @@ public:
     RecentFiles& recentFiles() { return *recent_; }
     // The preferences window, made when it is first needed.
     TPreferences& preferencesWindow();
+    // What the preferences do to this window and its document windows.
+    PreferenceEffects& preferenceEffects() { return *effects_; }
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -142,6 +145,7 @@ private:
     QList<QAction*> windowListActions_;
     std::unique_ptr<RecentFiles> recent_;
     TPreferences* preferences_ = nullptr;
+    PreferenceEffects* effects_ = nullptr;
 };
 
 } // namespace bv

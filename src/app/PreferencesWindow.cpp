@@ -1,28 +1,54 @@
 #include "app/PreferencesWindow.h"
 
+#include "document/EditorOptions.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace bv {
 
 TPreferences::TPreferences(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TPreferences"), QStringLiteral("Preferences")) {
-    auto* layout = new QVBoxLayout(this);
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("PreferenceList"));
+    auto* rows = new QVBoxLayout(list);
     for (const PreferenceSpec& spec : preferenceSpecs()) {
-        if (spec.kind != PreferenceSpec::Kind::Flag) continue;
-        auto* box = new QCheckBox(spec.caption, this);
-        box->setObjectName(spec.key);
-        layout->addWidget(box);
-        flags_.insert(spec.key, box);
+        if (spec.kind == PreferenceSpec::Kind::Flag) {
+            auto* box = new QCheckBox(spec.caption, list);
+            box->setObjectName(spec.key);
+            rows->addWidget(box);
+            flags_.insert(spec.key, box);
+        } else if (spec.kind == PreferenceSpec::Kind::Font) {
+            auto* b = new QPushButton(list);
+            b->setObjectName(spec.key);
+            b->setAutoDefault(false);
+            rows->addWidget(b, 0, Qt::AlignLeft);
+            fonts_.insert(spec.key, b);
+            connect(b, &QPushButton::clicked, this,
+                    guarded([this, key = spec.key] { FontButtonClick(key); }));
+        }
     }
+    rows->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PreferenceScroll"));
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as the list while it is short; it scrolls once it is longer than that.
+    scroll->setMinimumHeight(std::min(list->sizeHint().height(), 420));
+    scroll->setMinimumWidth(list->sizeHint().width() + 24);
+
     OkButton = makeButton(this, "OkButton", QStringLiteral("OK"), ButtonRole::Default);
     CancelButton = makeButton(this, "CancelButton", QStringLiteral("Cancel"));
-    layout->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttonRow({OkButton, CancelButton}));
     connect(OkButton, &QPushButton::clicked, this, guarded([this] { OkButtonClick(); }));
     connect(CancelButton, &QPushButton::clicked, this, guarded([this] { CancelButtonClick(); }));
@@ -32,6 +58,19 @@ TPreferences::TPreferences(QWidget* parent)
 void TPreferences::showValues() {
     for (auto it = flags_.cbegin(); it != flags_.cend(); ++it)
         it.value()->setChecked(Preferences::current().flag(it.key()));
+    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
+        fontValues_.insert(it.key(), Preferences::current().value(it.key()));
+        showFont(it.key());
+    }
+}
+
+void TPreferences::showFont(const QString& key) {
+    QString caption;
+    for (const PreferenceSpec& spec : preferenceSpecs())
+        if (spec.key == key) caption = spec.caption;
+    fonts_.value(key)->setText(caption + QStringLiteral(" (") +
+                               editorFontName(editorFontFrom(fontValues_.value(key))) +
+                               QLatin1Char(')'));
 }
 
 void TPreferences::showDialog() {
@@ -39,11 +78,21 @@ void TPreferences::showDialog() {
     ModelessDialog::showDialog();
 }
 
+void TPreferences::FontButtonClick(const QString& key) {
+    const EditorFont now = editorFontFrom(fontValues_.value(key));
+    const auto chosen = platform().chooseEditorFont(FontChoice{now.family, now.size, Qt::black});
+    if (!chosen) return;
+    fontValues_.insert(key, editorFontText(chosen->name, chosen->size));
+    showFont(key);
+}
+
 void TPreferences::OkButtonClick() {
     QHash<QString, QString> values;
     for (auto it = flags_.cbegin(); it != flags_.cend(); ++it)
         values.insert(it.key(),
                       it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (auto it = fontValues_.cbegin(); it != fontValues_.cend(); ++it)
+        values.insert(it.key(), it.value());
     hide();
     Preferences::current().apply(values);
 }

@@ -1,4 +1,6 @@
-// The preferences window: a check box for each preference that is on or off, OK and Cancel.
+// The preferences window: a check box for each preference that is on or off, a button for the
+// editor font, OK and Cancel. The list grows with the table of preferences and scrolls when it
+// is longer than the window.
 #pragma once
 
 #include "platform/ModelessDialog.h"
@@ -27,9 +29,13 @@ protected:
 private:
     void OkButtonClick();
     void CancelButtonClick();
+    void FontButtonClick(const QString& key);
     void showValues();
+    void showFont(const QString& key);
 
     QHash<QString, QCheckBox*> flags_;
+    QHash<QString, QPushButton*> fonts_;
+    QHash<QString, QString> fontValues_; // the font chosen for each font preference, until OK
 };
 
 } // namespace bv

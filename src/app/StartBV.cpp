@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Main.h"
+#include "app/PreferenceEffects.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -173,6 +174,7 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.FormAdd->setCompanions(f.Listboxs, f.XForms);
     f.Listboxs->setFormDialog(f.FormAdd);
     showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
+    main->preferenceEffects().reopenPages();
     return main;
 }
 

@@ -35,6 +35,7 @@ CharAttributes merged(CharAttributes base, const CharAttributes& change) {
     if (change.name) base.name = change.name;
     if (change.size) base.size = change.size;
     if (change.color) base.color = change.color;
+    if (change.bold) base.bold = change.bold;
     return base;
 }
 
@@ -46,7 +47,7 @@ void EditorStyles::apply(int style, const CharAttributes& own) {
     const QByteArray name = eff.name->toUtf8();
     sci_.data(Sci::SCI_STYLESETFONT, style, name.constData());
     sci_(Sci::SCI_STYLESETSIZE, style, *eff.size);
-    sci_(Sci::SCI_STYLESETBOLD, style, 1);
+    sci_(Sci::SCI_STYLESETBOLD, style, eff.bold.value_or(true) ? 1 : 0);
     sci_(Sci::SCI_STYLESETFORE, style, bgr(*eff.color));
     sci_(Sci::SCI_STYLESETBACK, style, bgr(QColor(Qt::white)));
 }

@@ -18,6 +18,9 @@ struct CharAttributes {
     std::optional<QString> name;
     std::optional<int> size;
     std::optional<QColor> color;
+    // Missing: bold, the program's own way of showing all text; the editor font preference may
+    // show the default text in the regular weight.
+    std::optional<bool> bold = std::nullopt;
     bool operator==(const CharAttributes&) const = default;
 };
 

@@ -212,13 +212,14 @@ qsizetype RichEdit::indexToBytes(qsizetype index) const {
 void RichEdit::replaceAll(const QByteArray& bytes) {
     // Wrapping is switched on only once the text is in place, so a large page is wrapped in
     // the background instead of blocking the window while every line is laid out.
+    const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
     sci_(SCI_CLEARALL);
     // The buffer is made the text's size at once instead of growing while the text goes in.
     sci_(SCI_ALLOCATE, bytes.size() + 1);
     sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
     sci_(SCI_SETEMPTYSELECTION, 0);
-    setWrapMode(WrapWord);
+    setWrapMode(wrap);
     sci_(SCI_SCROLLCARET);
     styled_ = false;
 }

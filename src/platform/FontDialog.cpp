@@ -3,15 +3,26 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace bv {
 
-FontDialog::FontDialog(const FontChoice& initial, QWidget* parent)
+QStringList FontDialog::listed(const QStringList& families, Purpose purpose) {
+    if (purpose != Purpose::EditorFont) return families;
+    QStringList fixed;
+    QStringList others;
+    for (const QString& f : families)
+        (QFontDatabase::isFixedPitch(f) ? fixed : others) << f;
+    return fixed + others;
+}
+
+FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpose)
     : QDialog(parent), family_(new QFontComboBox(this)), size_(new QSpinBox(this)),
       color_(new QPushButton(this)), sample_(new QLabel(QStringLiteral("AaBbYyZz <HTML>"), this)),
       chosen_(initial.color) {
@@ -28,7 +39,14 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Font:"), family_);
     form->addRow(QStringLiteral("&Size:"), size_);
-    form->addRow(QStringLiteral("&Color:"), color_);
+    if (purpose == Purpose::EditorFont) {
+        if (auto* model = qobject_cast<QStringListModel*>(family_->model()))
+            model->setStringList(listed(model->stringList(), purpose));
+        family_->setCurrentFont(QFont(initial.name));
+        color_->hide();
+    } else {
+        form->addRow(QStringLiteral("&Color:"), color_);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

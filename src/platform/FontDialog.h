@@ -15,7 +15,12 @@ namespace bv {
 class FontDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr);
+    // The editor's font is chosen without a colour, the fixed-width families first.
+    enum class Purpose { TextFont, EditorFont };
+    explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr,
+                        Purpose purpose = Purpose::TextFont);
+    // The families in the order the dialog lists them for a purpose.
+    static QStringList listed(const QStringList& families, Purpose purpose);
     FontChoice choice() const;
 
 private:

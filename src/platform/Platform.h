@@ -52,6 +52,9 @@ public:
     virtual std::optional<QString> saveFileName(const FileDialogSpec& spec) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+    // The font of the editor's text: the font dialog with the fixed-width families listed
+    // first, without a colour of its own (the answer's colour is the initial one).
+    virtual std::optional<FontChoice> chooseEditorFont(const FontChoice& initial) = 0;
     virtual bool printDialog(QPrinter& printer) = 0;
     virtual bool printerSetup(QPrinter& printer) = 0;
 

@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QStringList>
+
 namespace bv {
 
 namespace {
@@ -21,7 +23,26 @@ bool readable(const PreferenceSpec& spec, const QString& stored) {
 } // namespace
 
 const std::vector<PreferenceSpec>& preferenceSpecs() {
-    static const std::vector<PreferenceSpec> specs{};
+    using K = PreferenceSpec::Kind;
+    static const std::vector<PreferenceSpec> specs{
+        {QStringLiteral("HighlightSyntax"), QStringLiteral("Colour the HTML as I type"),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("LineNumbers"), QStringLiteral("Show line numbers"), QStringLiteral("0"),
+         K::Flag},
+        {QStringLiteral("StandardShortcuts"), QStringLiteral("Standard keyboard shortcuts"),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("WrapLines"), QStringLiteral("Wrap long lines"), QStringLiteral("1"),
+         K::Flag},
+        {QStringLiteral("TabbedDocuments"), QStringLiteral("Show documents as tabs"),
+         QStringLiteral("0"), K::Flag},
+        // Empty: the program's own font of the default text.
+        {QStringLiteral("EditorFont"), QStringLiteral("Editor font..."), QString(), K::Font},
+        {QStringLiteral("ReopenPages"), QStringLiteral("Open the same pages at the next start"),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("StatusDetails"),
+         QStringLiteral("Show line, column and encoding in the status line"), QStringLiteral("0"),
+         K::Flag},
+    };
     return specs;
 }
 
@@ -43,18 +64,23 @@ void Preferences::load() {
         const QString stored = file.readString(section(), spec.key, spec.defaultValue);
         values_.insert(spec.key, readable(spec, stored) ? stored : spec.defaultValue);
     }
+    emit changed();
 }
 
 void Preferences::apply(const QHash<QString, QString>& values) {
-    const IniFile file(SettingsFile);
-    bool any = false;
+    // The values are in force at once; a settings file that cannot be written is reported
+    // after that, and the preferences then last for this run only.
+    QStringList changedKeys;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (value(it.key()) == it.value()) continue;
-        file.writeString(section(), it.key(), it.value());
         values_.insert(it.key(), it.value());
-        any = true;
+        changedKeys << it.key();
     }
-    if (any) emit changed();
+    if (changedKeys.isEmpty()) return;
+    emit changed();
+    const IniFile file(SettingsFile);
+    for (const PreferenceSpec& spec : preferenceSpecs())
+        if (changedKeys.contains(spec.key)) file.writeString(section(), spec.key, value(spec.key));
 }
 
 void Preferences::reset() {

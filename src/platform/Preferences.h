@@ -12,7 +12,9 @@
 namespace bv {
 
 struct PreferenceSpec {
-    enum class Kind { Flag, Text };
+    // A flag is a check box; a font is a button that opens the font dialog and shows the
+    // font's name.
+    enum class Kind { Flag, Text, Font };
     QString key;     // the settings key, and the objectName of its control
     QString caption; // the control's caption
     QString defaultValue;

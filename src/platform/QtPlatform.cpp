@@ -206,6 +206,12 @@ std::optional<FontChoice> QtPlatform::chooseFont(const FontChoice& initial) {
     return dialog.choice();
 }
 
+std::optional<FontChoice> QtPlatform::chooseEditorFont(const FontChoice& initial) {
+    FontDialog dialog(initial, dialogParent(), FontDialog::Purpose::EditorFont);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}
+
 bool QtPlatform::printDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, dialogParent());
     return dialog.exec() == QDialog::Accepted;

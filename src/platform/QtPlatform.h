@@ -19,6 +19,7 @@ public:
     std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<FontChoice> chooseEditorFont(const FontChoice& initial) override;
     bool printDialog(QPrinter& printer) override;
     bool printerSetup(QPrinter& printer) override;
     bool openWithDesktop(const QString& path) override;

@@ -61,6 +61,11 @@ std::optional<FontChoice> ScriptedPlatform::chooseFont(const FontChoice& initial
     return take(fontAnswers);
 }
 
+std::optional<FontChoice> ScriptedPlatform::chooseEditorFont(const FontChoice& initial) {
+    calls.append({QStringLiteral("editorFont"), initial.name, {QString::number(initial.size)}});
+    return take(fontAnswers);
+}
+
 bool ScriptedPlatform::printDialog(QPrinter& printer) {
     calls.append({QStringLiteral("print"), {}, {}});
     return printAnswer ? printAnswer(printer) : false;

@@ -13,7 +13,7 @@ class ScriptedPlatform : public Platform {
 public:
     struct Call {
         QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
-                      // "print", "printerSetup", "desktop", "start", "help", "wait"
+                      // "editorFont", "print", "printerSetup", "desktop", "start", "help", "wait"
         QString text;
         QStringList arguments;
     };
@@ -51,6 +51,8 @@ public:
     std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    // Recorded as "editorFont"; answered from fontAnswers.
+    std::optional<FontChoice> chooseEditorFont(const FontChoice& initial) override;
     bool printDialog(QPrinter& printer) override;
     bool printerSetup(QPrinter& printer) override;
     bool openWithDesktop(const QString& path) override;

@@ -1,0 +1,212 @@
+#include "app/PreferenceEffects.h"
+
+#include "app/Main.h"
+#include "document/ChildWeb.h"
+#include "document/EditorOptions.h"
+#include "document/HtmlColouring.h"
+#include "platform/Error.h"
+#include "platform/Preferences.h"
+#include "platform/SettingsFile.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+
+namespace bv {
+
+namespace {
+
+const QString HighlightSyntax = QStringLiteral("HighlightSyntax");
+const QString LineNumbers = QStringLiteral("LineNumbers");
+const QString StandardShortcuts = QStringLiteral("StandardShortcuts");
+const QString WrapLines = QStringLiteral("WrapLines");
+const QString TabbedDocuments = QStringLiteral("TabbedDocuments");
+const QString EditorFontKey = QStringLiteral("EditorFont");
+const QString ReopenPages = QStringLiteral("ReopenPages");
+const QString StatusDetails = QStringLiteral("StatusDetails");
+
+// The preferences that each editor applies for itself.
+const QStringList EditorKeys{HighlightSyntax, LineNumbers, WrapLines, EditorFontKey};
+
+// The menu items that take the platform's standard keys.
+const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>>& standardKeys() {
+    using K = QKeySequence;
+    static const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>> keys{
+        {"Newweb1", {K::New}},
+        {"Openweb1", {K::Open}},
+        {"Saveweb1", {K::Save}},
+        {"Savewebas1", {K::SaveAs}},
+        {"Printweb1", {K::Print}},
+        {"Closeweb1", {K::Close}},
+        {"ExitBranvel1", {K::Quit}},
+        {"Undo1", {K::Undo}},
+        {"Cut1", {K::Cut}},
+        {"Copy1", {K::Copy}},
+        {"Paste1", {K::Paste}},
+        {"Selectall1", {K::SelectAll}},
+        // The Find text dialog holds the search on: Find and Find next both show it.
+        {"Findtext1", {K::Find, K::FindNext}},
+        {"Showhelp1", {K::HelpContents}},
+    };
+    return keys;
+}
+
+QList<QKeySequence> bindings(const std::vector<QKeySequence::StandardKey>& keys) {
+    QList<QKeySequence> out;
+    for (const QKeySequence::StandardKey k : keys)
+        for (const QKeySequence& s : QKeySequence::keyBindings(k))
+            if (!out.contains(s)) out << s;
+    return out;
+}
+
+QString defaultOf(const QString& key) {
+    for (const PreferenceSpec& s : preferenceSpecs())
+        if (s.key == key) return s.defaultValue;
+    return {};
+}
+
+} // namespace
+
+PreferenceEffects::PreferenceEffects(TFrameForm& main) : QObject(&main), main_(main) {
+    for (const PreferenceSpec& s : preferenceSpecs())
+        applied_.insert(s.key, s.defaultValue);
+    connect(&Preferences::current(), &Preferences::changed, this,
+            guarded([this] { applyChanges(); }));
+    connect(main.mdiArea(), &QMdiArea::subWindowActivated, this,
+            guarded([this] { updateStatusDetails(); }));
+    applyChanges();
+}
+
+void PreferenceEffects::applyToEditor(RichEdit& editor, const QString& key, const QString& value) {
+    const bool on = value == QLatin1String("1");
+    if (key == HighlightSyntax) HtmlColouring::setEnabled(editor, on);
+    if (key == LineNumbers) LineNumberMargin::setEnabled(editor, on);
+    if (key == WrapLines && lineWrapping(editor) != on) setLineWrapping(editor, on);
+    if (key == EditorFontKey) setEditorFont(editor, editorFontFrom(value));
+}
+
+void PreferenceEffects::documentCreated(TEditForm& doc) {
+    RichEdit& editor = *doc.Editor;
+    for (const QString& key : EditorKeys) {
+        const QString value = Preferences::current().value(key);
+        if (value != defaultOf(key)) applyToEditor(editor, key, value);
+    }
+    const auto update = guarded([this] { updateStatusDetails(); });
+    connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, this, update);
+    connect(&editor, &QsciScintilla::modificationChanged, this, update);
+}
+
+void PreferenceEffects::applyChanges() {
+    const Preferences& now = Preferences::current();
+    QStringList changed;
+    for (auto it = applied_.begin(); it != applied_.end(); ++it) {
+        const QString value = now.value(it.key());
+        if (value == it.value()) continue;
+        it.value() = value;
+        changed << it.key();
+    }
+    for (const QString& key : changed) {
+        const QString value = now.value(key);
+        if (EditorKeys.contains(key))
+            for (TEditForm* d : main_.documents())
+                applyToEditor(*d->Editor, key, value);
+        const bool on = value == QLatin1String("1");
+        if (key == StandardShortcuts) applyShortcuts(on);
+        if (key == TabbedDocuments) applyTabs(on);
+        if (key == StatusDetails) applyStatusDetails(on);
+    }
+}
+
+void PreferenceEffects::applyShortcuts(bool on) {
+    for (const auto& [name, keys] : standardKeys()) {
+        QAction* a = main_.action(QLatin1String(name));
+        if (a == nullptr) continue;
+        a->setShortcuts(on ? bindings(keys) : QList<QKeySequence>());
+        // The program's own items answer no keys while the menu is closed.
+        a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+    delete nextWindow_;
+    delete previousWindow_;
+    if (!on) return;
+    auto make = [this](const char* name, QKeySequence::StandardKey key, void (QMdiArea::*go)()) {
+        auto* a = new QAction(&main_);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcuts(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        main_.addAction(a);
+        connect(a, &QAction::triggered, this, guarded([this, go] { (main_.mdiArea()->*go)(); }));
+        return a;
+    };
+    nextWindow_ = make("NextWindow", QKeySequence::NextChild, &QMdiArea::activateNextSubWindow);
+    previousWindow_ =
+        make("PreviousWindow", QKeySequence::PreviousChild, &QMdiArea::activatePreviousSubWindow);
+}
+
+void PreferenceEffects::applyTabs(bool on) {
+    QMdiArea* area = main_.mdiArea();
+    area->setTabsClosable(true);
+    area->setTabsMovable(true);
+    area->setViewMode(on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+}
+
+void PreferenceEffects::applyStatusDetails(bool on) {
+    if (StatusPanel2 == nullptr) {
+        if (!on) return;
+        StatusPanel2 = new QLabel(main_.statusBar());
+        StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+        StatusPanel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusPanel2->setMinimumWidth(StatusPanel2->fontMetrics().horizontalAdvance(
+            QStringLiteral("Ln 99999, Col 999   UTF-8 with BOM   CRLF   Modified")));
+        main_.statusBar()->addWidget(StatusPanel2);
+    }
+    StatusPanel2->setVisible(on);
+    updateStatusDetails();
+}
+
+void PreferenceEffects::updateStatusDetails() {
+    if (StatusPanel2 == nullptr || !StatusPanel2->isVisibleTo(main_.statusBar())) return;
+    TEditForm* doc = main_.activeDocument();
+    StatusPanel2->setText(doc != nullptr ? statusDetailsOf(*doc->Editor) : QString());
+}
+
+// ---- open pages ----
+
+void PreferenceEffects::programEnds() {
+    if (!Preferences::current().flag(ReopenPages)) return;
+    const IniFile file(SettingsFile);
+    int n = 0;
+    for (TEditForm* d : main_.documents()) {
+        const QString path = d->caption();
+        if (isUntitledCaption(path) || !QFileInfo(path).isFile()) continue;
+        ++n;
+        file.writeString(openPagesSection(), QStringLiteral("File%1").arg(n), path);
+        file.writeString(openPagesSection(), QStringLiteral("Line%1").arg(n),
+                         QString::number(caretLine(*d->Editor)));
+    }
+    file.writeString(openPagesSection(), QStringLiteral("Count"), QString::number(n));
+}
+
+void PreferenceEffects::reopenPages() {
+    if (!Preferences::current().flag(ReopenPages)) return;
+    const IniFile file(SettingsFile);
+    const int count = file.readString(openPagesSection(), QStringLiteral("Count"), {}).toInt();
+    for (int i = 1; i <= count; ++i) {
+        const QString path =
+            file.readString(openPagesSection(), QStringLiteral("File%1").arg(i), {});
+        // A page removed since is left out without a word; one that cannot be read is reported.
+        if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+        guard([&] {
+            main_.openFiles({path});
+            const qsizetype line =
+                file.readString(openPagesSection(), QStringLiteral("Line%1").arg(i), {})
+                    .toLongLong();
+            if (TEditForm* d = main_.activeDocument(); d != nullptr && line > 1)
+                goToLine(*d->Editor, line);
+        });
+    }
+}
+
+} // namespace bv

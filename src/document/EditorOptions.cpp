@@ -1,0 +1,148 @@
+#include "document/EditorOptions.h"
+
+#include "document/RichEdit.h"
+#include "platform/Error.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace bv {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int NumberMargin = 0;
+
+int digitsOf(qsizetype n) {
+    int d = 1;
+    for (; n >= 10; n /= 10)
+        ++d;
+    return d;
+}
+
+} // namespace
+
+// ---- line numbers ----
+
+LineNumberMargin::LineNumberMargin(RichEdit* editor) : QObject(editor), editor_(editor) {
+    setObjectName(QStringLiteral("LineNumberMargin"));
+    editor->control()(Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_NUMBER);
+    editor->viewport()->installEventFilter(this);
+    fit();
+}
+
+LineNumberMargin::~LineNumberMargin() = default;
+
+void LineNumberMargin::setEnabled(RichEdit& editor, bool on) {
+    LineNumberMargin* present = of(editor);
+    if (on && present == nullptr) new LineNumberMargin(&editor);
+    if (on || present == nullptr) return;
+    editor.viewport()->removeEventFilter(present);
+    editor.control()(Sci::SCI_SETMARGINWIDTHN, NumberMargin, 0);
+    delete present;
+}
+
+LineNumberMargin* LineNumberMargin::of(const RichEdit& editor) {
+    return editor.findChild<LineNumberMargin*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void LineNumberMargin::fit() {
+    const ScintillaCalls& sci = editor_->control();
+    const int digits = digitsOf(sci(Sci::SCI_GETLINECOUNT));
+    if (digits == digits_) return;
+    digits_ = digits;
+    // Room for the widest number and a little space on either side.
+    const QByteArray widest(digits + 1, '9');
+    const qsizetype width = sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, widest.constData());
+    sci(Sci::SCI_SETMARGINWIDTHN, NumberMargin, width + 4);
+}
+
+bool LineNumberMargin::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Paint && watched == editor_->viewport()) guard([this] { fit(); });
+    return false;
+}
+
+// ---- wrapping ----
+
+void setLineWrapping(RichEdit& editor, bool wrap) {
+    const ScintillaCalls& sci = editor.control();
+    editor.setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    // Unwrapped, the scroll bar reaches as far as the longest line shown so far.
+    sci(Sci::SCI_SETSCROLLWIDTH, 1);
+    sci(Sci::SCI_SETSCROLLWIDTHTRACKING, wrap ? 0 : 1);
+    sci(Sci::SCI_SETHSCROLLBAR, wrap ? 0 : 1);
+}
+
+bool lineWrapping(const RichEdit& editor) {
+    return editor.wrapMode() != QsciScintilla::WrapNone;
+}
+
+// ---- font ----
+
+EditorFont editorFontFrom(const QString& stored) {
+    const qsizetype comma = stored.lastIndexOf(QLatin1Char(','));
+    bool number = false;
+    const int size = comma > 0 ? stored.mid(comma + 1).trimmed().toInt(&number) : 0;
+    if (!number || size < 1 || size > 400 || stored.left(comma).trimmed().isEmpty())
+        return EditorFont{QStringLiteral("MS Sans Serif"), 8, true};
+    return EditorFont{stored.left(comma).trimmed(), size, false};
+}
+
+QString editorFontText(const QString& family, int size) {
+    return family + QLatin1Char(',') + QString::number(size);
+}
+
+QString editorFontName(const EditorFont& font) {
+    return QStringLiteral("%1, %2 pt").arg(font.family).arg(font.size);
+}
+
+void setEditorFont(RichEdit& editor, const EditorFont& font) {
+    CharAttributes change;
+    change.name = font.family;
+    change.size = font.size;
+    change.bold = font.bold;
+    editor.setDefAttributes(change);
+}
+
+// ---- caret ----
+
+qsizetype caretLine(const RichEdit& editor) {
+    const ScintillaCalls& sci = editor.control();
+    return sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETCURRENTPOS)) + 1;
+}
+
+void goToLine(RichEdit& editor, qsizetype line) {
+    const ScintillaCalls& sci = editor.control();
+    const qsizetype last = sci(Sci::SCI_GETLINECOUNT) - 1;
+    sci(Sci::SCI_GOTOLINE, std::clamp<qsizetype>(line - 1, 0, last));
+}
+
+// ---- status ----
+
+QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format, bool modified) {
+    QString encoding = QStringLiteral("Windows-1252");
+    if (format.encoding == Encoding::Utf8)
+        encoding =
+            format.byteOrderMark ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
+    const QString breaks = format.lineBreak == LineBreak::CRLF ? QStringLiteral("CRLF")
+                           : format.lineBreak == LineBreak::LF ? QStringLiteral("LF")
+                                                               : QStringLiteral("CR");
+    QString out =
+        QStringLiteral("Ln %1, Col %2   %3   %4").arg(line).arg(column).arg(encoding, breaks);
+    if (modified) out += QStringLiteral("   Modified");
+    return out;
+}
+
+QString statusDetailsOf(const RichEdit& editor) {
+    const ScintillaCalls& sci = editor.control();
+    const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
+    const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, caret);
+    const qsizetype lineStart = sci(Sci::SCI_POSITIONFROMLINE, line);
+    // Columns count characters, one for each whatever its bytes.
+    const qsizetype column = sci(Sci::SCI_COUNTCHARACTERS, lineStart, caret);
+    return statusDetails(line + 1, column + 1, editor.format(), editor.modified());
+}
+
+} // namespace bv

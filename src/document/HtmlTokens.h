@@ -1,0 +1,48 @@
+// The pieces of a page's HTML that the live colouring paints: a tokenizer over the page's UTF-8
+// bytes that goes through them once, from the start of any line on, given the state that line
+// begins in. Every byte it looks for is ASCII, so it never stops inside a character.
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <vector>
+
+namespace bv {
+
+enum class HtmlToken : std::uint8_t {
+    Tag,                // "<NAME", "</NAME", ">", "/>", "<!DOCTYPE"
+    AttributeName,      // NAME in <A NAME=...>
+    AttributeValue,     // the value with its quotes
+    CharacterReference, // &amp; &#169; &#xA9;
+    Comment,            // <!-- ... --> whole
+    Script,             // the text between <SCRIPT ...> and </SCRIPT>
+    Style,              // the text between <STYLE ...> and </STYLE>
+};
+constexpr int HtmlTokenKinds = 7;
+
+struct HtmlSpan {
+    qsizetype start = 0; // from the start of the text scanned
+    qsizetype length = 0;
+    HtmlToken kind = HtmlToken::Tag;
+    bool operator==(const HtmlSpan&) const = default;
+};
+
+// Where the tokenizer stands between two lines, as a small number (it fits a line state of the
+// editor control); 0 is plain text, the state at the start of every page.
+using HtmlState = int;
+constexpr HtmlState HtmlTextState = 0;
+
+struct HtmlScan {
+    std::vector<HtmlSpan> spans; // in text order, none overlapping, neighbours of one kind joined
+    // The state at the start of each line that begins inside the text, in order: after each
+    // LF, and after each CR that no LF follows.
+    std::vector<HtmlState> lineStates;
+    HtmlState end = HtmlTextState; // the state after the text's last byte
+};
+
+// Tokenizes a text that begins in the given state, in one pass. A text should end at the end
+// of a line or of the page: a CR as its last byte counts as a line break.
+HtmlScan scanHtml(QByteArrayView text, HtmlState start);
+
+} // namespace bv
