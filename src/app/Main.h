@@ -49,6 +49,8 @@ class TXImages1;
 class TXImages2;
 class TTagslist;
 class TPreferences;
+class SearchBar;
+class TGotoLine;
 
 // Every window the program creates once at start-up, in the order they are created.
 struct Forms {
@@ -116,6 +118,10 @@ public:
     RecentFiles& recentFiles() { return *recent_; }
     // The preferences window, made when it is first needed.
     TPreferences& preferencesWindow();
+    // The search bar at the foot of the document area.
+    SearchBar& searchBar() { return *searchBar_; }
+    // The go to line dialog, made when it is first needed.
+    TGotoLine& gotoLineWindow();
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -138,6 +144,9 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
+    void buildShortcuts();
+    // Gives the commands their standard keys while the preference is on, and none otherwise.
+    void applyShortcuts();
     void refreshWindowMenu();
     void showHint(const QString& hint);
 
@@ -148,6 +157,8 @@ private:
     QList<QAction*> windowListActions_;
     std::unique_ptr<RecentFiles> recent_;
     TPreferences* preferences_ = nullptr;
+    SearchBar* searchBar_;
+    TGotoLine* gotoLine_ = nullptr;
 };
 
 } // namespace bv

@@ -3,10 +3,15 @@
 
 #include "platform/ModelessDialog.h"
 
+#include <QStringList>
+
 class QListWidget;
 class QPushButton;
 
 namespace bv {
+
+// The names of the tags the list offers, once each, as they are written there.
+QStringList tagListNames();
 
 class TTagslist : public ModelessDialog {
     Q_OBJECT

@@ -21,7 +21,13 @@ bool readable(const PreferenceSpec& spec, const QString& stored) {
 } // namespace
 
 const std::vector<PreferenceSpec>& preferenceSpecs() {
-    static const std::vector<PreferenceSpec> specs{};
+    static const std::vector<PreferenceSpec> specs{
+        {QStringLiteral("AutoCloseTags"), QStringLiteral("Close tags as I type"),
+         QStringLiteral("0")},
+        {QStringLiteral("CompleteTags"), QStringLiteral("Offer tag and attribute names"),
+         QStringLiteral("0")},
+        {QStringLiteral("MatchTags"), QStringLiteral("Mark the matching tag"), QStringLiteral("0")},
+    };
     return specs;
 }
 
