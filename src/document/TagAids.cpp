@@ -79,12 +79,29 @@ void TagAids::charAdded(int ch) {
     const ScintillaCalls& sci = editor_->control();
     const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
     if (caret != sci(Sci::SCI_GETANCHOR)) return;
+    if (typedOver(ch, caret)) return;
     if (ch == '>' && on("AutoCloseTags"))
         closeStartTag(caret);
     else if (ch == '/' && on("AutoCloseTags"))
         completeEndTag(caret);
     else if (((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) && on("CompleteTags"))
         offerNames(caret);
+}
+
+bool TagAids::typedOver(int ch, qsizetype caret) {
+    if (!completed_) return false;
+    Completed& c = *completed_;
+    const auto same = [](int a, char b) {
+        return QChar::toUpper(static_cast<char32_t>(a)) ==
+               QChar::toUpper(static_cast<char32_t>(static_cast<unsigned char>(b)));
+    };
+    if (caret - 1 != c.end || c.typed >= c.text.size() || !same(ch, c.text[c.typed])) {
+        completed_.reset();
+        return false;
+    }
+    editor_->control()(Sci::SCI_DELETERANGE, caret - 1, 1);
+    if (++c.typed == c.text.size()) completed_.reset();
+    return true;
 }
 
 void TagAids::closeStartTag(qsizetype caret) {
@@ -102,6 +119,7 @@ void TagAids::completeEndTag(qsizetype caret) {
     const std::optional<QByteArray> name = elementToClose(w.text, w.text.size());
     if (!name) return;
     editor_->insertRaw(QString::fromUtf8(*name + '>'));
+    completed_ = Completed{*name + '>', caret + name->size() + 1, 0};
 }
 
 void TagAids::offerNames(qsizetype caret) {

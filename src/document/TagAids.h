@@ -36,6 +36,15 @@ private:
     void clearPartner();
 
     RichEdit* editor_;
+    // The name and ">" that completed an end tag, which the user may go on typing: those
+    // characters, typed right behind it, are taken as already there.
+    struct Completed {
+        QByteArray text;
+        qsizetype end = 0; // behind the completion and what was typed over so far
+        qsizetype typed = 0;
+    };
+    std::optional<Completed> completed_;
+    bool typedOver(int ch, qsizetype caret);
     // The tag marked and its partner: the start and end of each.
     std::optional<std::array<qsizetype, 4>> marked_;
 };
