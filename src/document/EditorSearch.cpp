@@ -55,6 +55,7 @@ void selectBytes(RichEdit& editor, qsizetype start, qsizetype end) {
 void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,
                        const QByteArray& pieces) {
     const ScintillaCalls& sci = editor.control();
+    const CaretLineLayoutOnly layouts(sci);
     for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
         sci(Sci::SCI_SETTARGETRANGE, it->start, it->start + it->length);
         sci.data(Sci::SCI_REPLACETARGET, it->size, pieces.constData() + it->from);
