@@ -138,10 +138,13 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                                                               action(QStringLiteral("RFile41"))},
                                       action(QStringLiteral("N14")), *this);
     setDocumentHost(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow* w) {
+    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([](QMdiSubWindow* w) {
                 if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
-                searchBar_->refreshMarks();
             }));
+    // The search bar's marks follow the active document; the bar is the receiver, since the
+    // document area announces activations while the main window is being destroyed.
+    connect(mdi_, &QMdiArea::subWindowActivated, searchBar_,
+            guarded([bar = searchBar_] { bar->refreshMarks(); }));
     // A document window is activated again when the input focus comes back to it from
     // another window of the program, such as a dialog.
     connect(qApp, &QApplication::focusChanged, this, guarded([this](QWidget* old, QWidget* now) {
