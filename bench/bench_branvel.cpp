@@ -20,6 +20,7 @@
 #include "app/StartBV.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
+#include "commands/SearchBar.h"
 #include "dialogs/elements/Bullets.h"
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/Table.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +47,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -873,6 +876,44 @@ void Bench::measureCommands(const Page& p, int column) {
             return editor().selStart() == p.text.lastIndexOf(LastWord) &&
                    editor().selLength() == LastWord.size();
         });
+
+    // The search bar: a regular expression with groups replaced everywhere (one undo step), and
+    // the next match from the caret at the start when the only one is at the very end.
+    bv::SearchBar& bar = main_->searchBar();
+    const auto search = [&](const QString& find, bool regex) {
+        trigger("Searchbar1");
+        bar.FindText->setText(find);
+        bar.MatchCase->setChecked(true);
+        bar.RegularExpression->setChecked(regex);
+    };
+    const QString cellPattern = QStringLiteral("CLASS=\"price\">(\\d+),(\\d+)<");
+    const QString cellWith = QStringLiteral("CLASS=\"cost\">$1.$2<");
+    const QRegularExpression cellExpression(cellPattern);
+    measure(
+        QStringLiteral("Replace all, regular expression"), load,
+        [&] {
+            search(cellPattern, true);
+            bar.ReplaceText->setText(cellWith);
+            bar.ReplaceAll->click();
+        },
+        [&] {
+            return editor().text() ==
+                   QString(p.text).replace(cellExpression,
+                                           QStringLiteral("CLASS=\"cost\">\\1.\\2<"));
+        },
+        QStringLiteral("%1 matches").arg(p.text.count(QStringLiteral("CLASS=\"price\""))));
+    measure(
+        QStringLiteral("Find next, at the end"), loadAt(0),
+        [&] {
+            search(LastWord, false);
+            bar.Next->click();
+        },
+        [&] {
+            return editor().selStart() == p.text.lastIndexOf(LastWord) &&
+                   editor().selLength() == LastWord.size();
+        });
+    bar.CloseBarClick();
+    settle();
 
     measure(
         QStringLiteral("Background color"), loadAt(middle),

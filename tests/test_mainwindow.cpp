@@ -94,7 +94,10 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
-    {"&Options", {"-", "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
+    {"&Options",
+     {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
+      "Gotoline1|Go to line...|Move to a line by its number", "-",
+      "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 
 // Items that stay usable with no document window open.

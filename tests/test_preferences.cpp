@@ -5,6 +5,7 @@
 #include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "commands/Findtext.h"
+#include "commands/SearchBar.h"
 #include "document/EditorOptions.h"
 #include "document/HtmlColouring.h"
 #include "platform/Preferences.h"
@@ -373,7 +374,7 @@ private slots:
             {"ExitBranvel1", QKeySequence::Quit}, {"Undo1", QKeySequence::Undo},
             {"Cut1", QKeySequence::Cut},          {"Copy1", QKeySequence::Copy},
             {"Paste1", QKeySequence::Paste},      {"Selectall1", QKeySequence::SelectAll},
-            {"Findtext1", QKeySequence::Find},    {"Showhelp1", QKeySequence::HelpContents}};
+            {"Showhelp1", QKeySequence::HelpContents}};
         choose(p, {{"StandardShortcuts", true}});
         for (const auto& [name, key] : items) {
             QAction* a = p.action(name);
@@ -384,8 +385,8 @@ private slots:
                 QVERIFY2(a->shortcuts().contains(k), qPrintable(name));
             QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
         }
-        QVERIFY(
-            p.action(QStringLiteral("Findtext1"))->shortcuts().contains(QKeySequence(Qt::Key_F3)));
+        // Find is the search bar's: the described dialog keeps no key.
+        QVERIFY(p.action(QStringLiteral("Findtext1"))->shortcuts().isEmpty());
         // Off again: no item has a key.
         choose(p, {{"StandardShortcuts", false}});
         for (const auto& [name, key] : items) {
@@ -414,7 +415,8 @@ private slots:
         QTest::keyClick(&p.editor(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(p.active(), p.main().documents().last());
         QTest::keyClick(&p.editor(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(p.main().forms.Find->isVisible());
+        QVERIFY(p.main().searchBar().isVisible());
+        QVERIFY(!p.main().forms.Find->isVisible());
     }
 
     // ---- documents as tabs ----

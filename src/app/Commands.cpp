@@ -6,8 +6,10 @@
 #include "app/Recent.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
+#include "commands/GotoLine.h"
 #include "commands/Markup.h"
 #include "commands/Replaces.h"
+#include "commands/SearchBar.h"
 #include "commands/Taglist.h"
 #include "commands/char2.h"
 #include "dialogs/elements/BackImage.h"
@@ -160,6 +162,25 @@ template <Qt::ToolBarArea Area> void placeTagsBar(TFrameForm& f) {
         ->setChecked(true);
 }
 
+// The search bar, with the focus in its find field or in its replace field.
+template <bool Replacing> void searchBar(TFrameForm& f) {
+    f.searchBar().showBar(Replacing);
+}
+
+// The next or previous match of the search bar's text, the bar shown.
+template <bool Forward> void findAgain(TFrameForm& f) {
+    SearchBar& bar = f.searchBar();
+    if (bar.isHidden()) bar.showBar();
+    if (Forward)
+        bar.NextClick();
+    else
+        bar.PreviousClick();
+}
+
+void goToLine(TFrameForm& f) {
+    f.gotoLineWindow().showDialog();
+}
+
 void preferences(TFrameForm& f) {
     f.preferencesWindow().showDialog();
 }
@@ -287,6 +308,10 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Replacetext2", "Replace text", "Replace text", show<&Forms::Replace>, true},
           {"Findtext1", "Find text", "Find text", show<&Forms::Find>, true},
           Sep,
+          {"Searchbar1", "Search bar", "Find and replace from the caret, with options",
+           searchBar<false>, true},
+          {"Gotoline1", "Go to line...", "Move to a line by its number", goToLine, true},
+          Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},
         {"Window1",
@@ -382,6 +407,17 @@ const std::vector<ToolButtonSpec>& tagsBarButtons() {
         {"Underline", "Underline tag", wrap<Underline>, false},
     };
     return buttons;
+}
+
+const std::vector<ShortcutSpec>& standardShortcuts() {
+    static const std::vector<ShortcutSpec> keys{
+        {"Searchbar1", "Ctrl+F", nullptr},
+        {"Findnext1", "F3", findAgain<true>},
+        {"Findprevious1", "Shift+F3", findAgain<false>},
+        {"Replacebar1", "Ctrl+R;Ctrl+H", searchBar<true>},
+        {"Gotoline1", "Ctrl+G", nullptr},
+    };
+    return keys;
 }
 
 } // namespace bv

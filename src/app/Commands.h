@@ -32,11 +32,21 @@ struct ToolButtonSpec {
     bool wide; // a file bar button whose picture holds the command's word
 };
 
+// A key the standard shortcuts preference gives: the row names a menu item, or a command that
+// only a key runs (its own `run`), and its keys, alternatives separated by ";".
+struct ShortcutSpec {
+    const char* name; // objectName of the item, or of the main window's action for `run`
+    const char* keys; // in QKeySequence's portable text
+    Command run;      // nullptr: the menu item of that name
+};
+
 // The menu bar's menus, in order.
 const std::vector<MenuSpec>& mainMenus();
 // The submenus, each under the item of the same name.
 const std::vector<MenuSpec>& subMenus();
 const std::vector<ToolButtonSpec>& fileBarButtons();
 const std::vector<ToolButtonSpec>& tagsBarButtons();
+// The keys that the standard shortcuts preference switches on.
+const std::vector<ShortcutSpec>& standardShortcuts();
 
 } // namespace bv

@@ -7,8 +7,10 @@
 #include "app/Recent.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
+#include "commands/GotoLine.h"
 #include "commands/Markup.h"
 #include "commands/Replaces.h"
+#include "commands/SearchBar.h"
 #include "commands/Taglist.h"
 #include "commands/char2.h"
 #include "dialogs/elements/BackImage.h"
@@ -32,10 +34,12 @@
 #include "dialogs/structures/XForm.h"
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
+#include "document/TagAids.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -54,6 +58,7 @@
 #include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace bv {
 
@@ -115,8 +120,18 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     mdi_->setObjectName(QStringLiteral("DocumentArea"));
     mdi_->setBackground(QColor(0x80, 0x80, 0x80));
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
-    setCentralWidget(mdi_);
+    // The document area, with the search bar at its foot.
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mdi_, 1);
+    searchBar_ = new SearchBar(centre);
+    column->addWidget(searchBar_);
+    setCentralWidget(centre);
+    TagAids::setTagNames(tagListNames());
     buildMenus();
+    buildShortcuts();
     buildToolBars();
     buildStatusBar();
     recent_ =
@@ -129,6 +144,10 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([](QMdiSubWindow* w) {
                 if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
             }));
+    // The search bar's marks follow the active document; the bar is the receiver, since the
+    // document area announces activations while the main window is being destroyed.
+    connect(mdi_, &QMdiArea::subWindowActivated, searchBar_,
+            guarded([bar = searchBar_] { bar->refreshMarks(); }));
     // A document window is activated again when the input focus comes back to it from
     // another window of the program, such as a dialog.
     connect(qApp, &QApplication::focusChanged, this, guarded([this](QWidget* old, QWidget* now) {
@@ -221,6 +240,35 @@ void TFrameForm::buildMenus() {
             group->addAction(a);
         }
         action(QLatin1String(pair.first))->setChecked(true);
+    }
+}
+
+void TFrameForm::buildShortcuts() {
+    for (const ShortcutSpec& s : standardShortcuts()) {
+        if (s.run == nullptr) continue;
+        auto* a = new QAction(this);
+        a->setObjectName(QLatin1String(s.name));
+        connect(a, &QAction::triggered, this, guarded([this, run = s.run] { run(*this); }));
+        actions_.insert(a->objectName(), a);
+        documentCommands_ << a;
+    }
+    for (const ShortcutSpec& s : standardShortcuts())
+        addAction(action(QLatin1String(s.name)));
+    applyShortcuts();
+    connect(&Preferences::current(), &Preferences::changed, this,
+            guarded([this] { applyShortcuts(); }));
+}
+
+void TFrameForm::applyShortcuts() {
+    const bool on = Preferences::current().flag(QStringLiteral("StandardShortcuts"));
+    for (const ShortcutSpec& s : standardShortcuts()) {
+        QList<QKeySequence> keys;
+        if (on)
+            for (const QString& k : QString::fromLatin1(s.keys).split(QLatin1Char(';')))
+                keys << QKeySequence(k, QKeySequence::PortableText);
+        QAction* a = action(QLatin1String(s.name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
     }
 }
 
@@ -349,6 +397,7 @@ void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
 
 TEditForm* TFrameForm::createDocument() {
     auto* doc = new TEditForm;
+    new TagAids(doc->Editor);
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
     mdi_->addSubWindow(doc);
@@ -394,6 +443,11 @@ void TFrameForm::dropEvent(QDropEvent* e) {
 TPreferences& TFrameForm::preferencesWindow() {
     if (preferences_ == nullptr) preferences_ = new TPreferences(this);
     return *preferences_;
+}
+
+TGotoLine& TFrameForm::gotoLineWindow() {
+    if (gotoLine_ == nullptr) gotoLine_ = new TGotoLine(this);
+    return *gotoLine_;
 }
 
 // ---- File ----

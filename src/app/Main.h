@@ -50,6 +50,8 @@ class TXImages2;
 class TTagslist;
 class TPreferences;
 class PreferenceEffects;
+class SearchBar;
+class TGotoLine;
 
 // Every window the program creates once at start-up, in the order they are created.
 struct Forms {
@@ -119,6 +121,10 @@ public:
     TPreferences& preferencesWindow();
     // What the preferences do to this window and its document windows.
     PreferenceEffects& preferenceEffects() { return *effects_; }
+    // The search bar at the foot of the document area.
+    SearchBar& searchBar() { return *searchBar_; }
+    // The go to line dialog, made when it is first needed.
+    TGotoLine& gotoLineWindow();
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -135,6 +141,9 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
+    void buildShortcuts();
+    // Gives the commands their standard keys while the preference is on, and none otherwise.
+    void applyShortcuts();
     void refreshWindowMenu();
     void showHint(const QString& hint);
 
@@ -146,6 +155,8 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     TPreferences* preferences_ = nullptr;
     PreferenceEffects* effects_ = nullptr;
+    SearchBar* searchBar_;
+    TGotoLine* gotoLine_ = nullptr;
 };
 
 } // namespace bv

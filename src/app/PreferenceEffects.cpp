@@ -47,8 +47,7 @@ const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>
         {"Copy1", {K::Copy}},
         {"Paste1", {K::Paste}},
         {"Selectall1", {K::SelectAll}},
-        // The Find text dialog holds the search on: Find and Find next both show it.
-        {"Findtext1", {K::Find, K::FindNext}},
+        // Find, Find next and Find previous belong to the search bar (its own table of keys).
         {"Showhelp1", {K::HelpContents}},
     };
     return keys;

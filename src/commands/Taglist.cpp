@@ -114,6 +114,19 @@ const TagRow TagRows[] = {
 
 } // namespace
 
+QStringList tagListNames() {
+    QStringList names;
+    for (const TagRow& row : TagRows) {
+        const QString shown = QString::fromLatin1(row.shown);
+        qsizetype end = 1;
+        while (end < shown.size() && shown[end].isLetterOrNumber())
+            ++end;
+        if (end > 1 && shown[1].isLetter() && !names.contains(shown.mid(1, end - 1)))
+            names << shown.mid(1, end - 1);
+    }
+    return names;
+}
+
 TTagslist::TTagslist(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TTagslist"), QStringLiteral("List all HTML tags")),
       subscrib(named(new QListWidget(this), "subscrib")),

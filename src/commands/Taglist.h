@@ -4,7 +4,15 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include <QStringList>
+
+class QListWidget;
+class QPushButton;
+
 namespace bv {
+
+// The names of the tags the list offers, once each, as they are written there.
+QStringList tagListNames();
 
 class TTagslist : public ModelessDialog {
     Q_OBJECT

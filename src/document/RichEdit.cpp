@@ -394,18 +394,8 @@ void RichEdit::setSelAttributes(const CharAttributes& change) {
 }
 
 void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttributes& change) {
-    // Each restyled range makes the control drop the layout it keeps of every line, which over
-    // many ranges costs ranges times lines. Meanwhile only the caret line's layout is kept.
-    struct CaretLineLayoutOnly {
-        RichEdit* editor;
-        long kept;
-        explicit CaretLineLayoutOnly(RichEdit* e) : editor(e), kept(e->sci_(SCI_GETLAYOUTCACHE)) {
-            editor->sci_(SCI_SETLAYOUTCACHE, SC_CACHE_CARET);
-        }
-        ~CaretLineLayoutOnly() { editor->sci_(SCI_SETLAYOUTCACHE, kept); }
-        CaretLineLayoutOnly(const CaretLineLayoutOnly&) = delete;
-        CaretLineLayoutOnly& operator=(const CaretLineLayoutOnly&) = delete;
-    } layouts(this);
+    // Each restyled range makes the control drop the layout it keeps of every line.
+    const CaretLineLayoutOnly layouts(sci_);
     for (const ByteRange& r : ranges)
         restyle(r.start, r.length, change);
     styled_ = styled_ || !ranges.isEmpty();

@@ -32,4 +32,22 @@ private:
     const QsciScintillaBase* control_;
 };
 
+// While it lives, the control keeps the layout of the caret's line only. Every change of text or
+// style makes the control drop the layouts it keeps, one by one, and it keeps some for every
+// line of a large page: over many changes in a row that costs changes times lines.
+class CaretLineLayoutOnly {
+public:
+    explicit CaretLineLayoutOnly(const ScintillaCalls& sci)
+        : sci_(sci), kept_(sci(QsciScintillaBase::SCI_GETLAYOUTCACHE)) {
+        sci_(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_CARET);
+    }
+    ~CaretLineLayoutOnly() { sci_(QsciScintillaBase::SCI_SETLAYOUTCACHE, kept_); }
+    CaretLineLayoutOnly(const CaretLineLayoutOnly&) = delete;
+    CaretLineLayoutOnly& operator=(const CaretLineLayoutOnly&) = delete;
+
+private:
+    const ScintillaCalls& sci_;
+    qsizetype kept_;
+};
+
 } // namespace bv

@@ -42,6 +42,12 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
         {QStringLiteral("StatusDetails"),
          QStringLiteral("Show line, column and encoding in the status line"), QStringLiteral("0"),
          K::Flag},
+        {QStringLiteral("AutoCloseTags"), QStringLiteral("Close tags as I type"),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("CompleteTags"), QStringLiteral("Offer tag and attribute names"),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("MatchTags"), QStringLiteral("Mark the matching tag"), QStringLiteral("0"),
+         K::Flag},
     };
     return specs;
 }

@@ -1,0 +1,380 @@
+#include "commands/SearchBar.h"
+
+#include "document/ChildWeb.h"
+#include "document/DocumentHost.h"
+#include "document/EditorSearch.h"
+#include "platform/DialogFields.h"
+#include "platform/Error.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <thread>
+
+namespace bv {
+
+// Counts the matches of a search on a worker thread, on a copy of the page, and tells the
+// count and the place of one match among them. A newer count replaces an older one, which is
+// stopped and whose answer is dropped; the threads are waited for when the counter goes.
+class MatchCount : public QObject {
+public:
+    using Done = std::function<void(qsizetype total, qsizetype ordinal, const QString& error)>;
+
+    ~MatchCount() override {
+        for (auto& job : jobs_)
+            job->cancel = true;
+        for (auto& job : jobs_)
+            job->thread.join();
+    }
+
+    void start(const TextSearch& search, QByteArray text, qsizetype matchStart, Done done) {
+        forget();
+        reap();
+        auto job = std::make_unique<Job>();
+        Job* j = job.get();
+        const unsigned generation = generation_;
+        j->thread = std::thread([this, j, generation, search, text = std::move(text), matchStart,
+                                 done = std::move(done)] {
+            qsizetype total = 0;
+            qsizetype ordinal = 0;
+            QString error;
+            try {
+                search.forEach(
+                    text, 0, -1,
+                    [&](const TextMatch& m) {
+                        ++total;
+                        if (m.start <= matchStart) ordinal = total;
+                        return true;
+                    },
+                    &j->cancel);
+            } catch (const Error& e) {
+                error = e.message();
+            } catch (...) {
+                error = QStringLiteral("The matches could not be counted");
+            }
+            if (!j->cancel) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, total, ordinal, error, done] {
+                        guard([&] {
+                            if (generation == generation_) done(total, ordinal, error);
+                        });
+                    },
+                    Qt::QueuedConnection);
+            }
+            j->finished = true;
+        });
+        jobs_.push_back(std::move(job));
+    }
+
+    // Drops the answer of the count under way, and stops it.
+    void forget() {
+        ++generation_;
+        for (auto& job : jobs_)
+            job->cancel = true;
+    }
+
+private:
+    struct Job {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> finished{false};
+        std::thread thread;
+    };
+
+    // Waits for the threads that are done already, which costs nothing.
+    void reap() {
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if ((*it)->finished) {
+                (*it)->thread.join();
+                it = jobs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<Job>> jobs_;
+    unsigned generation_ = 0;
+};
+
+namespace {
+
+RichEdit* activeEditor() {
+    if (documentHost() == nullptr) return nullptr;
+    TEditForm* doc = documentHost()->activeDocument();
+    return doc != nullptr ? doc->Editor : nullptr;
+}
+
+const QString TopAgain = QStringLiteral("Continued from the top");
+const QString BottomAgain = QStringLiteral("Continued from the bottom");
+
+} // namespace
+
+SearchBar::SearchBar(QWidget* parent)
+    : QWidget(parent),
+      FindText(
+          makeEdit(this, "FindText", QStringLiteral("The text to find, or a regular expression"))),
+      ReplaceText(makeEdit(this, "ReplaceText",
+                           QStringLiteral("What replaces a match; with a regular expression "
+                                          "$1 or \\1 stands for its first group"))),
+      MatchCase(makeCheck(this, "MatchCase", QStringLiteral("Match case"),
+                          QStringLiteral("Find only text in the same case"))),
+      WholeWords(makeCheck(this, "WholeWords", QStringLiteral("Whole words"),
+                           QStringLiteral("Find only text that is not part of a longer word"))),
+      RegularExpression(makeCheck(this, "RegularExpression", QStringLiteral("Regular expression"),
+                                  QStringLiteral("Read the text to find as a regular expression"))),
+      Next(makeButton(this, "Next", QStringLiteral("Next"))),
+      Previous(makeButton(this, "Previous", QStringLiteral("Previous"))),
+      Replace(makeButton(this, "Replace", QStringLiteral("Replace"))),
+      ReplaceAll(makeButton(this, "ReplaceAll", QStringLiteral("Replace all"))),
+      CloseBar(makeButton(this, "CloseBar", QStringLiteral("Close"))),
+      Status(makeLabel(this, "Status", QString())), count_(std::make_unique<MatchCount>()) {
+    setObjectName(QStringLiteral("SearchBar"));
+    setHint(Next, QStringLiteral("Find the next match from the caret (Enter)"));
+    setHint(Previous, QStringLiteral("Find the match before the caret (Shift+Enter)"));
+    setHint(Replace, QStringLiteral("Replace the match found and find the next"));
+    setHint(ReplaceAll, QStringLiteral("Replace every match in the page"));
+    setHint(CloseBar, QStringLiteral("Close the search bar (Esc)"));
+    Status->setMinimumWidth(160);
+
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(makeLabel(this, "FindLabel", QStringLiteral("Find:")));
+    findRow->addWidget(FindText, 1);
+    findRow->addWidget(Previous);
+    findRow->addWidget(Next);
+    findRow->addWidget(MatchCase);
+    findRow->addWidget(WholeWords);
+    findRow->addWidget(RegularExpression);
+    findRow->addWidget(CloseBar);
+    auto* replaceRow = new QHBoxLayout;
+    replaceRow->addWidget(makeLabel(this, "ReplaceLabel", QStringLiteral("Replace with:")));
+    replaceRow->addWidget(ReplaceText, 1);
+    replaceRow->addWidget(Replace);
+    replaceRow->addWidget(ReplaceAll);
+    replaceRow->addWidget(Status, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addLayout(findRow);
+    layout->addLayout(replaceRow);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{FindText, ReplaceText, MatchCase, WholeWords,
+                                                      RegularExpression, Next, Previous, Replace,
+                                                      ReplaceAll, CloseBar})
+        w->installEventFilter(this);
+    connect(Next, &QPushButton::clicked, this, guarded([this] { NextClick(); }));
+    connect(Previous, &QPushButton::clicked, this, guarded([this] { PreviousClick(); }));
+    connect(Replace, &QPushButton::clicked, this, guarded([this] { ReplaceClick(); }));
+    connect(ReplaceAll, &QPushButton::clicked, this, guarded([this] { ReplaceAllClick(); }));
+    connect(CloseBar, &QPushButton::clicked, this, guarded([this] { CloseBarClick(); }));
+    // A changed search tells at once whether it can be read, and marks anew.
+    const auto changed = guarded([this] {
+        const TextSearch s = search();
+        setStatus(s.isValid() || s.isEmpty() ? QString() : s.error());
+        refreshMarks();
+    });
+    connect(FindText, &QLineEdit::textChanged, this, changed);
+    for (QCheckBox* box : {MatchCase, WholeWords, RegularExpression})
+        connect(box, &QCheckBox::toggled, this, changed);
+    hide();
+}
+
+SearchBar::~SearchBar() = default;
+
+TextSearch SearchBar::search() const {
+    return TextSearch(FindText->text(),
+                      SearchOptions{MatchCase->isChecked(), WholeWords->isChecked(),
+                                    RegularExpression->isChecked()});
+}
+
+void SearchBar::setStatus(const QString& text) {
+    count_->forget();
+    wrapNotice_ = false;
+    Status->setText(text);
+}
+
+void SearchBar::showBar(bool replacing) {
+    show();
+    QLineEdit* field = replacing ? ReplaceText : FindText;
+    field->setFocus(Qt::ShortcutFocusReason);
+    field->selectAll();
+    refreshMarks();
+}
+
+void SearchBar::CloseBarClick() {
+    setStatus(QString());
+    hide();
+    if (documentHost() != nullptr)
+        for (TEditForm* d : documentHost()->documents())
+            SearchMarks::of(*d->Editor).stop();
+    if (RichEdit* e = activeEditor()) e->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchBar::refreshMarks() {
+    if (isHidden() || documentHost() == nullptr) return;
+    const TextSearch s = search();
+    for (TEditForm* d : documentHost()->documents()) {
+        SearchMarks& marks = SearchMarks::of(*d->Editor);
+        if (s.isValid())
+            marks.follow(s);
+        else
+            marks.stop();
+    }
+}
+
+void SearchBar::NextClick() {
+    find(true);
+}
+
+void SearchBar::PreviousClick() {
+    find(false);
+}
+
+namespace {
+
+// The next or previous match from a selection, wrapping round the page's end; `wrapped` tells
+// whether it did.
+std::optional<TextMatch> findFrom(const TextSearch& s, QByteArrayView text, ByteRange from,
+                                  bool forward, QString& wrapped) {
+    std::optional<TextMatch> m;
+    if (forward) {
+        const qsizetype end = from.start + from.length;
+        m = s.next(text, end, -1, from.length == 0);
+        if (!m && (m = s.next(text, 0, end))) wrapped = TopAgain;
+    } else {
+        m = s.previous(text, from.start);
+        if (!m && (m = s.previous(text, text.size() + 1, from.start))) wrapped = BottomAgain;
+    }
+    return m;
+}
+
+} // namespace
+
+void SearchBar::find(bool forward) {
+    const TextSearch s = search();
+    RichEdit* e = activeEditor();
+    if (s.isEmpty() || e == nullptr) return setStatus(QString());
+    if (!s.isValid()) return setStatus(s.error());
+    QString wrapped;
+    std::optional<TextMatch> m;
+    try {
+        m = findFrom(s, e->utf8(), selectedBytes(*e), forward, wrapped);
+    } catch (const Error& error) {
+        return setStatus(error.message());
+    }
+    if (!m) return setStatus(QStringLiteral("Not found"));
+    showMatch(*e, *m, wrapped);
+}
+
+void SearchBar::showMatch(RichEdit& editor, const TextMatch& match, const QString& wrapped) {
+    selectBytes(editor, match.start, match.end);
+    const TextSearch s = search();
+    SearchMarks& marks = SearchMarks::of(editor);
+    marks.follow(s);
+    marks.setCurrent(match.start, match.end);
+    setStatus(wrapped);
+    wrapNotice_ = !wrapped.isEmpty();
+    count_->start(s, editor.utf8().toByteArray(), match.start,
+                  [this](qsizetype total, qsizetype ordinal, const QString& error) {
+                      if (!error.isEmpty())
+                          Status->setText(error);
+                      else if (!wrapNotice_)
+                          Status->setText(QStringLiteral("%1 of %2").arg(ordinal).arg(total));
+                  });
+}
+
+void SearchBar::ReplaceClick() {
+    const TextSearch s = search();
+    if (s.isEmpty() || activeEditor() == nullptr) return setStatus(QString());
+    if (!s.isValid()) return setStatus(s.error());
+    withActiveEditor([&](RichEdit& e) {
+        try {
+            const QByteArrayView text = e.utf8();
+            ByteRange from = selectedBytes(e);
+            // The selection is replaced when it is a match: the one the bar stands on (which may
+            // be empty) or one selected by hand.
+            const std::optional<ByteRange> current = SearchMarks::of(e).current();
+            const bool onMatch = from.length > 0 || (current && current->start == from.start &&
+                                                     current->length == from.length);
+            std::optional<TextMatch> m;
+            if (onMatch) m = s.matchAt(text, from.start, from.start + from.length);
+            if (m) {
+                const QByteArray with =
+                    Replacement(ReplaceText->text(), s, e.lineBreak().toUtf8()).of(text, *m);
+                e.replaceBytes(m->start, m->length(), with);
+                from = ByteRange{m->start + with.size(), 0};
+                selectBytes(e, from.start, from.start);
+            }
+            QString wrapped;
+            // Behind a replacement an empty match there is passed over, as after an empty one.
+            const std::optional<TextMatch> next = findFrom(s, e.utf8(), from, true, wrapped);
+            if (next)
+                showMatch(e, *next, wrapped);
+            else
+                setStatus(QStringLiteral("Not found"));
+        } catch (const Error& error) {
+            setStatus(error.message());
+        }
+    });
+}
+
+void SearchBar::ReplaceAllClick() {
+    const TextSearch s = search();
+    if (s.isEmpty() || activeEditor() == nullptr) return setStatus(QString());
+    if (!s.isValid()) return setStatus(s.error());
+    withActiveEditor([&](RichEdit& e) {
+        const QByteArrayView text = e.utf8();
+        const Replacement with(ReplaceText->text(), s, e.lineBreak().toUtf8());
+        std::vector<ByteEdit> edits;
+        QByteArray pieces;
+        try {
+            s.forEach(text, 0, -1, [&](const TextMatch& m) {
+                const qsizetype from = pieces.size();
+                with.appendTo(pieces, text, m);
+                edits.push_back(ByteEdit{m.start, m.length(), from, pieces.size() - from});
+                return true;
+            });
+        } catch (const Error& error) {
+            return setStatus(error.message());
+        }
+        if (edits.empty()) return setStatus(QStringLiteral("Not found"));
+        // The caret goes behind the last text put in, as after the replace dialog: the texts
+        // put in before it (all of pieces before its own) moved it by what they replaced.
+        const ByteEdit& last = edits.back();
+        qsizetype replacedBefore = 0;
+        for (size_t i = 0; i + 1 < edits.size(); ++i)
+            replacedBefore += edits[i].length;
+        const qsizetype caret = last.start + (last.from - replacedBefore) + last.size;
+        replaceByteRanges(e, edits, pieces);
+        selectBytes(e, caret, caret);
+        setStatus(QStringLiteral("%1 replaced").arg(edits.size()));
+    });
+}
+
+bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    bool handled = false;
+    guard([&] {
+        if (key->key() == Qt::Key_Escape) {
+            CloseBarClick();
+            handled = true;
+        } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (watched == FindText) {
+                find(!(key->modifiers() & Qt::ShiftModifier));
+                handled = true;
+            } else if (watched == ReplaceText) {
+                ReplaceClick();
+                handled = true;
+            }
+        }
+    });
+    return handled;
+}
+
+} // namespace bv

@@ -1,0 +1,156 @@
+#include "document/EditorSearch.h"
+
+#include "document/Indicators.h"
+#include "platform/Error.h"
+
+#include <QHash>
+
+namespace bv {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// A colour as the control takes it: red in the low byte.
+constexpr qsizetype bgr(int red, int green, int blue) {
+    return red | (green << 8) | (blue << 16);
+}
+
+void defineIndicator(const ScintillaCalls& sci, int indicator, int style, qsizetype colour,
+                     int alpha) {
+    sci(Sci::SCI_INDICSETSTYLE, indicator, style);
+    sci(Sci::SCI_INDICSETFORE, indicator, colour);
+    sci(Sci::SCI_INDICSETALPHA, indicator, alpha);
+    sci(Sci::SCI_INDICSETOUTLINEALPHA, indicator, std::min(255, alpha * 2));
+    sci(Sci::SCI_INDICSETUNDER, indicator, 1);
+}
+
+void clearIndicator(const ScintillaCalls& sci, int indicator) {
+    sci(Sci::SCI_SETINDICATORCURRENT, indicator);
+    sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
+}
+
+// Moves a buffer offset back (or on) to the start of the character it falls in.
+qsizetype alignToCharacter(const ScintillaCalls& sci, qsizetype at, bool forward) {
+    const qsizetype length = sci(Sci::SCI_GETLENGTH);
+    while (at > 0 && at < length && (sci(Sci::SCI_GETCHARAT, at) & 0xC0) == 0x80)
+        at += forward ? 1 : -1;
+    return at;
+}
+
+} // namespace
+
+ByteRange selectedBytes(const RichEdit& editor) {
+    const qsizetype s = editor.control()(Sci::SCI_GETSELECTIONSTART);
+    const qsizetype e = editor.control()(Sci::SCI_GETSELECTIONEND);
+    return ByteRange{s, e - s};
+}
+
+void selectBytes(RichEdit& editor, qsizetype start, qsizetype end) {
+    const ScintillaCalls& sci = editor.control();
+    sci(Sci::SCI_SETSEL, start, end);
+    sci(Sci::SCI_SCROLLRANGE, start, end);
+}
+
+void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,
+                       const QByteArray& pieces) {
+    const ScintillaCalls& sci = editor.control();
+    const CaretLineLayoutOnly layouts(sci);
+    for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
+        sci(Sci::SCI_SETTARGETRANGE, it->start, it->start + it->length);
+        sci.data(Sci::SCI_REPLACETARGET, it->size, pieces.constData() + it->from);
+    }
+}
+
+// ---- the marks ----
+
+SearchMarks::SearchMarks(RichEdit* editor) : QObject(editor), editor_(editor) {
+    setObjectName(QStringLiteral("SearchMarks"));
+    const ScintillaCalls& sci = editor_->control();
+    defineIndicator(sci, indicators::SearchMatch, Sci::INDIC_ROUNDBOX, bgr(0xFF, 0xD0, 0x40), 90);
+    defineIndicator(sci, indicators::CurrentMatch, Sci::INDIC_STRAIGHTBOX, bgr(0xFF, 0x80, 0x00),
+                    150);
+    connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
+                if (current_) {
+                    const ByteRange s = selectedBytes(*editor_);
+                    if (s.start != current_->start || s.length != current_->length) clearCurrent();
+                }
+                refresh();
+            }));
+}
+
+SearchMarks& SearchMarks::of(RichEdit& editor) {
+    if (auto* marks = editor.findChild<SearchMarks*>(QString(), Qt::FindDirectChildrenOnly))
+        return *marks;
+    return *new SearchMarks(&editor);
+}
+
+void SearchMarks::follow(const TextSearch& search) {
+    const bool same =
+        search_ && search_->pattern() == search.pattern() && search_->options() == search.options();
+    if (!same) {
+        search_ = search;
+        clearIndicator(editor_->control(), indicators::SearchMatch);
+        marked_ = {};
+        markedHash_ = 0;
+    }
+    refresh();
+}
+
+void SearchMarks::stop() {
+    search_.reset();
+    clearIndicator(editor_->control(), indicators::SearchMatch);
+    clearCurrent();
+    marked_ = {};
+    markedHash_ = 0;
+}
+
+void SearchMarks::setCurrent(qsizetype start, qsizetype end) {
+    clearCurrent();
+    const ScintillaCalls& sci = editor_->control();
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::CurrentMatch);
+    sci(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+    current_ = ByteRange{start, end - start};
+}
+
+void SearchMarks::clearCurrent() {
+    if (!current_) return;
+    clearIndicator(editor_->control(), indicators::CurrentMatch);
+    current_.reset();
+}
+
+void SearchMarks::refresh() {
+    if (!search_ || !search_->isValid()) return;
+    const ScintillaCalls& sci = editor_->control();
+    const QWidget* view = editor_->viewport();
+    qsizetype first = sci(Sci::SCI_POSITIONFROMPOINT, 0, 0);
+    qsizetype last = sci(Sci::SCI_POSITIONFROMPOINT, view->width(), view->height());
+    if (last < first) std::swap(first, last);
+    // A little of the text around the view, so that a match reaching into it from outside is
+    // found whole; never more than Reach, however the page is laid out.
+    const qsizetype length = sci(Sci::SCI_GETLENGTH);
+    const qsizetype start = alignToCharacter(sci, std::max<qsizetype>(0, first - 1024), false);
+    qsizetype end = std::min(length, std::max(last, first) + 1024);
+    end = alignToCharacter(sci, std::min(end, start + Reach), true);
+    const QByteArrayView text = editor_->bytesIn(start, end - start);
+    const size_t hash = qHash(text) ^ qHash(start);
+    if (marked_.start == start && marked_.length == end - start && markedHash_ == hash) return;
+    clearIndicator(sci, indicators::SearchMatch);
+    marked_ = ByteRange{start, end - start};
+    markedHash_ = hash;
+    std::vector<ByteRange> found;
+    try {
+        search_->forEach(text, 0, -1, [&](const TextMatch& m) {
+            if (m.end > m.start) found.push_back(ByteRange{start + m.start, m.length()});
+            return true;
+        });
+    } catch (const Error&) {
+        // An expression too costly to run: the bar says so when it searches; nothing is marked.
+        return;
+    }
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::SearchMatch);
+    for (const ByteRange& r : found)
+        sci(Sci::SCI_INDICATORFILLRANGE, r.start, r.length);
+}
+
+} // namespace bv

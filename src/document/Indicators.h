@@ -1,0 +1,11 @@
+// The indicators the program draws over a page's text, each with a number of its own: the
+// control keeps 0 to 7 for lexers and 32 and above for input methods.
+#pragma once
+
+namespace bv::indicators {
+
+constexpr int SearchMatch = 20;  // every match of the search bar's text in view
+constexpr int CurrentMatch = 21; // the match the search bar stands on
+constexpr int TagPartner = 22;   // the tag at the caret and its partner
+
+} // namespace bv::indicators

@@ -1,0 +1,355 @@
+#include "document/TextSearch.h"
+
+#include "platform/Error.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <QRegularExpression>
+
+namespace bv {
+
+namespace {
+
+// The backtracking allowed at one place of the text: far more than any sensible expression
+// needs on a line of hundreds of kilobytes, far less than would keep the window waiting.
+constexpr uint32_t MatchLimit = 1'000'000;
+
+// A letter, digit or underscore of any language: what a whole word must not touch.
+const char* const WordCharacter = "[\\p{L}\\p{N}_]";
+
+// The text itself as an expression: every ASCII character that is not a letter or a digit is
+// escaped, which the engine reads as that character.
+QString escaped(const QString& text) {
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && !c.isLetterOrNumber()) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// Where the character after the one at `at` starts; a CRLF line break is one character.
+qsizetype nextCharacter(QByteArrayView text, qsizetype at) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
+    qsizetype n = at + 1;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+// An expression that matches what another does only where no letter, digit or underscore
+// touches the match. The settings that must open an expression, such as (*UCP), stay in
+// front, and a \Q left open is closed before the end of the group around it.
+QString wholeWordsOf(const QString& expression) {
+    static const QRegularExpression leading(QStringLiteral("^(?:\\(\\*[A-Z_]+(?:=[0-9]+)?\\))*"));
+    const qsizetype settings = leading.match(expression).capturedLength();
+    return expression.left(settings) +
+           QStringLiteral("(?<!%1)(?:%2\\E)(?!%1)")
+               .arg(QLatin1String(WordCharacter), expression.mid(settings));
+}
+
+pcre2_code* compile(const QByteArray& utf8, uint32_t flags, int& code, PCRE2_SIZE& offset) {
+    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+    if (context == nullptr) throw Error(QStringLiteral("Out of memory"));
+    pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
+    pcre2_set_compile_extra_options(context, PCRE2_EXTRA_ALT_BSUX);
+    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()),
+                                         PCRE2_SIZE(utf8.size()), flags, &code, &offset, context);
+    pcre2_compile_context_free(context);
+    return compiled;
+}
+
+QString pcreMessage(int code) {
+    PCRE2_UCHAR buffer[256];
+    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
+        return QStringLiteral("error %1").arg(code);
+    return QString::fromUtf8(reinterpret_cast<const char*>(buffer));
+}
+
+} // namespace
+
+struct TextSearch::Compiled {
+    pcre2_code* code = nullptr;
+    bool jit = false;
+    ~Compiled() { pcre2_code_free(code); }
+};
+
+// What one search needs of its own, so that several threads can use the same expression.
+struct TextSearch::Session {
+    explicit Session(const Compiled& c)
+        : compiled(c), data(pcre2_match_data_create_from_pattern(c.code, nullptr)),
+          context(pcre2_match_context_create(nullptr)) {
+        if (data == nullptr || context == nullptr) throw Error(QStringLiteral("Out of memory"));
+        pcre2_set_match_limit(context, MatchLimit);
+        if (c.jit) {
+            stack = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
+            if (stack != nullptr) pcre2_jit_stack_assign(context, nullptr, stack);
+        }
+    }
+    ~Session() {
+        pcre2_jit_stack_free(stack);
+        pcre2_match_context_free(context);
+        pcre2_match_data_free(data);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // One match from `from`; false when there is none. The page's text is always whole UTF-8
+    // (everything enters the editor as UTF-8 made by Qt or by the page decoder, and windows of
+    // it are cut at character boundaries), so it is not checked again at every call.
+    bool match(QByteArrayView text, qsizetype from, qsizetype lastStart, uint32_t options,
+               TextMatch& out) {
+        pcre2_set_offset_limit(context, lastStart < 0 ? PCRE2_UNSET : PCRE2_SIZE(lastStart));
+        const int rc = pcre2_match(compiled.code, reinterpret_cast<PCRE2_SPTR>(text.data()),
+                                   PCRE2_SIZE(text.size()), PCRE2_SIZE(from),
+                                   options | PCRE2_NO_UTF_CHECK, data, context);
+        if (rc == PCRE2_ERROR_NOMATCH) return false;
+        if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
+            rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT)
+            throw Error(QStringLiteral(
+                "The regular expression needs too much work at one place of the page"));
+        if (rc < 0) throw Error(pcreMessage(rc));
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+        const uint32_t pairs = pcre2_get_ovector_count(data);
+        out.groups.resize(2 * static_cast<size_t>(pairs));
+        for (uint32_t i = 0; i < 2 * pairs; ++i)
+            out.groups[i] = ovector[i] == PCRE2_UNSET ? -1 : static_cast<qsizetype>(ovector[i]);
+        out.start = out.groups[0];
+        out.end = out.groups[1];
+        // \K in a lookahead can put the start behind the end: such a match is not one.
+        if (out.end < out.start) out.end = out.start;
+        return true;
+    }
+
+    const Compiled& compiled;
+    pcre2_match_data* data = nullptr;
+    pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* stack = nullptr;
+};
+
+TextSearch::TextSearch() = default;
+TextSearch::~TextSearch() = default;
+TextSearch::TextSearch(const TextSearch&) = default;
+TextSearch& TextSearch::operator=(const TextSearch&) = default;
+
+TextSearch::TextSearch(const QString& pattern, const SearchOptions& options)
+    : pattern_(pattern), options_(options) {
+    // Half of a surrogate pair is no character a page can hold: such a text is found nowhere.
+    if (pattern.isEmpty() || !pattern.isValidUtf16()) return;
+    const QString expression = options.regularExpression ? pattern : escaped(pattern);
+    uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_ALT_BSUX |
+                     PCRE2_ALLOW_EMPTY_CLASS | PCRE2_MATCH_UNSET_BACKREF | PCRE2_USE_OFFSET_LIMIT;
+    if (!options.matchCase) flags |= PCRE2_CASELESS;
+    // The expression as typed is compiled first, so that an error names its place in it.
+    const QByteArray utf8 = expression.toUtf8();
+    int code = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* compiled = compile(utf8, flags, code, offset);
+    if (compiled == nullptr) {
+        const qsizetype at = QString::fromUtf8(utf8.left(static_cast<qsizetype>(offset))).size();
+        error_ = QStringLiteral("Regular expression: %1, at character %2")
+                     .arg(pcreMessage(code))
+                     .arg(at + 1);
+        return;
+    }
+    if (options.wholeWords) {
+        pcre2_code_free(compiled);
+        compiled = compile(wholeWordsOf(expression).toUtf8(), flags, code, offset);
+        if (compiled == nullptr) {
+            error_ = QStringLiteral("Whole words cannot be found with this regular expression");
+            return;
+        }
+    }
+    auto c = std::make_shared<Compiled>();
+    c->code = compiled;
+    c->jit = pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE) == 0;
+    compiled_ = std::move(c);
+}
+
+int TextSearch::groupCount() const {
+    if (!compiled_) return 0;
+    uint32_t count = 0;
+    pcre2_pattern_info(compiled_->code, PCRE2_INFO_CAPTURECOUNT, &count);
+    return static_cast<int>(count);
+}
+
+int TextSearch::groupNumber(const QString& name) const {
+    if (!compiled_) return -1;
+    const QByteArray utf8 = name.toUtf8();
+    const int n = pcre2_substring_number_from_name(compiled_->code,
+                                                   reinterpret_cast<PCRE2_SPTR>(utf8.constData()));
+    return n < 0 ? -1 : n;
+}
+
+std::optional<TextMatch> TextSearch::next(QByteArrayView text, qsizetype from, qsizetype lastStart,
+                                          bool skipEmptyAtFrom) const {
+    if (!compiled_ || from > text.size()) return std::nullopt;
+    if (lastStart >= 0 && lastStart < from) return std::nullopt;
+    Session session(*compiled_);
+    TextMatch m;
+    if (!session.match(text, from, lastStart, skipEmptyAtFrom ? PCRE2_NOTEMPTY_ATSTART : 0, m))
+        return std::nullopt;
+    return m;
+}
+
+void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStart,
+                         const std::function<bool(const TextMatch&)>& visit,
+                         const std::atomic<bool>* cancel) const {
+    if (!compiled_) return;
+    Session session(*compiled_);
+    TextMatch m;
+    qsizetype at = from;
+    uint32_t options = 0;
+    while (at <= text.size() && (lastStart < 0 || at <= lastStart)) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
+        if (!session.match(text, at, lastStart, options, m)) {
+            if (options == 0 || at >= text.size()) return;
+            // Nothing but the empty match at this place: on by one character, a CRLF line
+            // break being one.
+            at = nextCharacter(text, at);
+            options = 0;
+            continue;
+        }
+        if (!visit(m)) return;
+        at = m.end;
+        // After an empty match the same place is tried once more for a match that is not
+        // empty there, as every search that moves on must.
+        options = m.end == m.start ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+    }
+}
+
+std::optional<TextMatch> TextSearch::previous(QByteArrayView text, qsizetype before,
+                                              qsizetype earliest) const {
+    if (!compiled_ || before <= earliest) return std::nullopt;
+    before = std::min(before, text.size() + 1);
+    for (qsizetype window = 4096;; window *= 2) {
+        const qsizetype start = characterStart(text, std::max(earliest, before - window));
+        std::optional<TextMatch> last;
+        forEach(text, start, before - 1, [&](const TextMatch& m) {
+            last = m;
+            return true;
+        });
+        if (last || start <= earliest) return last;
+    }
+}
+
+std::optional<TextMatch> TextSearch::matchAt(QByteArrayView text, qsizetype start,
+                                             qsizetype end) const {
+    if (!compiled_ || start > text.size()) return std::nullopt;
+    Session session(*compiled_);
+    TextMatch m;
+    if (!session.match(text, start, start, PCRE2_ANCHORED, m) || m.end != end) return std::nullopt;
+    return m;
+}
+
+qsizetype characterStart(QByteArrayView text, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+// ---- replacement ----
+
+Replacement::Replacement(const QString& with, const TextSearch& search, QByteArrayView lineBreak) {
+    const QByteArray utf8 = with.toUtf8();
+    if (!search.options().regularExpression) {
+        pieces_.push_back({utf8, -1});
+        return;
+    }
+    const int groups = search.groupCount();
+    QByteArray literal;
+    const auto group = [&](int n) {
+        if (!literal.isEmpty()) pieces_.push_back({literal, -1});
+        literal.clear();
+        pieces_.push_back({{}, n});
+    };
+    const auto digit = [&](qsizetype i) {
+        return i < utf8.size() && utf8[i] >= '0' && utf8[i] <= '9' ? utf8[i] - '0' : -1;
+    };
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        const char after = i + 1 < utf8.size() ? utf8[i + 1] : '\0';
+        if (c == '$') {
+            if (after == '$') {
+                literal += '$';
+                ++i;
+            } else if (after == '&') {
+                group(0);
+                ++i;
+            } else if (const int d1 = digit(i + 1); d1 >= 0) {
+                // Two digits name a group when there are that many, as ECMAScript reads them.
+                const int d2 = digit(i + 2);
+                if (d2 >= 0 && d1 * 10 + d2 <= groups && d1 * 10 + d2 > 0) {
+                    group(d1 * 10 + d2);
+                    i += 2;
+                } else if (d1 <= groups) {
+                    group(d1);
+                    ++i;
+                } else {
+                    literal += c;
+                }
+            } else if (after == '<') {
+                const qsizetype close = utf8.indexOf('>', i + 2);
+                const int n =
+                    close < 0
+                        ? -1
+                        : search.groupNumber(QString::fromUtf8(utf8.mid(i + 2, close - i - 2)));
+                if (n >= 0) {
+                    group(n);
+                    i = close;
+                } else {
+                    literal += c;
+                }
+            } else {
+                literal += c;
+            }
+        } else if (c == '\\' && i + 1 < utf8.size()) {
+            if (const int d = digit(i + 1); d >= 0) {
+                if (d <= groups)
+                    group(d);
+                else
+                    literal += utf8.mid(i, 2);
+            } else if (after == '\\') {
+                literal += '\\';
+            } else if (after == 't') {
+                literal += '\t';
+            } else if (after == 'n') {
+                literal += lineBreak;
+            } else if (after == 'r' && i + 3 < utf8.size() && utf8[i + 2] == '\\' &&
+                       utf8[i + 3] == 'n') {
+                literal += lineBreak;
+                i += 2;
+            } else if (after == 'r') {
+                literal += '\r';
+            } else {
+                literal += utf8.mid(i, 2);
+            }
+            ++i;
+        } else {
+            literal += c;
+        }
+    }
+    if (!literal.isEmpty()) pieces_.push_back({literal, -1});
+}
+
+void Replacement::appendTo(QByteArray& out, QByteArrayView text, const TextMatch& match) const {
+    for (const Piece& p : pieces_) {
+        if (p.group < 0) {
+            out += p.literal;
+        } else if (match.hasGroup(p.group)) {
+            const qsizetype s = match.groups[2 * p.group];
+            out += text.sliced(s, match.groups[2 * p.group + 1] - s);
+        }
+    }
+}
+
+QByteArray Replacement::of(QByteArrayView text, const TextMatch& match) const {
+    QByteArray out;
+    appendTo(out, text, match);
+    return out;
+}
+
+} // namespace bv
