@@ -94,6 +94,7 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
+    {"&Tags", {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog"}},
     {"&Options", {"-", "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 

@@ -7,6 +7,7 @@
 namespace bv {
 
 class TFrameForm;
+class TEditForm;
 
 // What a menu item or a tool button does; it is given the main window.
 using Command = void (*)(TFrameForm&);
@@ -38,5 +39,17 @@ const std::vector<MenuSpec>& mainMenus();
 const std::vector<MenuSpec>& subMenus();
 const std::vector<ToolButtonSpec>& fileBarButtons();
 const std::vector<ToolButtonSpec>& tagsBarButtons();
+
+// The keys of commands under the standard shortcuts preference ("StandardShortcuts"): each row
+// names a menu item and its key.
+struct CommandShortcut {
+    const char* item;
+    const char* key;
+};
+const std::vector<CommandShortcut>& standardShortcuts();
+
+// Edit tag in a document window: opens the dialog that builds the element at the caret on it,
+// or tells the user that no dialog edits the tag there.
+void editTagIn(TFrameForm& main, TEditForm& document);
 
 } // namespace bv

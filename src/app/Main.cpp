@@ -35,6 +35,7 @@
 #include "external/Preview.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -118,6 +119,9 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     buildMenus();
     buildToolBars();
     buildStatusBar();
+    applyShortcuts();
+    connect(&Preferences::current(), &Preferences::changed, this,
+            guarded([this] { applyShortcuts(); }));
     recent_ =
         std::make_unique<RecentFiles>(std::array<QAction*, 4>{action(QStringLiteral("RFile11")),
                                                               action(QStringLiteral("RFile21")),
@@ -295,6 +299,16 @@ void TFrameForm::buildStatusBar() {
     bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
 }
 
+void TFrameForm::applyShortcuts() {
+    const bool on = Preferences::current().flag(QStringLiteral("StandardShortcuts"));
+    for (const CommandShortcut& s : standardShortcuts()) {
+        QAction* a = action(QLatin1String(s.item));
+        a->setShortcut(on ? QKeySequence(QLatin1String(s.key)) : QKeySequence());
+        // The key works wherever the keyboard is in the main window, the editors included.
+        a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+}
+
 QAction* TFrameForm::action(const QString& name) const {
     if (QAction* a = actions_.value(name)) return a;
     for (QToolBar* bar : {CoolBar, Buttonbar})
@@ -346,6 +360,9 @@ TEditForm* TFrameForm::createDocument() {
     auto* doc = new TEditForm;
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
+    connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
+                if (d) editTagIn(*this, *d);
+            }));
     mdi_->addSubWindow(doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);

@@ -132,6 +132,8 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
+    // The keys of the standard shortcuts, on or off as the preference says.
+    void applyShortcuts();
     void refreshWindowMenu();
     void showHint(const QString& hint);
 

@@ -21,7 +21,10 @@ bool readable(const PreferenceSpec& spec, const QString& stored) {
 } // namespace
 
 const std::vector<PreferenceSpec>& preferenceSpecs() {
-    static const std::vector<PreferenceSpec> specs{};
+    static const std::vector<PreferenceSpec> specs{
+        {QStringLiteral("RelativePaths"), QStringLiteral("Write local files relative to the page"),
+         QStringLiteral("0")},
+    };
     return specs;
 }
 
