@@ -147,6 +147,10 @@ private slots:
         QCOMPARE(withUnknownAttributes(page, {"href"}, QStringLiteral("class=k title=\"t\" id")),
                  QByteArray("<a HREF='x' class=k title=\"t\" id>"));
         QCOMPARE(withUnknownAttributes(page, {"href"}, QString()), QByteArray("<a HREF='x'>"));
+        // Attributes of one name, however many, go together.
+        QCOMPARE(
+            withUnknownAttributes("<font color=a href=x COLOR=b>", {"href"}, QStringLiteral("c=1")),
+            QByteArray("<font href=x c=1>"));
         QCOMPARE(withUnknownAttributes("<a>", {"href"}, QStringLiteral("x=1")),
                  QByteArray("<a x=1>"));
     }

@@ -267,9 +267,13 @@ QByteArray withUnknownAttributes(QByteArrayView tagBytes, const std::vector<QByt
     const auto tag = startTagAt(tagBytes, 0, tagBytes.size());
     if (!tag) return tagBytes.toByteArray();
     std::vector<AttributeChange> removals;
+    // One removal a name: it takes every attribute of that name.
+    std::vector<QByteArray> names;
     for (const TagAttribute& a : tag->attributes)
-        if (!isKnown(known, a.name))
+        if (!isKnown(known, a.name) && !isKnown(names, a.name)) {
+            names.push_back(a.name);
             removals.push_back({a.name, AttributeChange::Kind::Remove, {}});
+        }
     QByteArray out = changedTag(tagBytes, *tag, removals);
     const auto kept = startTagAt(out, 0, out.size());
     if (!kept || text.isEmpty()) return out;
