@@ -336,7 +336,9 @@ private slots:
         QStringList shown;
         for (QAction* a : p.active()->PopupMenu1->actions())
             shown << a->text();
-        QCOMPARE(shown, items);
+        // The program's own items follow the described ones.
+        const QStringList added{"", "Edit tag..."};
+        QCOMPARE(shown, items + added);
     }
 
     void printsOneJobNamedAfterTheDocument() {

@@ -94,6 +94,7 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
+    {"&Tags", {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog"}},
     {"&Options",
      {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
       "Gotoline1|Go to line...|Move to a line by its number", "-",

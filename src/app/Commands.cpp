@@ -12,6 +12,8 @@
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
 #include "commands/char2.h"
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "dialogs/elements/BackImage.h"
 #include "dialogs/elements/BackSound.h"
 #include "dialogs/elements/Bullets.h"
@@ -117,6 +119,10 @@ template <auto Member> void onBodyTag(TFrameForm& f) {
 
 // ---- Tags ----
 
+void editTag(TFrameForm& f) {
+    if (TEditForm* d = f.activeDocument()) editTagIn(f, *d);
+}
+
 template <int Level> void heading(TFrameForm&) {
     const QString n = QString::number(Level);
     withActiveEditor([&](RichEdit& e) {
@@ -206,6 +212,47 @@ void about(TFrameForm& f) {
 
 } // namespace
 
+void editTagIn(TFrameForm& f, TEditForm& document) {
+    RichEdit& e = *document.Editor;
+    // Only the finder's reach around the caret is read, so a large page costs nothing.
+    const qsizetype caret = e.indexToBytes(e.selStart());
+    const qsizetype size = e.indexToBytes(e.textLength());
+    const qsizetype from = std::max<qsizetype>(0, caret - 2 * TagReach);
+    const QByteArrayView near = e.bytesIn(from, std::min(size, caret + 2 * TagReach) - from);
+    const TagRegion r = tagRegionAtCaret(near, caret - from);
+    if (r.dialog == TagDialog::None) {
+        platform().notice(noDialogNotice(r.name));
+        return;
+    }
+    const TagTarget target{&e, from + r.start, near.sliced(r.start, r.end - r.start).toByteArray(),
+                           pageFileOf(&document)};
+    Forms& w = f.forms;
+    switch (r.dialog) {
+    case TagDialog::Hyperlink:
+        return w.Hyper->editTag(target);
+    case TagDialog::Image:
+        return w.ImageAdd->editTag(target);
+    case TagDialog::List:
+        return w.Bullets->editTag(target);
+    case TagDialog::HorizontalLine:
+        return w.HorLine->editTag(target);
+    case TagDialog::Font:
+        return w.Fonts->editTag(target);
+    case TagDialog::LinkColors:
+        return w.LinkColor->editTag(target);
+    case TagDialog::BackgroundImage:
+        return w.BackImage->editTag(target);
+    case TagDialog::BackgroundSound:
+        return w.BackSound->editTag(target);
+    case TagDialog::Table:
+        return w.Tables->editTag(target);
+    case TagDialog::Form:
+        return w.FormAdd->editTag(target);
+    case TagDialog::None:
+        break;
+    }
+}
+
 const std::vector<MenuSpec>& mainMenus() {
     static const std::vector<MenuSpec> menus{
         {"File1",
@@ -273,7 +320,9 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", onActiveEditor<insertBreakRow>,
            true},
           Sep,
-          {"Listalltags1", "List all tags", "List all tags", show<&Forms::Tagslist>, true}}},
+          {"Listalltags1", "List all tags", "List all tags", show<&Forms::Tagslist>, true},
+          Sep,
+          {"Edittag1", "Edit tag...", "Change the tag at the caret in its dialog", editTag, true}}},
         {"Special1",
          "&Special",
          {{"Table1", "Create Table", "Create a table", show<&Forms::Tables>, true},
@@ -416,6 +465,7 @@ const std::vector<ShortcutSpec>& standardShortcuts() {
         {"Findprevious1", "Shift+F3", findAgain<false>},
         {"Replacebar1", "Ctrl+R;Ctrl+H", searchBar<true>},
         {"Gotoline1", "Ctrl+G", nullptr},
+        {"Edittag1", "Ctrl+E", nullptr},
     };
     return keys;
 }

@@ -7,6 +7,7 @@
 namespace bv {
 
 class TFrameForm;
+class TEditForm;
 
 // What a menu item or a tool button does; it is given the main window.
 using Command = void (*)(TFrameForm&);
@@ -48,5 +49,9 @@ const std::vector<ToolButtonSpec>& fileBarButtons();
 const std::vector<ToolButtonSpec>& tagsBarButtons();
 // The keys that the standard shortcuts preference switches on.
 const std::vector<ShortcutSpec>& standardShortcuts();
+
+// Edit tag in a document window: opens the dialog that builds the element at the caret on it,
+// or tells the user that no dialog edits the tag there.
+void editTagIn(TFrameForm& main, TEditForm& document);
 
 } // namespace bv

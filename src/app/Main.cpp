@@ -268,7 +268,8 @@ void TFrameForm::applyShortcuts() {
                 keys << QKeySequence(k, QKeySequence::PortableText);
         QAction* a = action(QLatin1String(s.name));
         a->setShortcuts(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
+        // The key works wherever the keyboard is in the main window, the editors included.
+        a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
     }
 }
 
@@ -400,6 +401,9 @@ TEditForm* TFrameForm::createDocument() {
     new TagAids(doc->Editor);
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
+    connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
+                if (d) editTagIn(*this, *d);
+            }));
     mdi_->addSubWindow(doc);
     effects_->documentCreated(*doc);
     doc->showMaximized();

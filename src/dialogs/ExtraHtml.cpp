@@ -40,6 +40,12 @@ ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QS
 }
 
 void ExtraHtmlForm::BitBtn1Click() {
+    if (confirmed_) {
+        handed_ = memoText();
+        hide();
+        confirmed_(handed_);
+        return;
+    }
     value_ = memoText();
     Memo1->clear();
     hide();
@@ -61,8 +67,28 @@ QString ExtraHtmlForm::memoText() const {
 }
 
 void ExtraHtmlForm::BitBtn2Click() {
+    if (confirmed_) {
+        Memo1->setPlainText(handed_);
+        hide();
+        return;
+    }
     Memo1->clear();
     value_.clear();
+    hide();
+}
+
+void ExtraHtmlForm::editText(const QString& text, std::function<void(const QString&)> confirmed) {
+    confirmed_ = std::move(confirmed);
+    QString shown = text;
+    Memo1->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    handed_ = memoText();
+}
+
+void ExtraHtmlForm::endEditText() {
+    if (!confirmed_) return;
+    confirmed_ = nullptr;
+    handed_.clear();
+    Memo1->clear();
     hide();
 }
 

@@ -116,6 +116,10 @@ TEditForm::TEditForm(QWidget* parent)
     Paste2 = item("Paste2", "Paste", [](RichEdit& e) { e.pasteClipboard(); });
     PopupMenu1->addSeparator();
     Delete2 = item("Delete2", "Delete", [](RichEdit& e) { e.deleteSelection(); });
+    PopupMenu1->addSeparator();
+    Edittag2 = PopupMenu1->addAction(QStringLiteral("Edit tag..."));
+    Edittag2->setObjectName(QStringLiteral("Edittag2"));
+    Edittag2->setStatusTip(QStringLiteral("Change the tag at the caret in its dialog"));
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());

@@ -32,6 +32,8 @@ public:
     QAction* Copy2;
     QAction* Paste2;
     QAction* Delete2;
+    // "Edit tag...": the main window, which owns the dialogs, gives it its command.
+    QAction* Edittag2;
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }

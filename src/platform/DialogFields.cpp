@@ -207,6 +207,12 @@ void SourcePicker::reset() {
     webAddress->clear();
 }
 
+void SourcePicker::set(bool onDisk, const QString& text) {
+    reset();
+    (onDisk ? disk : web)->setChecked(true);
+    (onDisk ? diskPath : webAddress)->setText(text);
+}
+
 void SourcePicker::addRowsTo(QBoxLayout* layout) const {
     const auto choiceRow = [layout](QRadioButton* radio, QLabel* label) {
         if (label != nullptr)

@@ -148,6 +148,8 @@ public:
     QString chosenText() const;
     // The start state: "disk" chosen, both fields empty.
     void reset();
+    // The start state, then the choice made and its field holding a text.
+    void set(bool onDisk, const QString& text);
     // The four rows: disk choice, its path and browse button, web choice, its address.
     void addRowsTo(QBoxLayout* layout) const;
 

@@ -48,6 +48,8 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("0"), K::Flag},
         {QStringLiteral("MatchTags"), QStringLiteral("Mark the matching tag"), QStringLiteral("0"),
          K::Flag},
+        {QStringLiteral("RelativePaths"), QStringLiteral("Write local files relative to the page"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }

@@ -41,14 +41,54 @@ void TBackImage::FormCreate() {
     source_->reset();
 }
 
+QString TBackImage::source() const {
+    return pickedSource(*source_, edit_, filledSource_, QString());
+}
+
+void TBackImage::showDialog() {
+    if (edit_.active()) source_->reset();
+    edit_.end();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TBackImage::tagValues() const {
+    return {{"BACKGROUND", source()}};
+}
+
+void TBackImage::editTag(const TagTarget& target) {
+    // Shown for its own work, the dialog still has to give a BODY tag its name back.
+    if (isVisible() && !edit_.active()) return noticeBusy(*this);
+    const auto tag = startTagAt(target.bytes, 0, target.bytes.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    filledSource_ =
+        readSource(attributeText(target.bytes, *tag, "BACKGROUND").value_or(QString()), QString());
+    source_->set(filledSource_.fromDisk, filledSource_.text);
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
 void TBackImage::BitBtn1Click() {
-    const QString html = backgroundImageHtml(sourceUrl(source_->fromDisk(), source_->chosenText()));
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        source_->reset();
+        hide();
+        return;
+    }
+    const QString html = backgroundImageHtml(source());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     source_->reset();
     hide();
 }
 
 void TBackImage::BitBtn2Click() {
+    if (edit_.active()) {
+        edit_.end();
+        source_->reset();
+        hide();
+        return;
+    }
     withActiveEditor([](RichEdit& e) { e.insertAtCaret(bodyWord()); });
     source_->reset();
     hide();

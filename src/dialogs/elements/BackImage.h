@@ -2,6 +2,8 @@
 // back together with a BACKGROUND attribute (or alone, when cancelled).
 #pragma once
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -23,11 +25,23 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
+    void showDialog() override;
+    // Opens the dialog on a tag on the page; "Continue" changes what the user changed,
+    // "Cancel" changes nothing.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    // The address the source fields give, for a new element or for the tag being edited.
+    QString source() const;
+    std::vector<FieldValue> tagValues() const;
+
     SourcePicker* source_;
+    TagEdit edit_;
+    SourceFields filledSource_;
+    std::vector<FieldValue> filled_;
 };
 
 } // namespace bv

@@ -58,8 +58,44 @@ void TBackSound::FormCreate() {
     source_->reset();
 }
 
+QString TBackSound::source() const {
+    return pickedSource(*source_, edit_, filledSource_, QString());
+}
+
+void TBackSound::showDialog() {
+    if (edit_.active()) source_->reset();
+    edit_.end();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TBackSound::tagValues() const {
+    return {{"SRC", source()},
+            {"LOOP", CheckBox1->isChecked() ? present(ComboBox1->currentText()) : std::nullopt}};
+}
+
+void TBackSound::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    filledSource_ = readSource(attributeText(region, *tag, "SRC").value_or(QString()), QString());
+    source_->set(filledSource_.fromDisk, filledSource_.text);
+    const std::optional<QString> loop = attributeText(region, *tag, "LOOP");
+    CheckBox1->setChecked(loop.has_value());
+    if (loop) ComboBox1->setEditText(*loop);
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
 void TBackSound::BitBtn1Click() {
-    const QString source = sourceUrl(source_->fromDisk(), source_->chosenText());
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        source_->reset();
+        hide();
+        return;
+    }
+    const QString source = this->source();
     std::optional<QString> loop;
     if (CheckBox1->isChecked()) loop = ComboBox1->currentText();
     const QString html = backgroundSoundHtml(source, loop);
@@ -69,6 +105,7 @@ void TBackSound::BitBtn1Click() {
 }
 
 void TBackSound::BitBtn2Click() {
+    edit_.end();
     source_->reset();
     hide();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/elements/Bullets.h"
 
+#include "dialogs/TagFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "document/DocumentHost.h"
 #include "document/RichEdit.h"
@@ -80,19 +81,50 @@ void TBullets::Button3Click() {
     ListBox1->clear();
 }
 
+QStringList TBullets::items() const {
+    QStringList out;
+    out.reserve(ListBox1->count());
+    for (int i = 0; i < ListBox1->count(); ++i)
+        out << ListBox1->item(i)->text();
+    return out;
+}
+
+void TBullets::showDialog() {
+    if (edit_.active()) BitBtn2Click();
+    ModelessDialog::showDialog();
+}
+
+void TBullets::editTag(const TagTarget& target) {
+    const auto list = startTagAt(target.bytes, 0, target.bytes.size());
+    if (!list) return;
+    ModelessDialog::showDialog();
+    Edit1->clear();
+    ListBox1->clear();
+    ListBox1->addItems(listItemsOf(target.bytes));
+    ComboBox1->setEditText(listStyleOf(target.bytes, *list));
+    filledStyle_ = ComboBox1->currentText();
+    edit_.begin(target);
+}
+
 void TBullets::BitBtn1Click() {
+    if (edit_.active()) {
+        // A list emptied is left as it was: the dialog writes nothing for no items.
+        if (RichEdit* e = edit_.target().editor; e != nullptr && ListBox1->count() > 0)
+            edit_.write(listWithChanges(edit_.target().bytes, filledStyle_,
+                                        ComboBox1->currentText(), items(),
+                                        e->lineBreak().toUtf8()));
+        BitBtn2Click();
+        return;
+    }
     if (ListBox1->count() > 0) {
-        QStringList items;
-        items.reserve(ListBox1->count());
-        for (int i = 0; i < ListBox1->count(); ++i)
-            items << ListBox1->item(i)->text();
-        const QStringList lines = listHtmlLines(ComboBox1->currentText(), items);
+        const QStringList lines = listHtmlLines(ComboBox1->currentText(), items());
         withActiveEditor([&](RichEdit& e) { e.insertLinesBeforeTail(lines); });
     }
     BitBtn2Click();
 }
 
 void TBullets::BitBtn2Click() {
+    edit_.end();
     Edit1->clear();
     ComboBox1->setEditText(QStringLiteral("Circles"));
     ListBox1->clear();

@@ -5,6 +5,8 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
+
 #include <QStringList>
 
 namespace bv {
@@ -33,8 +35,19 @@ public:
     void BitBtn1Click(); // Continue
     void BitBtn2Click(); // Cancel
 
+    void showDialog() override;
+    // Opens the dialog on a list on the page (its start tag to its end tag): the style and the
+    // items show in their fields, and "Continue" changes what the user changed there.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
+
+private:
+    QStringList items() const;
+
+    TagEdit edit_;
+    QString filledStyle_;
 };
 
 } // namespace bv

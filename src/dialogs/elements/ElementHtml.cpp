@@ -29,8 +29,11 @@ QString imageHtml(const ImageElement& image) {
         out += QStringLiteral("<A HREF=\"") + image.linkScheme + image.linkUrl +
                QStringLiteral("\" ") + image.linkExtraHtml + QStringLiteral(">");
     out += QStringLiteral("<IMG SRC=\"");
-    out += image.fromDisk ? QStringLiteral("FILE://") : QStringLiteral("HTTP://");
-    out += image.source;
+    if (image.sourceUrl)
+        out += *image.sourceUrl;
+    else
+        out +=
+            (image.fromDisk ? QStringLiteral("FILE://") : QStringLiteral("HTTP://")) + image.source;
     out += QStringLiteral("\" ") + image.extraHtml + QStringLiteral(" ");
     if (image.alt) out += QStringLiteral("ALT=\"") + *image.alt + QStringLiteral("\" ");
     if (image.height) out += QStringLiteral("HEIGHT=") + *image.height + QStringLiteral(" ");

@@ -29,7 +29,8 @@ QString hyperlinkHtml(const QString& scheme, const QString& url, const QString& 
 struct ImageElement {
     bool fromDisk = true; // "FILE://" before the source, else "HTTP://"
     QString source;
-    QString extraHtml; // inside the IMG tag
+    std::optional<QString> sourceUrl; // the whole address, in place of the prefix and source
+    QString extraHtml;                // inside the IMG tag
     std::optional<QString> alt;
     std::optional<QString> height;
     std::optional<QString> width;

@@ -82,7 +82,40 @@ void TFonts::Panel1Click() {
     colorWindow_.show();
 }
 
+void TFonts::showDialog() {
+    if (edit_.active()) BitBtn2Click();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TFonts::tagValues() const {
+    return {{"FACE", present(ComboBox1->currentText())},
+            {"SIZE", present(ComboBox2->currentText())},
+            {"COLOR", present(Edit1->text())}};
+}
+
+void TFonts::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    const auto text = [&](QByteArrayView name) {
+        return attributeText(region, *tag, name).value_or(QString());
+    };
+    ComboBox1->setEditText(text("FACE"));
+    ComboBox2->setEditText(text("SIZE"));
+    const QColor color = QColor::fromString(text("COLOR"));
+    setColor(text("COLOR"), color.isValid() ? color : QColor(Qt::black));
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
 void TFonts::BitBtn1Click() {
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        hide();
+        return;
+    }
     const QString open =
         fontOpenTag(ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text());
     withActiveEditor([&](RichEdit& e) {
@@ -95,6 +128,7 @@ void TFonts::BitBtn1Click() {
 }
 
 void TFonts::BitBtn2Click() {
+    edit_.end();
     ComboBox1->setEditText(QStringLiteral("Arial"));
     ComboBox2->setEditText(QStringLiteral("1"));
     setColor(QStringLiteral("#000000"), Qt::black);

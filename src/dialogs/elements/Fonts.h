@@ -5,6 +5,8 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/Companion.h"
 
 namespace bv {
@@ -38,11 +40,19 @@ public:
     // The window the swatch opens to mix the colour; without one the swatch does nothing.
     void setColorWindow(TFontColor* window);
 
+    void showDialog() override;
+    // Opens the dialog on a FONT tag on the page; "Continue" changes what the user changed.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    std::vector<FieldValue> tagValues() const;
+
     Companion<TFontColor> colorWindow_;
+    TagEdit edit_;
+    std::vector<FieldValue> filled_;
 };
 
 } // namespace bv

@@ -81,12 +81,53 @@ THorLine::THorLine(QWidget* parent)
 }
 
 void THorLine::showDialog() {
+    if (edit_.active()) BitBtn2Click();
     ModelessDialog::showDialog();
     if (!shown_) RadioButton1->setFocus();
     shown_ = true;
 }
 
+std::vector<FieldValue> THorLine::tagValues() const {
+    const QString width = Edit1->text();
+    return {
+        {"SIZE", present(ComboBox4->currentText())},
+        {"WIDTH", width.isEmpty()
+                      ? std::nullopt
+                      : std::optional(
+                            width + (RadioButton1->isChecked() ? QStringLiteral("%") : QString()))},
+        {"ALIGN", present(ComboBox1->currentText())},
+        {"NOSHADE", std::nullopt, RadioButton4->isChecked()},
+    };
+}
+
+void THorLine::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    shown_ = true;
+    const auto text = [&](QByteArrayView name) {
+        return attributeText(region, *tag, name).value_or(QString());
+    };
+    ComboBox4->setEditText(text("SIZE"));
+    QString width = text("WIDTH");
+    const bool percent = tag->attribute("WIDTH") == nullptr || width.endsWith(QLatin1Char('%'));
+    if (width.endsWith(QLatin1Char('%'))) width.chop(1);
+    Edit1->setText(width);
+    (percent ? RadioButton1 : RadioButton2)->setChecked(true);
+    ComboBox1->setEditText(text("ALIGN"));
+    (tag->attribute("NOSHADE") != nullptr ? RadioButton4 : RadioButton3)->setChecked(true);
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
 void THorLine::BitBtn1Click() {
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        BitBtn2Click();
+        return;
+    }
     const QString html =
         horizontalLineHtml(ComboBox4->currentText(), Edit1->text(), RadioButton1->isChecked(),
                            ComboBox1->currentText(), !RadioButton4->isChecked());
@@ -95,6 +136,7 @@ void THorLine::BitBtn1Click() {
 }
 
 void THorLine::BitBtn2Click() {
+    edit_.end();
     ComboBox4->setEditText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("100"));
     ComboBox1->setEditText(QStringLiteral("Center"));

@@ -2,6 +2,8 @@
 // shading choice, and writes it at the caret of the active document.
 #pragma once
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -32,11 +34,18 @@ public:
     void BitBtn1Click(); // Create line
     void BitBtn2Click(); // Cancel
 
+    // Opens the dialog on an HR tag on the page; "Create line" changes what the user changed.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    std::vector<FieldValue> tagValues() const;
+
     bool shown_ = false;
+    TagEdit edit_;
+    std::vector<FieldValue> filled_;
 };
 
 } // namespace bv

@@ -1,5 +1,6 @@
 #include "dialogs/elements/HypLink.h"
 
+#include "dialogs/TagFields.h"
 #include "dialogs/elements/ElementHtml.h"
 #include "dialogs/elements/XLink.h"
 #include "document/DocumentHost.h"
@@ -59,12 +60,18 @@ THyper::THyper(QWidget* parent)
 }
 
 void THyper::showDialog() {
+    if (edit_.active()) BitBtn2Click();
     ModelessDialog::showDialog();
     LinkText->setText(activeSelection());
     LinkText->setFocus();
 }
 
 void THyper::BitBtn1Click() {
+    if (edit_.active()) {
+        writeEdit();
+        BitBtn2Click();
+        return;
+    }
     const QString html =
         hyperlinkHtml(ComboBox1->currentText(), LinkTo->text(), LinkExtraHtml, LinkText->text());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
@@ -72,10 +79,60 @@ void THyper::BitBtn1Click() {
 }
 
 void THyper::BitBtn2Click() {
+    endEdit();
     ComboBox1->setEditText(QStringLiteral("HTTP://"));
     LinkTo->clear();
     LinkText->clear();
     hide();
+}
+
+namespace {
+const std::vector<QByteArray> LinkAttributes{"HREF"};
+} // namespace
+
+void THyper::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    const SplitAddress address =
+        splitAddress(attributeText(region, *tag, "HREF").value_or(QString()), linkSchemes());
+    ComboBox1->setEditText(address.scheme);
+    LinkTo->setText(address.rest);
+    const auto contents = contentsOf(region, *tag);
+    LinkText->setText(contents ? QString::fromUtf8(region.sliced(contents->start,
+                                                                 contents->end - contents->start))
+                               : QString());
+    extra_ = unknownAttributes(region, *tag, LinkAttributes);
+    if (TXLinks* x = extraHtml_.get()) {
+        x->editText(extra_, [this](const QString& text) { extra_ = text; });
+        extra_ = x->handedText();
+    }
+    edit_.begin(target);
+    filledAddress_ = ComboBox1->currentText() + LinkTo->text();
+    filledText_ = LinkText->text();
+    filledExtra_ = extra_;
+    LinkText->setFocus();
+}
+
+void THyper::writeEdit() {
+    const QByteArray region = edit_.target().bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    QByteArray start =
+        changedTag(region, *tag,
+                   changesBetween({{"HREF", present(filledAddress_)}},
+                                  {{"HREF", present(ComboBox1->currentText() + LinkTo->text())}}));
+    if (extra_ != filledExtra_) start = withUnknownAttributes(start, LinkAttributes, extra_);
+    QByteArray rest = region.sliced(tag->end);
+    if (const auto contents = contentsOf(region, *tag); contents && LinkText->text() != filledText_)
+        rest.replace(0, contents->end - contents->start, LinkText->text().toUtf8());
+    edit_.write(start + rest);
+}
+
+void THyper::endEdit() {
+    edit_.end();
+    if (TXLinks* x = extraHtml_.get()) x->endEditText();
 }
 
 void THyper::setExtraHtmlWindow(TXLinks* window) {

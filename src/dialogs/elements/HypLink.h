@@ -5,6 +5,7 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
 #include "platform/Companion.h"
 
 namespace bv {
@@ -35,11 +36,24 @@ public:
     // The window "Extra HTML" opens; without one the button does nothing.
     void setExtraHtmlWindow(TXLinks* window);
 
+    // Opens the dialog on a link on the page (its start tag to its end tag): the fields show
+    // its address and text, the "Extra HTML" window its other attributes, and "Create link"
+    // changes what the user changed there.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    void writeEdit();
+    void endEdit();
+
     Companion<TXLinks> extraHtml_;
+    TagEdit edit_;
+    QString filledAddress_;
+    QString filledText_;
+    QString filledExtra_;
+    QString extra_; // the tag's other attributes as the "Extra HTML" window last handed them
 };
 
 } // namespace bv

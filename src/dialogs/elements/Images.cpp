@@ -162,6 +162,7 @@ TImageAdd::TImageAdd(QWidget* parent)
 }
 
 void TImageAdd::showDialog() {
+    if (edit_.active()) BitBtn2Click();
     ModelessDialog::showDialog();
     Edit3->setText(activeSelection());
 }
@@ -170,6 +171,10 @@ ImageElement TImageAdd::element() const {
     ImageElement image;
     image.fromDisk = source_->fromDisk();
     image.source = source_->chosenText();
+    if (image.fromDisk && relativePaths() && !activePageFile().isEmpty()) {
+        // The whole address, relative to the page, stands where the path would.
+        image.sourceUrl = diskFileUrl(image.source, activePageFile(), true);
+    }
     image.extraHtml = ImageExtraHtml;
     if (CheckBox1->isChecked()) image.alt = Edit3->text();
     if (CheckBox5->isChecked()) image.height = Edit6->text();
@@ -191,14 +196,127 @@ ImageElement TImageAdd::element() const {
 }
 
 void TImageAdd::BitBtn1Click() {
+    if (edit_.active()) {
+        writeEdit();
+        BitBtn2Click();
+        return;
+    }
     const QString html = imageHtml(element());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     BitBtn2Click();
 }
 
 void TImageAdd::BitBtn2Click() {
+    edit_.end();
     resetFields();
     hide();
+}
+
+namespace {
+
+// The part of an image region: the link's start tag (when it has one), the image tag, and
+// where the link's end tag begins.
+struct ImageParts {
+    std::optional<StartTag> link;
+    StartTag image;
+    qsizetype linkEnd = 0;
+};
+
+std::optional<ImageParts> imageParts(QByteArrayView region) {
+    auto first = startTagAt(region, 0, region.size());
+    if (!first) return std::nullopt;
+    if (first->upperName() != "A") return ImageParts{std::nullopt, *first, 0};
+    qsizetype at = first->end;
+    while (at < region.size() && region[at] != '<')
+        ++at;
+    const auto image = startTagAt(region, at, region.size() - at);
+    const auto end = endTagOf(region, *first, region.size());
+    if (!image || !end) return std::nullopt;
+    return ImageParts{*first, *image, *end};
+}
+
+} // namespace
+
+std::vector<FieldValue> TImageAdd::imageValues() const {
+    const auto checked = [](QCheckBox* box, const QString& text) {
+        return box->isChecked() ? present(text) : std::nullopt;
+    };
+    return {
+        {"SRC", pickedSource(*source_, edit_, filledSource_, QStringLiteral("HTTP://"))},
+        {"ALT", checked(CheckBox1, Edit3->text())},
+        {"HEIGHT", checked(CheckBox5, Edit6->text())},
+        {"WIDTH", checked(CheckBox4, Edit7->text())},
+        {"HSPACE", checked(CheckBox6, Edit4->text())},
+        {"VSPACE", checked(CheckBox6, Edit5->text())},
+        // An unchecked border is 0, as the dialog writes it.
+        {"BORDER",
+         CheckBox2->isChecked() ? present(ComboBox2->currentText()) : QStringLiteral("0")},
+        {"ALIGN", checked(CheckBox3, ComboBox1->currentText())},
+    };
+}
+
+std::vector<FieldValue> TImageAdd::linkValues() const {
+    return {{"HREF", present(ComboBox3->currentText() + Edit8->text())}};
+}
+
+void TImageAdd::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto parts = imageParts(region);
+    if (!parts) return;
+    ModelessDialog::showDialog();
+    resetFields();
+    const StartTag& img = parts->image;
+    const auto text = [&](QByteArrayView name) { return attributeText(region, img, name); };
+    filledSource_ = readSource(text("SRC").value_or(QString()), QStringLiteral("HTTP://"));
+    source_->set(filledSource_.fromDisk, filledSource_.text);
+    const auto fill = [](QCheckBox* box, QWidget* field, const std::optional<QString>& value) {
+        box->setChecked(value.has_value());
+        if (!value) return;
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(*value);
+        if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(*value);
+    };
+    fill(CheckBox1, Edit3, text("ALT"));
+    fill(CheckBox5, Edit6, text("HEIGHT"));
+    fill(CheckBox4, Edit7, text("WIDTH"));
+    fill(CheckBox6, Edit4, text("HSPACE"));
+    Edit5->setText(text("VSPACE").value_or(QString()));
+    if (text("VSPACE")) CheckBox6->setChecked(true);
+    const std::optional<QString> border = text("BORDER");
+    fill(CheckBox2, ComboBox2, border == QStringLiteral("0") ? std::nullopt : border);
+    fill(CheckBox3, ComboBox1, text("ALIGN"));
+    if (parts->link) {
+        CheckBox7->setChecked(true);
+        const SplitAddress a = splitAddress(
+            attributeText(region, *parts->link, "HREF").value_or(QString()), linkSchemes());
+        ComboBox3->setEditText(a.scheme);
+        Edit8->setText(a.rest);
+    }
+    edit_.begin(target);
+    filledImage_ = imageValues();
+    filledLink_ = linkValues();
+}
+
+void TImageAdd::writeEdit() {
+    const QByteArray region = edit_.target().bytes;
+    const auto parts = imageParts(region);
+    if (!parts) return;
+    const StartTag& img = parts->image;
+    const QByteArray image = changedTag(region, img, changesBetween(filledImage_, imageValues()));
+    QByteArray out;
+    if (parts->link && CheckBox7->isChecked()) {
+        out = changedTag(region, *parts->link, changesBetween(filledLink_, linkValues())) +
+              region.sliced(parts->link->end, img.start - parts->link->end) + image +
+              region.sliced(img.end);
+    } else if (CheckBox7->isChecked()) {
+        // A link is wanted around an image that had none: written as the dialog writes it.
+        out = (QStringLiteral("<A HREF=\"") + ComboBox3->currentText() + Edit8->text() +
+               QStringLiteral("\" ") + ImageLinkExtraHtml + QStringLiteral(">"))
+                  .toUtf8() +
+              image + "</A>";
+    } else {
+        out = image;
+    }
+    edit_.write(out);
 }
 
 void TImageAdd::setExtraHtmlWindows(TXImages1* image, TXImages2* link) {

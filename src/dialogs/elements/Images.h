@@ -5,6 +5,8 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/Companion.h"
 
 namespace bv {
@@ -71,11 +73,24 @@ public:
     // around it; a button without its window does nothing.
     void setExtraHtmlWindows(TXImages1* image, TXImages2* link);
 
+    // Opens the dialog on an image on the page, with the link around it when it has one: the
+    // three pages show its attributes, and "Continue" changes what the user changed there.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
     void resetFields();
+    // The image tag's and the link's attributes as the fields give them.
+    std::vector<FieldValue> imageValues() const;
+    std::vector<FieldValue> linkValues() const;
+    void writeEdit();
+
+    TagEdit edit_;
+    SourceFields filledSource_;
+    std::vector<FieldValue> filledImage_;
+    std::vector<FieldValue> filledLink_;
 
     SourcePicker* source_;
     Companion<TXImages1> imageExtraHtml_;

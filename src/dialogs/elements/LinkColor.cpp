@@ -61,13 +61,52 @@ void TLinkColor::Panel2Click() {
     chooseFor(Panel2, Edit2);
 }
 
+void TLinkColor::showDialog() {
+    edit_.end();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TLinkColor::tagValues() const {
+    return {{"LINK", present(Edit1->text())}, {"VLINK", present(Edit2->text())}};
+}
+
+void TLinkColor::editTag(const TagTarget& target) {
+    // Shown for its own work, the dialog still has to give a BODY tag its name back.
+    if (isVisible() && !edit_.active()) return noticeBusy(*this);
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    for (auto [name, panel, edit, start] :
+         {std::tuple{"LINK", Panel1, Edit1, QColor(Qt::black)},
+          std::tuple{"VLINK", Panel2, Edit2, QColor(Qt::white)}}) {
+        const QString text = attributeText(region, *tag, name).value_or(QString());
+        const QColor color = QColor::fromString(text);
+        edit->setText(text);
+        setPanelColor(panel, color.isValid() ? color : start);
+    }
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
 void TLinkColor::BitBtn1Click() {
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        hide();
+        return;
+    }
     const QString html = linkColorsHtml(Edit1->text(), Edit2->text());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     hide();
 }
 
 void TLinkColor::BitBtn2Click() {
+    if (edit_.active()) {
+        edit_.end();
+        hide();
+        return;
+    }
     withActiveEditor([](RichEdit& e) { e.insertAtCaret(bodyWord()); });
     hide();
 }

@@ -2,6 +2,8 @@
 // together with LINK and VLINK colours (or alone, when cancelled).
 #pragma once
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -28,12 +30,21 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
+    void showDialog() override;
+    // Opens the dialog on a BODY tag on the page; "Continue" changes what the user changed,
+    // "Cancel" changes nothing.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
     void chooseFor(QPushButton* panel, QLineEdit* edit);
+    std::vector<FieldValue> tagValues() const;
+
     QColor lastChosen_ = Qt::black; // where the colour dialog opens, for either panel
+    TagEdit edit_;
+    std::vector<FieldValue> filled_;
 };
 
 } // namespace bv

@@ -32,6 +32,11 @@ QString FormTail() {
 
 namespace {
 
+// The schemes the action box offers, the first one shown at start.
+const QStringList ActionSchemes{QStringLiteral("MAILTO:"), QStringLiteral("HTTP://"),
+                                QStringLiteral("NEWS:"),   QStringLiteral("FTP://"),
+                                QStringLiteral("FILE://"), QStringLiteral("GOPHER://")};
+
 // Whether the text holds these bytes (all ASCII), without copying a large page.
 bool holds(QByteArrayView text, QByteArrayView what) {
     return text.indexOf(what) >= 0;
@@ -55,10 +60,7 @@ TFormAdd::TFormAdd(QWidget* parent)
     method->addButton(RadioButton3);
     method->addButton(RadioButton4);
     Label3 = makeLabel(methodBox, "Label3", QStringLiteral("Action:"));
-    const QStringList actionSchemes{QStringLiteral("MAILTO:"), QStringLiteral("HTTP://"),
-                                    QStringLiteral("NEWS:"),   QStringLiteral("FTP://"),
-                                    QStringLiteral("FILE://"), QStringLiteral("GOPHER://")};
-    ComboBox2 = makeCombo(methodBox, "ComboBox2", actionSchemes, actionSchemes.first(), {},
+    ComboBox2 = makeCombo(methodBox, "ComboBox2", ActionSchemes, ActionSchemes.first(), {},
                           TypedCase::TakesItems);
     Edit1 = makeEdit(methodBox, "Edit1");
 
@@ -249,7 +251,87 @@ void TFormAdd::BitBtn1Click() {
     }
 }
 
+void TFormAdd::showDialog() {
+    if (edit_.active()) BitBtn2Click();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TFormAdd::tagValues() const {
+    if (editedKind_.isEmpty())
+        return {
+            {"METHOD", RadioButton3->isChecked() ? QStringLiteral("Post") : QStringLiteral("Get")},
+            {"ACTION", present(ComboBox2->currentText() + Edit1->text())}};
+    const QString& k = editedKind_;
+    if (k == QLatin1String("Submit button") || k == QLatin1String("Reset button"))
+        return {{"VALUE", present(Name->text())}};
+    std::vector<FieldValue> values{{"NAME", present(Name->text())}};
+    if (k == QLatin1String("Textbox") || k == QLatin1String("Passwordbox") ||
+        k == QLatin1String("Listbox"))
+        values.push_back({"SIZE", present(Size->text())});
+    if (k == QLatin1String("Radiobutton") || k == QLatin1String("Checkbox")) {
+        values.push_back({"VALUE", present(Value->text())});
+        values.push_back({"CHECKED", std::nullopt, CheckBox1->isChecked()});
+    }
+    if (k == QLatin1String("Textarea")) {
+        values.push_back({"ROWS", present(Rows->text())});
+        values.push_back({"COLS", present(Columns->text())});
+    }
+    if (k == QLatin1String("Listbox"))
+        values.push_back({"MULTIPLE", std::nullopt, CheckBox2->isChecked()});
+    return values;
+}
+
+void TFormAdd::editTag(const TagTarget& target) {
+    // A form in progress holds text out of its page until Done or Cancel.
+    if (formDocument_) return noticeBusy(*this);
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    FormCreate();
+    const auto text = [&](QByteArrayView name) {
+        return attributeText(region, *tag, name).value_or(QString());
+    };
+    editedKind_ = formKindOf(region, *tag);
+    if (editedKind_.isEmpty()) {
+        const bool get = text("METHOD").compare(QLatin1String("get"), Qt::CaseInsensitive) == 0;
+        (get ? RadioButton4 : RadioButton3)->setChecked(true);
+        const SplitAddress action = splitAddress(text("ACTION"), ActionSchemes);
+        ComboBox2->setEditText(action.scheme);
+        Edit1->setText(action.rest);
+    } else {
+        ComboBox1->setEditText(editedKind_); // shows the kind's fields, all empty
+        const bool button = editedKind_.endsWith(QLatin1String("button"));
+        Name->setText(text(button ? "VALUE" : "NAME"));
+        Size->setText(text("SIZE"));
+        Value->setText(text("VALUE"));
+        CheckBox1->setChecked(tag->attribute("CHECKED") != nullptr);
+        Rows->setText(text("ROWS"));
+        Columns->setText(text("COLS"));
+        CheckBox2->setChecked(tag->attribute("MULTIPLE") != nullptr);
+    }
+    ComboBox1->setEnabled(false);
+    BitBtn1->setEnabled(false);
+    edit_.begin(target);
+    filled_ = tagValues();
+}
+
+void TFormAdd::endEdit() {
+    edit_.end();
+    editedKind_.clear();
+    ComboBox1->setEnabled(true);
+    BitBtn1->setEnabled(true);
+}
+
 void TFormAdd::BitBtn3Click() {
+    if (edit_.active()) {
+        edit_.write(
+            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+        endEdit();
+        FormCreate();
+        hide();
+        return;
+    }
     settleForm();
     // The end tag is one step of the undo history; the held text goes back behind it outside
     // the history, so undoing Done takes the end tag away and leaves the text in the page.
@@ -264,6 +346,12 @@ void TFormAdd::BitBtn3Click() {
 }
 
 void TFormAdd::BitBtn2Click() {
+    if (edit_.active()) {
+        endEdit();
+        FormCreate();
+        hide();
+        return;
+    }
     settleForm();
     endForm(false);
     FormCreate();

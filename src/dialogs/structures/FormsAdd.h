@@ -6,6 +6,8 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/Companion.h"
 
 #include <QPointer>
@@ -70,6 +72,12 @@ public:
     // one "Extra HTML" opens; without them nothing is opened.
     void setCompanions(TListboxs* listItems, TXForms* extraHtml);
 
+    void showDialog() override;
+    // Opens the dialog on a FORM start tag or a component on the page: the method and action,
+    // or the component's kind and fields; the kind box and "Add component" are disabled
+    // meanwhile, and "Done" changes what the user changed.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
@@ -82,6 +90,13 @@ private:
     // An undo went back past the start of the form: the text is back in its page, and the
     // dialog starts afresh as Cancel leaves it.
     void formUndone();
+
+    std::vector<FieldValue> tagValues() const;
+    void endEdit();
+
+    TagEdit edit_;
+    QString editedKind_; // the component edited; empty for a FORM tag
+    std::vector<FieldValue> filled_;
 
     QPointer<TEditForm> formDocument_;
     QMetaObject::Connection holdEnded_;

@@ -121,7 +121,81 @@ void TTables::FormCreate() {
         e->clear();
 }
 
+void TTables::showDialog() {
+    if (edit_.active()) BitBtn2Click();
+    ModelessDialog::showDialog();
+}
+
+std::vector<FieldValue> TTables::tagValues() const {
+    const auto checked = [](QCheckBox* box, const QString& text) {
+        return box->isChecked() ? present(text) : std::nullopt;
+    };
+    return {
+        {"BORDER", std::nullopt, CheckBox1->isChecked()},
+        {"WIDTH", checked(CheckBox5, Edit5->text())},
+        {"HEIGHT", checked(CheckBox5, Edit4->text())},
+        {"CELLSPACING", checked(CheckBox3, Edit2->text())},
+        {"CELLPADDING", checked(CheckBox4, Edit3->text())},
+    };
+}
+
+void TTables::editTag(const TagTarget& target) {
+    const QByteArray& region = target.bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return;
+    ModelessDialog::showDialog();
+    FormCreate();
+    const auto text = [&](QByteArrayView name) { return attributeText(region, *tag, name); };
+    CheckBox1->setChecked(tag->attribute("BORDER") != nullptr);
+    for (auto [box, edit, name] : {std::tuple{CheckBox3, Edit2, "CELLSPACING"},
+                                   std::tuple{CheckBox4, Edit3, "CELLPADDING"}}) {
+        box->setChecked(text(name).has_value());
+        edit->setText(text(name).value_or(QString()));
+    }
+    CheckBox5->setChecked(text("WIDTH") || text("HEIGHT"));
+    Edit5->setText(text("WIDTH").value_or(QString()));
+    Edit4->setText(text("HEIGHT").value_or(QString()));
+    const auto caption = captionAfter(region, *tag);
+    CheckBox2->setChecked(caption.has_value());
+    if (caption)
+        Edit1->setText(QString::fromUtf8(
+            region.sliced(caption->text.start, caption->text.end - caption->text.start)));
+    ComboBox1->setEnabled(false);
+    ComboBox2->setEnabled(false);
+    edit_.begin(target);
+    filled_ = tagValues();
+    filledCaption_ = CheckBox2->isChecked();
+    filledCaptionText_ = Edit1->text();
+}
+
+void TTables::writeEdit() {
+    const QByteArray region = edit_.target().bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    RichEdit* e = edit_.target().editor;
+    if (!tag || e == nullptr) return;
+    QByteArray out = changedTag(region, *tag, changesBetween(filled_, tagValues()));
+    QByteArray rest = region.sliced(tag->end);
+    const auto caption = captionAfter(region, *tag);
+    const qsizetype offset = tag->end;
+    if (caption && !CheckBox2->isChecked()) {
+        rest.remove(0, caption->end - offset); // the caption goes with the line break before it
+    } else if (caption && Edit1->text() != filledCaptionText_) {
+        rest.replace(caption->text.start - offset, caption->text.end - caption->text.start,
+                     Edit1->text().toUtf8());
+    } else if (!caption && CheckBox2->isChecked()) {
+        rest.prepend((e->lineBreak() + QStringLiteral("<CAPTION>") + Edit1->text() +
+                      QStringLiteral("</CAPTION>"))
+                         .toUtf8());
+    }
+    edit_.write(out + rest);
+}
+
 void TTables::BitBtn1Click() {
+    if (edit_.active()) {
+        writeEdit();
+        BitBtn2Click();
+        return;
+    }
     // Both counts are read and checked before the document is touched, so a wrong number
     // leaves the page exactly as it was.
     TableSpec spec;
@@ -150,6 +224,9 @@ void TTables::BitBtn1Click() {
 }
 
 void TTables::BitBtn2Click() {
+    edit_.end();
+    ComboBox1->setEnabled(true);
+    ComboBox2->setEnabled(true);
     FormCreate();
     hide();
 }

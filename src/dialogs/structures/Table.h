@@ -4,6 +4,8 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include "dialogs/TagEdit.h"
+#include "dialogs/TagFields.h"
 #include "platform/Companion.h"
 
 namespace bv {
@@ -45,11 +47,24 @@ public:
     // The window "Extra HTML" opens; without one the button does nothing.
     void setExtraHtmlWindow(TXTables* window);
 
+    void showDialog() override;
+    // Opens the dialog on a TABLE start tag on the page and the caption that follows it; the
+    // rows and columns are not rebuilt, so their boxes are disabled meanwhile. "Create table"
+    // changes what the user changed.
+    void editTag(const TagTarget& target);
+
 protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    std::vector<FieldValue> tagValues() const;
+    void writeEdit();
+
     Companion<TXTables> extraHtml_;
+    TagEdit edit_;
+    std::vector<FieldValue> filled_;
+    bool filledCaption_ = false;
+    QString filledCaptionText_;
 };
 
 } // namespace bv

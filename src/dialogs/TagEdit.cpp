@@ -1,0 +1,89 @@
+#include "dialogs/TagEdit.h"
+
+#include "dialogs/TagFields.h"
+#include "platform/DialogFields.h"
+
+#include "document/ChildWeb.h"
+#include "document/DocumentHost.h"
+#include "document/RichEdit.h"
+#include "document/TagSource.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace bv {
+
+void TagEdit::begin(const TagTarget& target) {
+    target_ = target;
+    active_ = true;
+}
+
+void TagEdit::end() {
+    target_ = TagTarget();
+    active_ = false;
+}
+
+void TagEdit::write(const QByteArray& bytes) {
+    const TagTarget t = target_;
+    end();
+    if (bytes == t.bytes) return;
+    RichEdit* e = t.editor;
+    if (e == nullptr) {
+        platform().notice(QStringLiteral("The page of the tag was closed; nothing was written."));
+        return;
+    }
+    // Only the tag finder's reach around the tag is read, so a large page costs nothing.
+    const qsizetype size = e->indexToBytes(e->textLength());
+    const qsizetype from = std::clamp<qsizetype>(t.start - TagReach, 0, size);
+    const qsizetype limit = std::min(size, t.start + t.bytes.size() + TagReach);
+    const QByteArrayView near = e->bytesIn(from, limit - from);
+    const qsizetype here = t.start - from;
+    qsizetype at = -1;
+    if (here >= 0 && near.sliced(std::min(here, near.size())).startsWith(t.bytes)) {
+        at = here;
+    } else {
+        // The text before the tag changed: the nearest copy of its bytes is the tag.
+        for (qsizetype i = 0; (i = near.indexOf(t.bytes, i)) >= 0; ++i) {
+            if (at < 0 || std::abs(i - here) < std::abs(at - here)) at = i;
+            if (i > here) break;
+        }
+    }
+    if (at < 0) {
+        platform().notice(
+            QStringLiteral("The tag changed while its dialog was open; nothing was written."));
+        return;
+    }
+    RichEdit::UndoGroup group(e);
+    e->replaceBytes(from + at, t.bytes.size(), bytes);
+}
+
+QString pageFileOf(const TEditForm* document) {
+    if (document == nullptr || isUntitledCaption(document->caption())) return {};
+    return document->caption();
+}
+
+QString activePageFile() {
+    return pageFileOf(documentHost() != nullptr ? documentHost()->activeDocument() : nullptr);
+}
+
+bool relativePaths() {
+    return Preferences::current().flag(QStringLiteral("RelativePaths"));
+}
+
+QString pickedSource(const SourcePicker& picker, const TagEdit& edit, const SourceFields& filled,
+                     const QString& webPrefix) {
+    const SourceFields now{picker.fromDisk(), picker.chosenText(), {}};
+    if (!edit.active())
+        return sourceAddress(std::nullopt, now, webPrefix, activePageFile(), relativePaths());
+    return sourceAddress(filled, now, webPrefix, edit.target().pageFile, relativePaths());
+}
+
+void noticeBusy(const QWidget& dialog) {
+    platform().notice(QStringLiteral("Finish \"") + dialog.windowTitle() +
+                      QStringLiteral("\" first: it is waiting for its own buttons."));
+}
+
+} // namespace bv

@@ -1,0 +1,490 @@
+// Edit tag: the dialogs opened on an element already on the page, driven through their
+// controls in a running program; and files on disk written relative to the page.
+#include "test_elements_support.h"
+
+#include "dialogs/elements/BackImage.h"
+#include "dialogs/elements/BackSound.h"
+#include "dialogs/elements/Bullets.h"
+#include "dialogs/elements/HorLine.h"
+#include "dialogs/elements/HypLink.h"
+#include "dialogs/elements/Images.h"
+#include "dialogs/elements/LinkColor.h"
+#include "dialogs/elements/XLink.h"
+#include "dialogs/structures/Table.h"
+#include "document/RichEdit.h"
+#include "platform/Preferences.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace bvtest;
+using bv::RichEdit;
+
+namespace {
+
+// Puts a page into the editor with the caret where "|" stands, and runs Edit tag.
+void editAt(Program& p, const QString& marked) {
+    RichEdit& e = p.editor();
+    QString page = marked;
+    const qsizetype caret = page.indexOf(QLatin1Char('|'));
+    page.remove(caret, 1);
+    e.setText(page);
+    e.setSelStart(caret);
+    p.trigger(QStringLiteral("Edittag1"));
+}
+
+QWidget* dialogNamed(Program& p, const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->parent() == &p.main()) return w;
+    qFatal("no dialog %s", qPrintable(name));
+}
+
+// Sets controls as "name=value;name=value": an edit's or combo box's text, a check box or
+// radio button checked ("1") or not, a colour panel clicked with the colour dialog answering.
+void setControls(Program& p, QWidget* dialog, const QString& settings) {
+    for (const QString& setting : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = setting.section(QLatin1Char('='), 0, 0);
+        const QString value = setting.section(QLatin1Char('='), 1);
+        QWidget* w = dialog->findChild<QWidget*>(name);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setText(value);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setEditText(value);
+        else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
+            box->setChecked(value == QLatin1String("1"));
+        else if (auto* panel = qobject_cast<QPushButton*>(w)) {
+            p.platform().colorAnswers.push_back(QColor::fromString(value));
+            panel->click();
+        }
+    }
+}
+
+void click(QWidget* dialog, const char* button) {
+    control<QPushButton>(dialog, button)->click();
+}
+
+// The pages of every kind of tag, written by hand: lower case, single quotes, attributes no
+// dialog knows.
+struct Kind {
+    const char* name;
+    const char* marked;
+    const char* dialog;
+    const char* confirm;
+};
+const Kind Kinds[] = {
+    {"link", "<p><a href='http://x.org/a' class=k title=\"t &amp; u\">li|nk</a></p>", "THyper",
+     "BitBtn1"},
+    {"image", "<img src='pics/a.gif' alt='A' data-x=1 wi|dth=20>", "TImageAdd", "BitBtn1"},
+    {"image in a link",
+     "<a href='page.htm' target=_top>\r\n <im|g src=\"FILE://C:\\p.gif\" border=2></a>",
+     "TImageAdd", "BitBtn1"},
+    {"line", "<hr size=2 width='50%' no|shade class=z>", "THorLine", "BitBtn1"},
+    {"font", "<font face='Times New Roman' color=#ff0000 class=q>te|xt</font>", "TFonts",
+     "BitBtn1"},
+    {"link colours", "<bo|dy link='#112233' vlink=#445566 onload='x()'>", "TLinkColor", "BitBtn1"},
+    {"background image", "<bo|dy background='back.gif' bgcolor=red>", "TBackImage", "BitBtn1"},
+    {"background sound", "<bgsound src='a.mid' loop=3 bal|ance=0>", "TBackSound", "BitBtn1"},
+    {"list", "<ul type=square cl|ass=l>\r\n<li>one</li>\r\n  <li>two\r\n</ul>", "TBullets",
+     "BitBtn1"},
+    {"table",
+     "<table border=1 cellpadding='4' sum|mary=s>\r\n<caption>Cap</caption>\r\n<tr><td>x</td>"
+     "</tr></table>",
+     "TTables", "BitBtn1"},
+    {"form", "<form action='mailto:a@b' method=post na|me=f>", "TFormAdd", "BitBtn3"},
+    {"check box", "<input type='checkbox' name=c value='v' checked i|d=i>", "TFormAdd", "BitBtn3"},
+};
+
+QString unmarked(const char* marked) {
+    return QString::fromUtf8(marked).remove(QLatin1Char('|'));
+}
+
+} // namespace
+
+class EditTagTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { bv::Preferences::current().reset(); }
+
+    void unchanged_data() {
+        QTest::addColumn<int>("kind");
+        for (int i = 0; i < int(std::size(Kinds)); ++i)
+            QTest::newRow(Kinds[i].name) << i;
+    }
+    // Opened and confirmed without a change, every kind of tag keeps its bytes, and the
+    // dialog is left for its own work.
+    void unchanged() {
+        QFETCH(int, kind);
+        const Kind& k = Kinds[kind];
+        Program p;
+        editAt(p, QString::fromUtf8(k.marked));
+        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+        QVERIFY(d->isVisible());
+        QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
+        click(d, k.confirm);
+        QCOMPARE(p.editor().text(), unmarked(k.marked));
+        QVERIFY(!d->isVisible());
+        QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
+    }
+
+    void oneChange_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("link: address")
+            << 0 << "LinkTo=x.org/b"
+            << "<p><a href='http://x.org/b' class=k title=\"t &amp; u\">link</a></p>";
+        QTest::newRow("link: scheme") << 0 << "ComboBox1=FTP://"
+                                      << "<p><a href='FTP://x.org/a' class=k title=\"t &amp; u\">"
+                                         "link</a></p>";
+        QTest::newRow("link: text") << 0 << "LinkText=other <b>text</b>"
+                                    << "<p><a href='http://x.org/a' class=k title=\"t &amp; u\">"
+                                       "other <b>text</b></a></p>";
+        QTest::newRow("link: address emptied") << 0 << "ComboBox1=;LinkTo="
+                                               << "<p><a class=k title=\"t &amp; u\">link</a></p>";
+        QTest::newRow("image: alternative text unchecked")
+            << 1 << "CheckBox1=0"
+            << "<img src='pics/a.gif' data-x=1 width=20>";
+        QTest::newRow("image: width and a new height")
+            << 1 << "Edit7=30;CheckBox5=1;Edit6=10"
+            << "<img src='pics/a.gif' alt='A' data-x=1 width=30 height='10'>";
+        QTest::newRow("image: alternative text with a quote")
+            << 1 << "Edit3=it's"
+            << "<img src='pics/a.gif' alt='it&#39;s' data-x=1 width=20>";
+        QTest::newRow("image in a link: the link's address")
+            << 2 << "Edit8=other.htm"
+            << "<a href='other.htm' target=_top>\r\n <img src=\"FILE://C:\\p.gif\" border=2></a>";
+        QTest::newRow("image in a link: the link unchecked")
+            << 2 << "CheckBox7=0"
+            << "<img src=\"FILE://C:\\p.gif\" border=2>";
+        QTest::newRow("image in a link: the border unchecked")
+            << 2 << "CheckBox2=0"
+            << "<a href='page.htm' target=_top>\r\n <img src=\"FILE://C:\\p.gif\" border=0></a>";
+        QTest::newRow("image: a link around it")
+            << 1 << "CheckBox7=1;Edit8=x.org"
+            << "<A HREF=\"HTTP://x.org\" ><img src='pics/a.gif' alt='A' data-x=1 width=20></A>";
+        QTest::newRow("line: shaded again") << 3 << "RadioButton3=1"
+                                            << "<hr size=2 width='50%' class=z>";
+        QTest::newRow("line: width in pixels") << 3 << "RadioButton2=1;Edit1=400"
+                                               << "<hr size=2 width='400' noshade class=z>";
+        QTest::newRow("font: a size added")
+            << 4 << "ComboBox2=3"
+            << "<font face='Times New Roman' color=#ff0000 class=q size='3'>text</font>";
+        QTest::newRow("font: face emptied") << 4 << "ComboBox1="
+                                            << "<font color=#ff0000 class=q>text</font>";
+        QTest::newRow("link colours: followed link chosen")
+            << 5 << "Panel2=#00ff00"
+            << "<body link='#112233' vlink=#00FF00 onload='x()'>";
+        QTest::newRow("background image: from the web")
+            << 6 << "RadioButton2=1;Edit2=http://h/b.gif"
+            << "<body background='http://h/b.gif' bgcolor=red>";
+        QTest::newRow("background sound: no repeats") << 7 << "CheckBox1=0"
+                                                      << "<bgsound src='a.mid' balance=0>";
+        QTest::newRow("list: numbered") << 8 << "ComboBox1=Numbers"
+                                        << "<ol class=l>\r\n<li>one</li>\r\n  <li>two\r\n</ol>";
+        QTest::newRow("list: capital letters")
+            << 8 << "ComboBox1=Capital letters"
+            << "<ol type=A class=l>\r\n<li>one</li>\r\n  <li>two\r\n</ol>";
+        QTest::newRow("table: caption text")
+            << 9 << "Edit1=New"
+            << "<table border=1 cellpadding='4' summary=s>\r\n<caption>New</caption>\r\n<tr><td>x"
+               "</td></tr></table>";
+        QTest::newRow("table: caption unchecked")
+            << 9 << "CheckBox2=0"
+            << "<table border=1 cellpadding='4' summary=s>\r\n<tr><td>x</td></tr></table>";
+        QTest::newRow("table: border unchecked, spacing added")
+            << 9 << "CheckBox1=0;CheckBox3=1;Edit2=2"
+            << "<table cellpadding='4' summary=s cellspacing='2'>\r\n<caption>Cap</caption>\r\n"
+               "<tr><td>x</td></tr></table>";
+        QTest::newRow("form: method") << 10 << "RadioButton4=1"
+                                      << "<form action='mailto:a@b' method=Get name=f>";
+        QTest::newRow("form: action") << 10 << "Edit1=c@d"
+                                      << "<form action='mailto:c@d' method=post name=f>";
+        QTest::newRow("check box: unchecked") << 11 << "CheckBox1=0"
+                                              << "<input type='checkbox' name=c value='v' id=i>";
+        QTest::newRow("check box: value emptied") << 11 << "Value="
+                                                  << "<input type='checkbox' name=c checked id=i>";
+    }
+    // A field changed changes only its attribute, in one step that undo takes back.
+    void oneChange() {
+        QFETCH(int, kind);
+        QFETCH(QString, settings);
+        QFETCH(QString, result);
+        const Kind& k = Kinds[kind];
+        Program p;
+        editAt(p, QString::fromUtf8(k.marked));
+        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+        setControls(p, d, settings);
+        click(d, k.confirm);
+        QCOMPARE(p.editor().text(), result);
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(p.editor().text(), unmarked(k.marked));
+    }
+
+    // The fields show the tag as the dialog would have needed them to write it.
+    void fieldsFromTheTag() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[0].marked));
+        QWidget* h = p.main().forms.Hyper;
+        QCOMPARE(control<QComboBox>(h, "ComboBox1")->currentText(), QStringLiteral("http://"));
+        QCOMPARE(control<QLineEdit>(h, "LinkTo")->text(), QStringLiteral("x.org/a"));
+        QCOMPARE(control<QLineEdit>(h, "LinkText")->text(), QStringLiteral("link"));
+        QWidget* x = p.main().forms.XLinks;
+        click(h, "BitBtn3");
+        QCOMPARE(control<QPlainTextEdit>(x, "Memo1")->toPlainText(),
+                 QStringLiteral("class=k title=\"t &amp; u\""));
+
+        editAt(p, QString::fromUtf8(Kinds[2].marked));
+        QWidget* i = p.main().forms.ImageAdd;
+        QVERIFY(control<QRadioButton>(i, "RadioButton1")->isChecked());
+        QCOMPARE(control<QLineEdit>(i, "Edit1")->text(), QStringLiteral("C:\\p.gif"));
+        QVERIFY(control<QCheckBox>(i, "CheckBox2")->isChecked());
+        QCOMPARE(control<QComboBox>(i, "ComboBox2")->currentText(), QStringLiteral("2"));
+        QVERIFY(control<QCheckBox>(i, "CheckBox7")->isChecked());
+        QCOMPARE(control<QComboBox>(i, "ComboBox3")->currentText(), QString());
+        QCOMPARE(control<QLineEdit>(i, "Edit8")->text(), QStringLiteral("page.htm"));
+
+        editAt(p, QString::fromUtf8(Kinds[8].marked));
+        auto* list = control<QListWidget>(p.main().forms.Bullets, "ListBox1");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("one"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("two"));
+        QCOMPARE(control<QComboBox>(p.main().forms.Bullets, "ComboBox1")->currentText(),
+                 QStringLiteral("Squares"));
+    }
+
+    // The extra attributes of a link, changed in its "Extra HTML" window, replace the ones no
+    // field knows; the stored extra HTML for new links stays as it was.
+    void linkExtraAttributes() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[0].marked));
+        QWidget* h = p.main().forms.Hyper;
+        QWidget* x = p.main().forms.XLinks;
+        click(h, "BitBtn3");
+        control<QPlainTextEdit>(x, "Memo1")->setPlainText(QStringLiteral("id=n"));
+        click(x, "BitBtn1");
+        click(h, "BitBtn1");
+        QCOMPARE(p.editor().text(),
+                 QStringLiteral("<p><a href='http://x.org/a' id=n>link</a></p>"));
+        QCOMPARE(bv::LinkExtraHtml, QString());
+        QCOMPARE(control<QPlainTextEdit>(x, "Memo1")->toPlainText(), QString());
+    }
+
+    // Items added and deleted: the items that stay keep their lines.
+    void listItemsEdited() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[8].marked));
+        QWidget* b = p.main().forms.Bullets;
+        auto* list = control<QListWidget>(b, "ListBox1");
+        list->setCurrentRow(0);
+        click(b, "Button2");
+        setEdit(b, "Edit1", QStringLiteral("three"));
+        click(b, "Button1");
+        click(b, "BitBtn1");
+        QCOMPARE(
+            p.editor().text(),
+            QStringLiteral("<ul type=square class=l>\r\n  <li>two\r\n  <LI>three<BR>\r\n</ul>"));
+        QCOMPARE(list->count(), 0);
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(p.editor().text(), unmarked(Kinds[8].marked));
+    }
+
+    void cancel_data() {
+        QTest::addColumn<int>("kind");
+        for (int i = 0; i < int(std::size(Kinds)); ++i)
+            QTest::newRow(Kinds[i].name) << i;
+    }
+    // Cancel changes nothing, whatever was changed in the fields, and a later opening for a
+    // new element starts as the dialog's own Cancel leaves it.
+    void cancel() {
+        QFETCH(int, kind);
+        const Kind& k = Kinds[kind];
+        Program p;
+        editAt(p, QString::fromUtf8(k.marked));
+        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isEnabled()) e->setText(QStringLiteral("changed"));
+        click(d, "BitBtn2");
+        QCOMPARE(p.editor().text(), unmarked(k.marked));
+        QVERIFY(!d->isVisible());
+    }
+
+    void cancelLeavesTheStartValues() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[0].marked));
+        QWidget* h = p.main().forms.Hyper;
+        click(h, "BitBtn2");
+        QCOMPARE(control<QComboBox>(h, "ComboBox1")->currentText(), QStringLiteral("HTTP://"));
+        QCOMPARE(control<QLineEdit>(h, "LinkTo")->text(), QString());
+        // Opened again for a new link, it writes a new link.
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("x"));
+        e.setSelStart(1);
+        p.trigger(QStringLiteral("Hyperlink1"));
+        setEdit(h, "LinkTo", QStringLiteral("y.org"));
+        click(h, "BitBtn1");
+        QCOMPARE(e.text(), QStringLiteral("x<A HREF=\"HTTP://y.org\" ></A>"));
+
+        // The table's counts come back when the edit ends.
+        editAt(p, QString::fromUtf8(Kinds[9].marked));
+        QWidget* t = p.main().forms.Tables;
+        QVERIFY(!control<QComboBox>(t, "ComboBox1")->isEnabled());
+        click(t, "BitBtn2");
+        QVERIFY(control<QComboBox>(t, "ComboBox1")->isEnabled());
+        QVERIFY(!control<QCheckBox>(t, "CheckBox1")->isChecked());
+    }
+
+    void noDialog_data() {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("text") << "te|xt"
+                              << "No dialog edits the tag at the caret.";
+        QTest::newRow("a paragraph tag") << "<p cl|ass=x>text</p>"
+                                         << "No dialog edits the tag <P>.";
+        QTest::newRow("in a paragraph") << "<p>te|xt</p>"
+                                        << "No dialog edits the tag at the caret.";
+        QTest::newRow("a hidden field") << "<input type=hidden na|me=x>"
+                                        << "No dialog edits the tag <INPUT>.";
+        QTest::newRow("in a comment") << "<!-- <hr s|ize=1> -->"
+                                      << "No dialog edits the tag at the caret.";
+    }
+    void noDialog() {
+        QFETCH(QString, marked);
+        QFETCH(QString, notice);
+        Program p;
+        editAt(p, marked);
+        QCOMPARE(p.platform().texts(QStringLiteral("notice")), QStringList{notice});
+        QCOMPARE(p.editor().text(), QString(marked).remove(QLatin1Char('|')));
+    }
+
+    // The page changed while the dialog was open: text typed before the tag moves it, and the
+    // change goes to where it went; text typed into the tag stops the change, and the user is
+    // told.
+    void thePageChangedMeanwhile() {
+        Program p;
+        editAt(p, QStringLiteral("<hr si|ze=1>"));
+        QWidget* d = p.main().forms.HorLine;
+        RichEdit& e = p.editor();
+        e.setSelStart(0);
+        e.insertAtCaret(QStringLiteral("ab"));
+        setCombo(d, "ComboBox4", QStringLiteral("4"));
+        click(d, "BitBtn1");
+        QCOMPARE(e.text(), QStringLiteral("ab<hr size=4>"));
+        QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
+
+        editAt(p, QStringLiteral("<hr si|ze=1>"));
+        e.setSelStart(4);
+        e.insertAtCaret(QStringLiteral("x"));
+        setCombo(d, "ComboBox4", QStringLiteral("4"));
+        click(d, "BitBtn1");
+        QCOMPARE(e.text(), QStringLiteral("<hr xsize=1>"));
+        QCOMPARE(p.platform().texts(QStringLiteral("notice")),
+                 QStringList{"The tag changed while its dialog was open; nothing was written."});
+    }
+
+    // A dialog that still has to give a BODY tag its name back takes no tag meanwhile.
+    void busyDialog() {
+        Program p;
+        RichEdit& e = p.editor();
+        const QString page = e.text();
+        p.trigger(QStringLiteral("Linkcolors1")); // takes the word BODY out of the page
+        const qsizetype taken = e.selStart();
+        e.setSelStart(e.textLength());
+        e.insertAtCaret(QStringLiteral("<body link=red>"));
+        e.setSelStart(e.textLength() - 3);
+        p.trigger(QStringLiteral("Edittag1"));
+        QCOMPARE(p.platform().texts(QStringLiteral("notice")),
+                 QStringList{"Finish \"Set the link colors\" first: it is waiting for its own "
+                             "buttons."});
+        e.setSelStart(taken);
+        click(p.main().forms.LinkColor, "BitBtn2"); // its own Cancel gives the word back
+        QCOMPARE(e.text(), page + QStringLiteral("<body link=red>"));
+    }
+
+    // The document window's context menu and, with the standard shortcuts, Ctrl+E.
+    void contextMenuAndShortcut() {
+        Program p;
+        QMenu* menu = p.active()->PopupMenu1;
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.last()->objectName(), QStringLiteral("Edittag2"));
+        QCOMPARE(items.last()->text(), QStringLiteral("Edit tag..."));
+        QVERIFY(items.at(items.size() - 2)->isSeparator());
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("<hr size=1>"));
+        e.setSelStart(2);
+        items.last()->trigger();
+        QVERIFY(p.main().forms.HorLine->isVisible());
+        click(p.main().forms.HorLine, "BitBtn2");
+
+        QVERIFY(p.action(QStringLiteral("Edittag1"))->shortcut().isEmpty());
+        bv::Preferences::current().apply(
+            {{QStringLiteral("StandardShortcuts"), QStringLiteral("1")}});
+        QCOMPARE(p.action(QStringLiteral("Edittag1"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+E")));
+        bv::Preferences::current().reset();
+        QVERIFY(p.action(QStringLiteral("Edittag1"))->shortcut().isEmpty());
+    }
+
+    void relativePaths_data() {
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("off") << false << true
+                             << "<IMG SRC=\"FILE://{dir}/pics/my pic.gif\"  BORDER=0 >"
+                             << "BODY BACKGROUND=\"FILE://{dir}/pics/my pic.gif\""
+                             << "<BGSOUND SRC=FILE://{dir}/pics/my pic.gif>";
+        QTest::newRow("on") << true << true << "<IMG SRC=\"pics/my%20pic.gif\"  BORDER=0 >"
+                            << "BODY BACKGROUND=\"pics/my%20pic.gif\""
+                            << "<BGSOUND SRC=pics/my%20pic.gif>";
+        QTest::newRow("on, a page without a file")
+            << true << false << "<IMG SRC=\"FILE://{dir}/pics/my pic.gif\"  BORDER=0 >"
+            << "BODY BACKGROUND=\"FILE://{dir}/pics/my pic.gif\""
+            << "<BGSOUND SRC=FILE://{dir}/pics/my pic.gif>";
+    }
+    // The image, background image and background sound dialogs with the preference on and off.
+    void relativePaths() {
+        QFETCH(bool, relative);
+        QFETCH(bool, named);
+        QFETCH(QString, image);
+        QFETCH(QString, background);
+        QFETCH(QString, sound);
+        Program p;
+        const QString folder = p.dir().path();
+        const QString file = folder + QStringLiteral("/pics/my pic.gif");
+        if (named) p.active()->setCaption(folder + QStringLiteral("/page.htm"));
+        bv::Preferences::current().apply({{QStringLiteral("RelativePaths"),
+                                           relative ? QStringLiteral("1") : QStringLiteral("0")}});
+        RichEdit& e = p.editor();
+
+        e.setText(QString());
+        p.trigger(QStringLiteral("ImageFigure1"));
+        p.platform().openAnswers.push_back(file);
+        control<QToolButton>(p.main().forms.ImageAdd, "SpeedButton1")->click();
+        click(p.main().forms.ImageAdd, "BitBtn1");
+        QCOMPARE(e.text(), QString(image).replace(QStringLiteral("{dir}"), folder));
+
+        e.setText(QStringLiteral("<BODY>"));
+        p.trigger(QStringLiteral("Backgroundimage1"));
+        setEdit(p.main().forms.BackImage, "Edit1", file);
+        click(p.main().forms.BackImage, "BitBtn1");
+        QCOMPARE(e.text(), QLatin1Char('<') +
+                               QString(background).replace(QStringLiteral("{dir}"), folder) +
+                               QLatin1Char('>'));
+
+        e.setText(QString());
+        p.trigger(QStringLiteral("Backgroundsound1"));
+        setEdit(p.main().forms.BackSound, "Edit1", file);
+        click(p.main().forms.BackSound, "BitBtn1");
+        QCOMPARE(e.text(), QString(sound).replace(QStringLiteral("{dir}"), folder));
+    }
+};
+
+QTEST_MAIN(EditTagTest)
+#include "test_edit_tag.moc"
