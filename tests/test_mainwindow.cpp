@@ -89,7 +89,10 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
-    {"&Options", {"-", "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
+    {"&Options",
+     {"-", "Livepreview1|Live preview|Show the page beside its source as you type",
+      "Checkpage1|Check page|List the problems of the page's HTML", "-",
+      "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 
 // Items that stay usable with no document window open.

@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/AboutBV.h"
+#include "app/Docks.h"
 #include "app/Main.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
@@ -158,6 +159,14 @@ template <Qt::ToolBarArea Area> void placeTagsBar(TFrameForm& f) {
         ->setChecked(true);
 }
 
+void livePreview(TFrameForm& f) {
+    f.docks().showPreview(f.action(QStringLiteral("Livepreview1"))->isChecked());
+}
+
+void checkPage(TFrameForm& f) {
+    f.docks().checkActivePage();
+}
+
 void preferences(TFrameForm& f) {
     f.preferencesWindow().showDialog();
 }
@@ -296,6 +305,10 @@ const std::vector<MenuSpec>& mainMenus() {
           Sep,
           {"Replacetext2", "Replace text", "Replace text", show<&Forms::Replace>, true},
           {"Findtext1", "Find text", "Find text", show<&Forms::Find>, true},
+          Sep,
+          {"Livepreview1", "Live preview", "Show the page beside its source as you type",
+           livePreview, true},
+          {"Checkpage1", "Check page", "List the problems of the page's HTML", checkPage, true},
           Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},

@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Commands.h"
+#include "app/Docks.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "commands/Findtext.h"
@@ -123,8 +124,10 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                                                               action(QStringLiteral("RFile41"))},
                                       action(QStringLiteral("N14")), *this);
     setDocumentHost(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([](QMdiSubWindow* w) {
+    docks_ = new Docks(*this);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow* w) {
                 if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
+                docks_->documentActivated();
             }));
     // A document window is activated again when the input focus comes back to it from
     // another window of the program, such as a dialog.
@@ -142,6 +145,8 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
 }
 
 TFrameForm::~TFrameForm() {
+    // The panes go with the window before its document area does.
+    disconnect(mdi_, &QMdiArea::subWindowActivated, this, nullptr);
     if (documentHost() == this) setDocumentHost(nullptr);
 }
 

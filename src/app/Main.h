@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace bv {
 
+class Docks;
 class RecentFiles;
 class TEditForm;
 class THyper;
@@ -116,6 +117,8 @@ public:
     RecentFiles& recentFiles() { return *recent_; }
     // The preferences window, made when it is first needed.
     TPreferences& preferencesWindow();
+    // The live preview and the problems of the page.
+    Docks& docks() { return *docks_; }
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -148,6 +151,7 @@ private:
     QList<QAction*> windowListActions_;
     std::unique_ptr<RecentFiles> recent_;
     TPreferences* preferences_ = nullptr;
+    Docks* docks_ = nullptr;
 };
 
 } // namespace bv

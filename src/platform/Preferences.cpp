@@ -21,7 +21,14 @@ bool readable(const PreferenceSpec& spec, const QString& stored) {
 } // namespace
 
 const std::vector<PreferenceSpec>& preferenceSpecs() {
-    static const std::vector<PreferenceSpec> specs{};
+    static const std::vector<PreferenceSpec> specs{
+        {QStringLiteral("PreviewRemote"),
+         QStringLiteral("Let the live preview load from the network"), QStringLiteral("0")},
+        {QStringLiteral("PreviewScripts"), QStringLiteral("Run scripts in the live preview"),
+         QStringLiteral("1")},
+        {QStringLiteral("CheckAsIType"), QStringLiteral("Check the page as I type"),
+         QStringLiteral("0")},
+    };
     return specs;
 }
 
