@@ -48,20 +48,24 @@ QVariant evaluate(TLivePreview& preview, const QString& script) {
     return result;
 }
 
-// Writes the page into the editor as the user would have it, and waits until it is shown.
+// Writes the page into the editor as the user would have it, and waits until it is shown
+// whole (its title is known before the rest of it is read).
 void showPage(bvtest::Program& p, TLivePreview& preview, const QString& html,
               const QString& title) {
     p.editor().setText(html);
     QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), title, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(preview, QStringLiteral("document.readyState")).toString(),
+                              QStringLiteral("complete"), Wait);
 }
 
-// Clicks the element with this id in the preview, just inside its left edge, half way down.
+// Clicks the element with this id in the preview, just inside its top left corner (in a
+// narrow pane its middle may stand on a child of its that wrapped to a line of its own).
 bool clickElement(TLivePreview& preview, const QString& id) {
     const QVariantList box =
-        evaluate(preview, QStringLiteral("(function () { var r = document.getElementById('%1')"
-                                         ".getBoundingClientRect(); return [r.left + 2,"
-                                         " r.top + r.height / 2]; })()")
-                              .arg(id))
+        evaluate(preview,
+                 QStringLiteral("(function () { var r = document.getElementById('%1')"
+                                ".getBoundingClientRect(); return [r.left + 2, r.top + 2]; })()")
+                     .arg(id))
             .toList();
     if (box.size() != 2) return false;
     QWidget* surface = preview.view()->focusProxy();
@@ -362,15 +366,16 @@ private slots:
         QVERIFY(clickElement(preview, QStringLiteral("far")));
         QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<P id=far")),
                                   Wait);
-        evaluate(preview, QStringLiteral("window.scrollTo(0, 0)"));
-        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->scrollPosition().y(), 0.0, Wait);
+        // The caret moving up brings the heading back into view.
+        p.editor().setSelStart(text.indexOf(QStringLiteral("Top</H1>")));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.page()->scrollPosition().y() < 100, Wait);
         QVERIFY(clickElement(preview, QStringLiteral("top")));
         QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<H1 id=top")),
                                   Wait);
         // The page's own markup is what the author wrote, apart from the marks.
         QCOMPARE(evaluate(preview, QStringLiteral("document.getElementById('bold').outerHTML"))
                      .toString(),
-                 QStringLiteral("<b id=\"bold\" data-branvel-at=\"%1\">bold</b>")
+                 QStringLiteral("<b data-branvel-at=\"%1\" id=\"bold\">bold</b>")
                      .arg(p.editor().utf8().indexOf("<B id=bold")));
     }
 };

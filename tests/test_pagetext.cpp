@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("script text holds none")
             << QByteArray("<script>if (a<b) s='<p>'</Script ><p>")
             << QByteArray("<script data-branvel-at=\"0\">if (a<b) s='<p>'</Script ><p "
-                          "data-branvel-at=\"35\">");
+                          "data-branvel-at=\"34\">");
         QTest::newRow("nor a title's")
             << QByteArray("<title><b></title><u>")
             << QByteArray("<title data-branvel-at=\"0\"><b></title><u data-branvel-at=\"18\">");

@@ -235,7 +235,12 @@ QWebEnginePage* TLivePreview::page() const {
 
 void TLivePreview::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
-    if (view_ == nullptr) guard([this] { startEngine(); });
+    guard([this] {
+        if (view_ == nullptr)
+            startEngine();
+        else if (stale_)
+            refresh();
+    });
 }
 
 void TLivePreview::startEngine() {
@@ -307,7 +312,9 @@ void TLivePreview::follow(TEditForm* document) {
 
 void TLivePreview::refresh() {
     typing_.stop();
-    if (view_ == nullptr) return; // the pane starts with the page in force when first shown
+    // A hidden pane shows the page in force when it is shown again.
+    stale_ = view_ == nullptr || isHidden();
+    if (stale_) return;
     if (document_ == nullptr) {
         marking_->cancel();
         shownPath_.clear();
@@ -366,7 +373,8 @@ bool TLivePreview::eventFilter(QObject* watched, QEvent* e) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             child->installEventFilter(this);
     if (watched != view_ && watched->parent() == view_) {
-        if (e->type() == QEvent::MouseButtonPress) {
+        // The second press of a double click comes as a double click of its own.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
             pressedAt_ = m->button() == Qt::LeftButton ? m->position().toPoint() : QPoint(-1, -1);
         } else if (e->type() == QEvent::MouseButtonRelease) {
@@ -390,14 +398,14 @@ void TLivePreview::clicked(QPoint at) {
                              .arg(css.y()),
                          QWebEngineScript::ApplicationWorld,
                          [self = QPointer<TLivePreview>(this),
-                          clickedIn = QPointer<TEditForm>(document_)](const QVariant& v) {
+                          clickedIn = DocumentRef(document_)](const QVariant& v) {
                              guard([&] {
                                  if (self) self->goToSource(clickedIn, v.toLongLong());
                              });
                          });
 }
 
-void TLivePreview::goToSource(const QPointer<TEditForm>& document, qsizetype offset) {
+void TLivePreview::goToSource(const DocumentRef& document, qsizetype offset) {
     // The answer counts only for the page it was asked of (a link clicked meanwhile may have
     // opened another).
     if (document == nullptr || document != document_ || offset < 0) return;

@@ -6,7 +6,7 @@
 // was clicked, and the caret moving in the source brings its element into view.
 #pragma once
 
-#include "document/ChildWeb.h"
+#include "external/PageWatch.h"
 
 #include <QDockWidget>
 #include <QPoint>
@@ -62,10 +62,10 @@ private:
     void loaded();
     void linkClicked(const QUrl& url);
     void clicked(QPoint at);
-    void goToSource(const QPointer<TEditForm>& document, qsizetype offset);
+    void goToSource(const DocumentRef& document, qsizetype offset);
     void revealCaret();
 
-    QPointer<TEditForm> document_;
+    DocumentRef document_;
     QList<QMetaObject::Connection> watching_;
     QTimer typing_;
     QTimer caret_;
@@ -78,6 +78,7 @@ private:
     QString shownPath_; // the page on screen, or on its way there
     QPointF scroll_;    // where the page on screen was scrolled to before this text came
     bool keepScroll_ = false;
+    bool stale_ = false; // the page changed while the pane was hidden
     QPoint pressedAt_{-1, -1};
 };
 

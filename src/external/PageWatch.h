@@ -2,17 +2,28 @@
 // word of every change to its text, and the editor position of a line and column.
 #pragma once
 
+#include "document/ChildWeb.h"
+
 #include <QByteArray>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
-class QObject;
-
 namespace bv {
 
-class RichEdit;
-class TEditForm;
+// A document window held without owning it: none once the window is going, from the start of
+// its destruction (when it is no document window any more) and not only from its end.
+class DocumentRef {
+public:
+    DocumentRef(TEditForm* document = nullptr) : window_(document) {}
+    TEditForm* get() const { return qobject_cast<TEditForm*>(window_.data()); }
+    operator TEditForm*() const { return get(); }
+    TEditForm* operator->() const { return get(); }
+
+private:
+    QPointer<QObject> window_;
+};
 
 // How long typing must pause before the preview and the live check look at the page again.
 inline constexpr int TypingPause = 500; // milliseconds

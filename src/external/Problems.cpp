@@ -121,7 +121,7 @@ void TProblems::check(TEditForm* document) {
         [text = std::move(text), folder](const std::atomic_bool& cancelled) {
             return checkPage(text, folder, cancelled);
         },
-        [this, d = QPointer<TEditForm>(document)](const CheckResult& r) { showResult(r, d); });
+        [this, d = DocumentRef(document)](const CheckResult& r) { showResult(r, d); });
 }
 
 void TProblems::follow(TEditForm* active) {
@@ -139,7 +139,7 @@ void TProblems::watchLive() {
     if (checked_ != active_ || !checking()) check(active_);
 }
 
-void TProblems::showResult(const CheckResult& result, const QPointer<TEditForm>& document) {
+void TProblems::showResult(const CheckResult& result, const DocumentRef& document) {
     if (result.cancelled) return;
     Problems->clear();
     checked_ = document;

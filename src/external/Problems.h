@@ -5,7 +5,7 @@
 // editor until their text changes.
 #pragma once
 
-#include "document/ChildWeb.h"
+#include "external/PageWatch.h"
 
 #include <QDockWidget>
 #include <QHash>
@@ -71,13 +71,13 @@ signals:
     void checked();
 
 private:
-    void showResult(const CheckResult& result, const QPointer<TEditForm>& document);
+    void showResult(const CheckResult& result, const DocumentRef& document);
     void watchLive();
 
     LatestJob* job_;
     LineMarks marks_;
-    QPointer<TEditForm> checked_;
-    QPointer<TEditForm> active_;
+    DocumentRef checked_;
+    DocumentRef active_;
     QMetaObject::Connection typing_;
     QMetaObject::Connection gone_;
     QTimer pause_;
