@@ -2,12 +2,14 @@
 #include "app/Main.h"
 #include "app/GeometryLog.h"
 #include "app/StartBV.h"
+#include "external/LivePreview.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    bv::prepareBrowserEngine(); // before the application object, as the engine needs
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));

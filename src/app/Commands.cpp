@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/AboutBV.h"
+#include "app/Docks.h"
 #include "app/Main.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
@@ -187,6 +188,14 @@ void goToLine(TFrameForm& f) {
     f.gotoLineWindow().showDialog();
 }
 
+void livePreview(TFrameForm& f) {
+    f.docks().showPreview(f.action(QStringLiteral("Livepreview1"))->isChecked());
+}
+
+void checkPage(TFrameForm& f) {
+    f.docks().checkActivePage();
+}
+
 void preferences(TFrameForm& f) {
     f.preferencesWindow().showDialog();
 }
@@ -360,6 +369,10 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Searchbar1", "Search bar", "Find and replace from the caret, with options",
            searchBar<false>, true},
           {"Gotoline1", "Go to line...", "Move to a line by its number", goToLine, true},
+          Sep,
+          {"Livepreview1", "Live preview", "Show the page beside its source as you type",
+           livePreview, true},
+          {"Checkpage1", "Check page", "List the problems of the page's HTML", checkPage, true},
           Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},

@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Commands.h"
+#include "app/Docks.h"
 #include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
@@ -141,8 +142,10 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
                                                               action(QStringLiteral("RFile41"))},
                                       action(QStringLiteral("N14")), *this);
     setDocumentHost(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([](QMdiSubWindow* w) {
+    docks_ = new Docks(*this);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow* w) {
                 if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
+                docks_->documentActivated();
             }));
     // The search bar's marks follow the active document; the bar is the receiver, since the
     // document area announces activations while the main window is being destroyed.
@@ -168,6 +171,8 @@ TFrameForm::~TFrameForm() {
     // The preferences' effects follow the document windows, which are going now.
     delete effects_;
     effects_ = nullptr;
+    // The panes go with the window before its document area does.
+    disconnect(mdi_, &QMdiArea::subWindowActivated, this, nullptr);
     if (documentHost() == this) setDocumentHost(nullptr);
 }
 

@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace bv {
 
+class Docks;
 class RecentFiles;
 class TEditForm;
 class THyper;
@@ -125,6 +126,8 @@ public:
     SearchBar& searchBar() { return *searchBar_; }
     // The go to line dialog, made when it is first needed.
     TGotoLine& gotoLineWindow();
+    // The live preview and the problems of the page.
+    Docks& docks() { return *docks_; }
 
     // The File menu opens: the recent files are tidied and shown.
     void File1Click();
@@ -157,6 +160,7 @@ private:
     PreferenceEffects* effects_ = nullptr;
     SearchBar* searchBar_;
     TGotoLine* gotoLine_ = nullptr;
+    Docks* docks_ = nullptr;
 };
 
 } // namespace bv

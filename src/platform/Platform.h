@@ -60,6 +60,9 @@ public:
 
     // Asks the desktop to open a file with the program associated with its type; no waiting.
     virtual bool openWithDesktop(const QString& path) = 0;
+    // Asks the desktop to open an address (a web address, "mailto:", …) with its browser or
+    // the program it associates with the address's scheme; no waiting.
+    virtual bool openAddress(const QString& address) = 0;
     // Starts a program detached, without a shell; false when it cannot be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     // Opens a help document at its contents; the help viewer reports a file it cannot find.

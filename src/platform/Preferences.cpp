@@ -50,6 +50,13 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          K::Flag},
         {QStringLiteral("RelativePaths"), QStringLiteral("Write local files relative to the page"),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("PreviewRemote"),
+         QStringLiteral("Let the live preview load from the network"), QStringLiteral("0"),
+         K::Flag},
+        {QStringLiteral("PreviewScripts"), QStringLiteral("Run scripts in the live preview"),
+         QStringLiteral("1"), K::Flag},
+        {QStringLiteral("CheckAsIType"), QStringLiteral("Check the page as I type"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }

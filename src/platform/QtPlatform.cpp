@@ -223,10 +223,14 @@ bool QtPlatform::printerSetup(QPrinter& printer) {
 }
 
 bool QtPlatform::openWithDesktop(const QString& path) {
-    const QUrl url = QUrl::fromLocalFile(path);
+    return openAddress(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()));
+}
+
+bool QtPlatform::openAddress(const QString& address) {
+    const QUrl url(address);
     if (QDesktopServices::openUrl(url)) return true;
     // Window systems without desktop services of their own (offscreen, minimal, linuxfb) open
-    // nothing: hand the file to the desktop's opener as the others do.
+    // nothing: hand the address to the desktop's opener as the others do.
     return QProcess::startDetached(QStringLiteral("xdg-open"),
                                    {QString::fromUtf8(url.toEncoded())});
 }

@@ -23,6 +23,7 @@ public:
     bool printDialog(QPrinter& printer) override;
     bool printerSetup(QPrinter& printer) override;
     bool openWithDesktop(const QString& path) override;
+    bool openAddress(const QString& address) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showHelp(const QString& helpFile) override;
     QDateTime now() override;

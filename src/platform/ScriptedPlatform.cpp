@@ -81,6 +81,11 @@ bool ScriptedPlatform::openWithDesktop(const QString& path) {
     return desktopOpens;
 }
 
+bool ScriptedPlatform::openAddress(const QString& address) {
+    calls.append({QStringLiteral("address"), address, {}});
+    return desktopOpens;
+}
+
 bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments) {
     calls.append({QStringLiteral("start"), program, arguments});
     return programStarts;

@@ -13,7 +13,8 @@ class ScriptedPlatform : public Platform {
 public:
     struct Call {
         QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
-                      // "editorFont", "print", "printerSetup", "desktop", "start", "help", "wait"
+                      // "editorFont", "print", "printerSetup", "desktop", "address", "start",
+                      // "help", "wait"
         QString text;
         QStringList arguments;
     };
@@ -56,6 +57,7 @@ public:
     bool printDialog(QPrinter& printer) override;
     bool printerSetup(QPrinter& printer) override;
     bool openWithDesktop(const QString& path) override;
+    bool openAddress(const QString& address) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showHelp(const QString& helpFile) override;
     QDateTime now() override;

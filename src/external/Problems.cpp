@@ -1,0 +1,195 @@
+#include "external/Problems.h"
+
+#include "document/ChildWeb.h"
+#include "external/Background.h"
+#include "external/PageCheck.h"
+#include "external/PageWatch.h"
+#include "platform/Error.h"
+#include "platform/Preferences.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bv {
+
+// ---- marks ----
+
+void LineMarks::attach(RichEdit* editor) {
+    clear();
+    disconnect(watching_);
+    editor_ = editor;
+    if (editor == nullptr) return;
+    const ScintillaCalls& sci = editor->control();
+    sci(QsciScintillaBase::SCI_MARKERDEFINE, Marker, QsciScintillaBase::SC_MARK_BACKGROUND);
+    sci(QsciScintillaBase::SCI_MARKERSETBACK, Marker, 0xD8E0FF); // a pale red (blue, green, red)
+    // A change takes the marks off the lines it touches.
+    watching_ =
+        watchChanges(editor, this, [this](qsizetype position, qsizetype length, bool inserting) {
+            if (editor_ == nullptr) return;
+            const ScintillaCalls& sci = editor_->control();
+            const qsizetype first = sci(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+            const qsizetype last =
+                inserting ? first : sci(QsciScintillaBase::SCI_LINEFROMPOSITION, position + length);
+            for (qsizetype line = first; line <= last; ++line)
+                sci(QsciScintillaBase::SCI_MARKERDELETE, line, Marker);
+        });
+}
+
+int LineMarks::mark(int line) {
+    if (editor_ == nullptr) return -1;
+    if (const auto it = handles_.constFind(line); it != handles_.cend() && lineOf(*it) == line)
+        return *it;
+    const int handle =
+        static_cast<int>(editor_->control()(QsciScintillaBase::SCI_MARKERADD, line, Marker));
+    handles_.insert(line, handle);
+    return handle;
+}
+
+int LineMarks::lineOf(int handle) const {
+    if (editor_ == nullptr || handle < 0) return -1;
+    return static_cast<int>(
+        editor_->control()(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, handle));
+}
+
+bool LineMarks::marked(int line) const {
+    if (editor_ == nullptr) return false;
+    const qsizetype bits = editor_->control()(QsciScintillaBase::SCI_MARKERGET, line);
+    return (bits & (qsizetype(1) << Marker)) != 0;
+}
+
+void LineMarks::clear() {
+    handles_.clear();
+    if (editor_ != nullptr) editor_->control()(QsciScintillaBase::SCI_MARKERDELETEALL, Marker);
+}
+
+// ---- the pane ----
+
+namespace {
+
+enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn };
+constexpr int HandleRole = Qt::UserRole;
+
+} // namespace
+
+TProblems::TProblems(QWidget* parent)
+    : QDockWidget(QStringLiteral("Problems"), parent), job_(new LatestJob(this)) {
+    setObjectName(QStringLiteral("TProblems"));
+    setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Problems = new QTreeWidget(body);
+    Problems->setObjectName(QStringLiteral("Problems"));
+    Problems->setRootIsDecorated(false);
+    Problems->setUniformRowHeights(true);
+    Problems->setAllColumnsShowFocus(true);
+    Problems->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Column"),
+                               QStringLiteral("Kind"), QStringLiteral("Message")});
+    Problems->header()->setStretchLastSection(true);
+    ProblemsNote = new QLabel(body);
+    ProblemsNote->setObjectName(QStringLiteral("ProblemsNote"));
+    layout->addWidget(Problems);
+    layout->addWidget(ProblemsNote);
+    setWidget(body);
+    connect(Problems, &QTreeWidget::itemActivated, this,
+            guarded([this](QTreeWidgetItem* row, int) { chooseRow(row); }));
+    connect(Problems, &QTreeWidget::itemClicked, this,
+            guarded([this](QTreeWidgetItem* row, int) { chooseRow(row); }));
+    pause_.setSingleShot(true);
+    pause_.setInterval(TypingPause);
+    connect(&pause_, &QTimer::timeout, this, guarded([this] { check(active_); }));
+    connect(&Preferences::current(), &Preferences::changed, this, guarded([this] { watchLive(); }));
+}
+
+TProblems::~TProblems() = default;
+
+bool TProblems::checking() const {
+    return job_->busy();
+}
+
+void TProblems::check(TEditForm* document) {
+    pause_.stop();
+    if (document == nullptr) return;
+    QByteArray text = pageBytes(*document->Editor);
+    const QString folder = QFileInfo(pagePath(*document)).absolutePath();
+    ProblemsNote->setText(QStringLiteral("Checking %1...").arg(document->caption()));
+    job_->start(
+        [text = std::move(text), folder](const std::atomic_bool& cancelled) {
+            return checkPage(text, folder, cancelled);
+        },
+        [this, d = DocumentRef(document)](const CheckResult& r) { showResult(r, d); });
+}
+
+void TProblems::follow(TEditForm* active) {
+    if (active == active_) return;
+    active_ = active;
+    watchLive();
+}
+
+void TProblems::watchLive() {
+    disconnect(typing_);
+    pause_.stop();
+    if (active_ == nullptr || !Preferences::current().flag(QStringLiteral("CheckAsIType"))) return;
+    typing_ =
+        watchChanges(active_->Editor, this, [this](qsizetype, qsizetype, bool) { pause_.start(); });
+    if (checked_ != active_ || !checking()) check(active_);
+}
+
+void TProblems::showResult(const CheckResult& result, const DocumentRef& document) {
+    if (result.cancelled) return;
+    Problems->clear();
+    checked_ = document;
+    if (document == nullptr) {
+        marks_.attach(nullptr);
+        ProblemsNote->clear();
+        return;
+    }
+    marks_.attach(document->Editor);
+    // The rows go with their document.
+    disconnect(gone_);
+    gone_ = connect(document, &QObject::destroyed, this, guarded([this] {
+                        Problems->clear();
+                        ProblemsNote->clear();
+                    }));
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(result.problems.size());
+    for (const Problem& p : result.problems) {
+        auto* row = new QTreeWidgetItem(
+            {QString::number(p.line), QString::number(p.column), p.kind, p.message});
+        row->setData(LineColumn, HandleRole, marks_.mark(p.line - 1));
+        row->setTextAlignment(LineColumn, Qt::AlignRight);
+        row->setTextAlignment(ColumnColumn, Qt::AlignRight);
+        rows << row;
+    }
+    Problems->addTopLevelItems(rows);
+    const qsizetype found = result.problems.size() + result.unlisted;
+    const QString caption = document->caption();
+    QString note = found == 0   ? QStringLiteral("No problems found in %1").arg(caption)
+                   : found == 1 ? QStringLiteral("1 problem in %1").arg(caption)
+                                : QStringLiteral("%1 problems in %2").arg(found).arg(caption);
+    if (result.unlisted > 0)
+        note += QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
+    ProblemsNote->setText(note);
+    emit checked();
+}
+
+void TProblems::chooseRow(QTreeWidgetItem* row) {
+    if (row == nullptr || checked_ == nullptr) return;
+    TEditForm* d = checked_;
+    if (QMdiArea* area = d->mdiArea(); area != nullptr && area->currentSubWindow() != d)
+        area->setActiveSubWindow(d);
+    // The mark follows its line as lines come and go above it; once the text changed there,
+    // the line the check found is taken.
+    int line = marks_.lineOf(row->data(LineColumn, HandleRole).toInt());
+    if (line < 0) line = row->text(LineColumn).toInt() - 1;
+    RichEdit& e = *d->Editor;
+    e.setSelStart(positionAt(e, line, row->text(ColumnColumn).toInt()));
+    e.ensureCursorVisible();
+    e.setFocus();
+}
+
+} // namespace bv

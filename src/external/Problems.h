@@ -1,0 +1,86 @@
+// The page checker's pane: the problems of a page's HTML as HTML Tidy finds them, and the
+// local files the page names that are not there, one row each (line, column, kind, message).
+// Checks run beside the user-interface thread, a newer one taking the place of one in
+// progress; choosing a row puts the caret there, and the lines concerned are marked in the
+// editor until their text changes.
+#pragma once
+
+#include "external/PageWatch.h"
+
+#include <QDockWidget>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace bv {
+
+class LatestJob;
+class RichEdit;
+struct CheckResult;
+
+// Marks lines of one editor (a background behind the line) until the text changes there.
+class LineMarks : public QObject {
+public:
+    explicit LineMarks(QObject* parent = nullptr) : QObject(parent) {}
+    // Takes the marks off the editor marked so far and marks this one from now on.
+    void attach(RichEdit* editor);
+    // Marks a 0-based line; returns the mark's handle (one for each line).
+    int mark(int line);
+    // The line a mark stands on now; -1 once the text changed there.
+    int lineOf(int handle) const;
+    bool marked(int line) const;
+    void clear();
+
+    // The editor's marker number the marks use (of the numbers free for the program's own).
+    static constexpr int Marker = 24;
+
+private:
+    QPointer<RichEdit> editor_;
+    QMetaObject::Connection watching_;
+    QHash<int, int> handles_; // of the lines marked by the latest marks
+};
+
+class TProblems : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit TProblems(QWidget* parent);
+    ~TProblems() override;
+
+    QTreeWidget* Problems;
+    QLabel* ProblemsNote;
+
+    // Checks the document's page now.
+    void check(TEditForm* document);
+    // The active document changed: with "Check the page as I type" it is checked now and
+    // again whenever typing pauses.
+    void follow(TEditForm* active);
+    // The document whose problems the list shows.
+    TEditForm* checkedDocument() const { return checked_; }
+    bool checking() const;
+    const LineMarks& marks() const { return marks_; }
+
+    // Puts the caret at a row's line and column in its document.
+    void chooseRow(QTreeWidgetItem* row);
+
+signals:
+    // A check's rows are in the list.
+    void checked();
+
+private:
+    void showResult(const CheckResult& result, const DocumentRef& document);
+    void watchLive();
+
+    LatestJob* job_;
+    LineMarks marks_;
+    DocumentRef checked_;
+    DocumentRef active_;
+    QMetaObject::Connection typing_;
+    QMetaObject::Connection gone_;
+    QTimer pause_;
+};
+
+} // namespace bv

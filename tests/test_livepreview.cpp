@@ -1,0 +1,391 @@
+// The live preview: the engine renders the active document's text beside it, follows the
+// active document, resolves the page's relative addresses against its folder, reaches no
+// network unless allowed, hands links over instead of following them, and ties clicks and the
+// caret to the source. This program starts the browser engine, so it has a main of its own.
+#include "TestSupport.h"
+
+#include "app/Docks.h"
+#include "external/LivePreview.h"
+#include "platform/Preferences.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+using bv::TLivePreview;
+
+namespace {
+
+constexpr int Wait = 30000; // the engine's first start can be slow on a loaded machine
+
+// The preview of a started program, shown.
+TLivePreview& showPreview(bvtest::Program& p) {
+    TLivePreview& preview = *p.main().docks().LivePreview;
+    if (preview.isHidden()) p.trigger(QStringLiteral("Livepreview1"));
+    return preview;
+}
+
+// Runs a script on the page shown, in the preview's own script world (which runs whether or
+// not the page may run scripts), and gives its result.
+QVariant evaluate(TLivePreview& preview, const QString& script) {
+    QVariant result;
+    bool done = false;
+    preview.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                  [&](const QVariant& v) {
+                                      result = v;
+                                      done = true;
+                                  });
+    if (!QTest::qWaitFor([&] { return done; }, Wait))
+        qWarning("no answer to %s", qPrintable(script));
+    return result;
+}
+
+// Writes the page into the editor as the user would have it, and waits until it is shown
+// whole (its title is known before the rest of it is read).
+void showPage(bvtest::Program& p, TLivePreview& preview, const QString& html,
+              const QString& title) {
+    p.editor().setText(html);
+    QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), title, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(preview, QStringLiteral("document.readyState")).toString(),
+                              QStringLiteral("complete"), Wait);
+}
+
+// Clicks the element with this id in the preview, just inside its top left corner (in a
+// narrow pane its middle may stand on a child of its that wrapped to a line of its own).
+bool clickElement(TLivePreview& preview, const QString& id) {
+    const QVariantList box =
+        evaluate(preview,
+                 QStringLiteral("(function () { var r = document.getElementById('%1')"
+                                ".getBoundingClientRect(); return [r.left + 2, r.top + 2]; })()")
+                     .arg(id))
+            .toList();
+    if (box.size() != 2) return false;
+    QWidget* surface = preview.view()->focusProxy();
+    if (surface == nullptr) return false;
+    const qreal zoom = preview.page()->zoomFactor();
+    const QPoint at(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    return true;
+}
+
+QString page(const QString& title, const QString& body) {
+    return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>%1</TITLE>\r\n</HEAD>\r\n<BODY>\r\n%2\r\n"
+                          "</BODY>\r\n</HTML>\r\n")
+        .arg(title, body);
+}
+
+// An HTTP server on the loopback address that counts the connections made to it. It answers
+// each with an empty page, takes at most a hundred, and closes by itself after two minutes.
+class CountingServer : public QObject {
+public:
+    CountingServer() {
+        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("cannot listen on 127.0.0.1");
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                ++connections;
+                connect(s, &QTcpSocket::readyRead, s, [s] {
+                    s->readAll();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n"
+                             "Content-Length: 0\r\n\r\n");
+                    s->disconnectFromHost();
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                if (connections >= 100) server_.close();
+            }
+        });
+        QTimer::singleShot(120000, &server_, [this] { server_.close(); });
+    }
+    QString address() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+    }
+    int connections = 0;
+
+private:
+    QTcpServer server_;
+};
+
+} // namespace
+
+class LivePreviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { bv::Preferences::current().reset(); }
+
+    void followsTheActiveDocumentAndItsTyping() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        QVERIFY(p.action(QStringLiteral("Livepreview1"))->isChecked());
+        QVERIFY(p.main().dockWidgetArea(&preview) == Qt::RightDockWidgetArea);
+        // The first window's initial text, as the engine reads its TITLE.
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("What's the title ??"),
+                                  Wait);
+
+        // The text in the editor is shown, not the file: the saved page says otherwise.
+        const QString path = p.path(QStringLiteral("first.htm"));
+        bvtest::writeAll(path, page(QStringLiteral("On the disk"), QString()).toUtf8());
+        p.platform().openAnswers.push_back(path);
+        p.trigger(QStringLiteral("Openweb1"));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("On the disk"), Wait);
+        bv::TEditForm* first = p.active();
+        p.editor().setText(page(QStringLiteral("Typed"), QStringLiteral("<P id=m>marker</P>")));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("Typed"), Wait);
+        QCOMPARE(evaluate(preview, QStringLiteral("document.getElementById('m').textContent"))
+                     .toString(),
+                 QStringLiteral("marker"));
+        // Typing goes on: each pause shows the text as it then is.
+        p.editor().setSelStart(p.editor().text().indexOf(QStringLiteral("marker")));
+        p.editor().insertAtCaret(QStringLiteral("new "));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.getElementById('m').textContent"))
+                .toString(),
+            QStringLiteral("new marker"), Wait);
+
+        // Another window becomes active, and then the first again.
+        p.trigger(QStringLiteral("Newweb1"));
+        p.editor().setText(page(QStringLiteral("Second"), QString()));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("Second"), Wait);
+        p.main().mdiArea()->setActiveSubWindow(first);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("Typed"), Wait);
+        QCOMPARE(bvtest::readAll(path), page(QStringLiteral("On the disk"), QString()).toUtf8());
+
+        // With no document left the pane shows nothing.
+        for (bv::TEditForm* d : p.main().documents()) {
+            d->Editor->setModified(false);
+            d->close();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(preview.page()->title() != QLatin1String("Typed") &&
+                                     preview.page()->title() != QLatin1String("Second"),
+                                 Wait);
+        QCOMPARE(evaluate(preview, QStringLiteral("document.body ? document.body.innerText : ''"))
+                     .toString(),
+                 QString());
+
+        // Live preview again hides the pane.
+        p.trigger(QStringLiteral("Newweb1"));
+        p.trigger(QStringLiteral("Livepreview1"));
+        QVERIFY(preview.isHidden());
+        QVERIFY(!p.action(QStringLiteral("Livepreview1"))->isChecked());
+    }
+
+    void keepsItsPlaceWhileThePageChanges() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        QString body;
+        for (int i = 0; i < 200; ++i)
+            body += QStringLiteral("<P>Paragraph %1</P>\r\n").arg(i);
+        showPage(p, preview, page(QStringLiteral("Long"), body), QStringLiteral("Long"));
+        evaluate(preview, QStringLiteral("window.scrollTo(0, 900)"));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->scrollPosition().y(), 900.0, Wait);
+        QSignalSpy rendered(&preview, &TLivePreview::rendered);
+        // Text added far below, the caret staying where it is (at the top of the text).
+        const QByteArray end = "</BODY>";
+        p.editor().replaceBytes(p.editor().utf8().lastIndexOf(end), 0, "<P id=end>The end</P>");
+        QTRY_VERIFY_WITH_TIMEOUT(rendered.count() > 0, Wait);
+        QCOMPARE(evaluate(preview, QStringLiteral("!!document.getElementById('end')")).toBool(),
+                 true);
+        QCOMPARE(evaluate(preview, QStringLiteral("window.scrollY")).toInt(), 900);
+    }
+
+    void relativeAddressesStartFromThePagesFolder_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a page with a file") << true;
+        QTest::newRow("a page without one: the current folder") << false;
+    }
+    void relativeAddressesStartFromThePagesFolder() {
+        QFETCH(bool, saved);
+        bvtest::Program p;
+        QDir(p.dir().path()).mkdir(QStringLiteral("img"));
+        QImage picture(37, 23, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(p.path(QStringLiteral("img/dot.png"))));
+        const QString previous = QDir::currentPath();
+        if (saved) {
+            const QString path = p.path(QStringLiteral("page.htm"));
+            bvtest::writeAll(path, "<HTML></HTML>");
+            p.platform().openAnswers.push_back(path);
+            p.trigger(QStringLiteral("Openweb1"));
+        } else {
+            QDir::setCurrent(p.dir().path());
+        }
+        TLivePreview& preview = showPreview(p);
+        showPage(p, preview,
+                 page(QStringLiteral("Picture"), QStringLiteral("<IMG id=i SRC=\"img/dot.png\">"
+                                                                "<IMG id=j SRC=\"img/none.png\">")),
+                 QStringLiteral("Picture"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.getElementById('i').naturalWidth")).toInt(),
+            37, Wait);
+        QCOMPARE(
+            evaluate(preview, QStringLiteral("document.getElementById('j').naturalWidth")).toInt(),
+            0);
+        QDir::setCurrent(previous);
+    }
+
+    void loadsNothingFromTheNetworkUnlessAllowed() {
+        bvtest::Program p;
+        CountingServer server;
+        const QString remote = server.address();
+        TLivePreview& preview = showPreview(p);
+        const QString body =
+            QStringLiteral(
+                "<LINK rel=stylesheet href=\"%1/style.css\">"
+                "<LINK rel=preconnect href=\"%1/\"><LINK rel=prefetch href=\"%1/next.htm\">"
+                "<IMG src=\"%1/image.png\"><SCRIPT src=\"%1/script.js\"></SCRIPT>"
+                "<DIV style=\"background: url(%1/back.png); width: 9px; height: 9px\"></DIV>"
+                "<IFRAME src=\"%1/frame.htm\"></IFRAME><VIDEO poster=\"%1/poster.png\"></VIDEO>"
+                "<SCRIPT>var left = 2;"
+                "function done() { if (--left === 0) document.title = 'tried'; }"
+                "fetch('%1/fetch').then(done, done);"
+                "try { var w = new WebSocket('%2/socket'); w.onerror = done; w.onopen = done; }"
+                " catch (e) { done(); }</SCRIPT>")
+                .arg(remote, QString(remote).replace(QLatin1String("http:"), QLatin1String("ws:")));
+        p.editor().setText(page(QStringLiteral("Remote"), body));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("tried"), Wait);
+        // Whatever is on its way has had its chance: a round trip through the page.
+        evaluate(preview, QStringLiteral("1"));
+        QCOMPARE(server.connections, 0);
+
+        // The same page, with the network allowed, does reach the server.
+        bv::Preferences::current().apply({{QStringLiteral("PreviewRemote"), QStringLiteral("1")}});
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections > 0, Wait);
+    }
+
+    void scriptsRunOnlyWhenAllowed_data() {
+        QTest::addColumn<QString>("scripts");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("by default") << QString() << "ran";
+        QTest::newRow("not allowed") << "0"
+                                     << "Written";
+    }
+    void scriptsRunOnlyWhenAllowed() {
+        QFETCH(QString, scripts);
+        QFETCH(QString, title);
+        bvtest::Program p;
+        if (!scripts.isEmpty())
+            bv::Preferences::current().apply({{QStringLiteral("PreviewScripts"), scripts}});
+        TLivePreview& preview = showPreview(p);
+        // The marker tells that the page is on screen whether or not its script ran.
+        p.editor().setText(page(QStringLiteral("Written"),
+                                QStringLiteral("<P id=shown>x</P><SCRIPT>document.title = 'ran';"
+                                               "window.open('other.htm');</SCRIPT>")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("!!document.getElementById('shown')")).toBool(), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), title, Wait);
+        // A script opens no window, and nothing is handed to the desktop for it.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(
+                     windows.cbegin(), windows.cend(),
+                     [](QWidget* w) { return w->inherits("QWebEngineView") && w->isVisible(); }),
+                 0);
+        QCOMPARE(p.platform().count(QStringLiteral("address")), 0);
+        QCOMPARE(p.main().documents().size(), 1);
+    }
+
+    void linksAreHandedOverNotFollowed_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opens"); // "page", "address" or "file"
+        QTest::newRow("a local page") << "<A id=l href=\"other.htm\">go</A>"
+                                      << "page";
+        QTest::newRow("a local page in a window of its own")
+            << "<A id=l href=\"other.htm\" target=_blank>go</A>"
+            << "page";
+        QTest::newRow("a web address") << "<A id=l href=\"http://example.invalid/x\">go</A>"
+                                       << "address";
+        QTest::newRow("a local file that is no page") << "<A id=l href=\"notes.pdf\">go</A>"
+                                                      << "file";
+    }
+    void linksAreHandedOverNotFollowed() {
+        QFETCH(QString, link);
+        QFETCH(QString, opens);
+        bvtest::Program p;
+        const QString path = p.path(QStringLiteral("page.htm"));
+        const QString other = p.path(QStringLiteral("other.htm"));
+        bvtest::writeAll(path, "<HTML></HTML>");
+        bvtest::writeAll(other, "<HTML>The other page</HTML>");
+        p.platform().openAnswers.push_back(path);
+        p.trigger(QStringLiteral("Openweb1"));
+        TLivePreview& preview = showPreview(p);
+        showPage(p, preview, page(QStringLiteral("Links"), link), QStringLiteral("Links"));
+        const QUrl shown = preview.page()->url();
+        const qsizetype windows = p.main().documents().size();
+        p.platform().calls.clear();
+        QVERIFY(clickElement(preview, QStringLiteral("l")));
+        if (opens == QLatin1String("page")) {
+            QTRY_COMPARE_WITH_TIMEOUT(p.main().documents().size(), windows + 1, Wait);
+            QCOMPARE(p.active()->caption(), other);
+            QCOMPARE(p.editor().text(), QStringLiteral("<HTML>The other page</HTML>"));
+        } else if (opens == QLatin1String("address")) {
+            QTRY_COMPARE_WITH_TIMEOUT(p.platform().texts(QStringLiteral("address")),
+                                      QStringList{QStringLiteral("http://example.invalid/x")},
+                                      Wait);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(p.platform().texts(QStringLiteral("desktop")),
+                                      QStringList{p.path(QStringLiteral("notes.pdf"))}, Wait);
+        }
+        // The pane stays on the page.
+        QCOMPARE(preview.page()->url(), shown);
+        QCOMPARE(preview.page()->title(), QStringLiteral("Links"));
+    }
+
+    void aClickFindsTheSourceAndTheCaretFindsTheElement() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        QString body = QStringLiteral("<H1 id=top>Top</H1>\r\n");
+        for (int i = 0; i < 150; ++i)
+            body += QStringLiteral("<P>Line %1 of text</P>\r\n").arg(i);
+        body +=
+            QStringLiteral("<P id=far>Far d\u00e9j\u00e0 <B id=bold>bold</B> \U0001F600</P>\r\n");
+        showPage(p, preview, page(QStringLiteral("Clicks"), body), QStringLiteral("Clicks"));
+        const QString text = p.editor().text();
+
+        // The caret put at a far element's source brings it into view.
+        QCOMPARE(preview.page()->scrollPosition().y(), 0.0);
+        p.editor().setSelStart(text.indexOf(QStringLiteral("bold</B>")));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.page()->scrollPosition().y() > 100, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("(function () { var r = document.getElementById("
+                                             "'bold').getBoundingClientRect(); return r.top >= 0 "
+                                             "&& r.bottom <= window.innerHeight; })()"))
+                .toBool(),
+            Wait);
+
+        // A click on an element puts the caret at its start tag, characters beyond the basic
+        // plane before it counted as the editor counts them.
+        p.editor().setSelStart(0);
+        QVERIFY(clickElement(preview, QStringLiteral("bold")));
+        QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<B id=bold")),
+                                  Wait);
+        QVERIFY(clickElement(preview, QStringLiteral("far")));
+        QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<P id=far")),
+                                  Wait);
+        // The caret moving up brings the heading back into view.
+        p.editor().setSelStart(text.indexOf(QStringLiteral("Top</H1>")));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.page()->scrollPosition().y() < 100, Wait);
+        QVERIFY(clickElement(preview, QStringLiteral("top")));
+        QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<H1 id=top")),
+                                  Wait);
+        // The page's own markup is what the author wrote, apart from the marks.
+        QCOMPARE(evaluate(preview, QStringLiteral("document.getElementById('bold').outerHTML"))
+                     .toString(),
+                 QStringLiteral("<b data-branvel-at=\"%1\" id=\"bold\">bold</b>")
+                     .arg(p.editor().utf8().indexOf("<B id=bold")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    bv::prepareBrowserEngine();
+    QApplication app(argc, argv);
+    LivePreviewTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_livepreview.moc"
