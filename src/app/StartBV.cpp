@@ -2,6 +2,7 @@
 
 #include "app/AboutBV.h"
 #include "app/Main.h"
+#include "app/RecoveryOffer.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -28,6 +29,7 @@
 #include "dialogs/structures/XTable.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "platform/Error.h"
 #include "platform/ModelessDialog.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
@@ -37,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bv {
@@ -160,6 +163,8 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.XImages2 = new TXImages2(main);
     f.Tagslist = new TTagslist(main);
     main->showMaximized();
+    // Pages left unsaved by an earlier run are offered once the main window is up.
+    QTimer::singleShot(0, main, guarded([main] { offerRecovery(*main); }));
     return main;
 }
 

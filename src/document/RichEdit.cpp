@@ -37,7 +37,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     sci_(SCI_SETHSCROLLBAR, 0);
-    followChanges(false);
+    updateChangeMask();
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -59,8 +59,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setFormat(TextFormat{});
     RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
-                const bool listening = RichEditAccessible::listening()();
-                if (listening != followingChanges_) followChanges(listening);
+                listening_ = RichEditAccessible::listening()();
+                updateChangeMask();
                 RichEditAccessible::announceCaret(this, announced_);
             }));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -70,10 +70,19 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
                     if (token == holdMark_ && (type & SC_PERFORMED_UNDO) != 0) holdUndone_ = true;
                     return;
                 }
-                if (!followingChanges_ || text == nullptr) return;
-                if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
+                const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
+                if (!inserted && (type & SC_MOD_DELETETEXT) == 0) return;
+                if (observer_ != nullptr && quiet_ == 0) {
+                    if (inserted && text == nullptr && length > 0)
+                        observer_->pageLost();
+                    else
+                        observer_->pageChanged(position, inserted ? 0 : length,
+                                               inserted ? QByteArrayView(text, length)
+                                                        : QByteArrayView());
+                }
+                if (!listening_ || text == nullptr) return;
                 RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
-                                                   (type & SC_MOD_INSERTTEXT) != 0);
+                                                   inserted);
             }));
 }
 
@@ -106,14 +115,14 @@ void RichEdit::holdTail(qsizetype from) {
     const long start = static_cast<long>(indexToBytes(from));
     const long length = sci_(SCI_GETLENGTH);
     held_ = bytesIn(start, length - start).toByteArray();
-    unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); });
+    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); }); });
     holdMark_ = ++lastMark_;
     sci_(SCI_ADDUNDOACTION, holdMark_, 0);
 }
 
 qsizetype RichEdit::releaseHeld() {
     const long end = sci_(SCI_GETLENGTH);
-    if (!held_.isEmpty()) unrecorded([&] { insertBytes(end, held_); });
+    if (!held_.isEmpty()) quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
     held_.clear();
     holdMark_ = 0;
     holdUndone_ = false;
@@ -145,12 +154,14 @@ void RichEdit::redo() {
     settleHold();
 }
 
-void RichEdit::followChanges(bool on) {
+void RichEdit::updateChangeMask() {
     // The control announces insertions and deletions only while an assistive technology
-    // listens. Announced, each one costs a copy of its text (a page being opened, twice over),
-    // and nothing else in the program needs them: the modified state comes from the save
-    // point. A change is announced when any of its bits is in the mask, so the bits telling who
-    // made it (user, undo, redo) go too.
+    // listens or the page observer follows them. Announced, each one costs a copy of its
+    // text, so a page being loaded, which the observer learns of as a whole, is never
+    // announced to it. A change is announced when any of its bits is in the mask, so the bits
+    // telling who made it (user, undo, redo) go too.
+    const bool on =
+        listening_ || (quiet_ == 0 && observer_ != nullptr && observer_->wantsChanges());
     constexpr qsizetype all = SC_MODEVENTMASKALL;
     constexpr qsizetype quiet =
         SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
@@ -158,6 +169,50 @@ void RichEdit::followChanges(bool on) {
                                SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
     sci_(SCI_SETMODEVENTMASK, on ? all : quiet);
     followingChanges_ = on;
+}
+
+void RichEdit::quietly(const std::function<void()>& change) {
+    struct Quiet {
+        RichEdit* editor;
+        explicit Quiet(RichEdit* e) : editor(e) {
+            ++editor->quiet_;
+            editor->updateChangeMask();
+        }
+        ~Quiet() {
+            --editor->quiet_;
+            editor->updateChangeMask();
+        }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    } quiet(this);
+    change();
+}
+
+void RichEdit::setPageObserver(PageObserver* observer) {
+    observer_ = observer;
+    updateChangeMask();
+}
+
+QByteArray RichEdit::pageUtf8() const {
+    // Read in the two parts the control's gap leaves, so that the gap stays where it is.
+    const qsizetype length = sci_(SCI_GETLENGTH);
+    const qsizetype caret = sci_(SCI_GETCURRENTPOS);
+    QByteArray whole;
+    whole.reserve(length + held_.size());
+    whole.append(bytesIn(0, caret));
+    whole.append(bytesIn(caret, length - caret));
+    whole.append(held_);
+    return whole;
+}
+
+qsizetype RichEdit::caretLine() const {
+    return sci_(SCI_LINEFROMPOSITION, sci_(SCI_GETCURRENTPOS));
+}
+
+void RichEdit::setCaretLine(qsizetype line) {
+    const qsizetype last = sci_(SCI_GETLINECOUNT) - 1;
+    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line, 0, last)));
+    sci_(SCI_SCROLLCARET);
 }
 
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
@@ -211,7 +266,12 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
 
 void RichEdit::setText(const QString& text) {
     UndoGroup group(this);
-    replaceAll(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    const qsizetype old = sci_(SCI_GETLENGTH);
+    // The observer learns of the whole text at once rather than of each half of the change
+    // with its own copy of it.
+    quietly([&] { replaceAll(bytes); });
+    if (observer_ != nullptr && observer_->wantsChanges()) observer_->pageChanged(0, old, bytes);
 }
 
 void RichEdit::loadText(const QString& text) {
@@ -219,7 +279,7 @@ void RichEdit::loadText(const QString& text) {
 }
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
-    unrecorded([&] { replaceAll(utf8); });
+    quietly([&] { unrecorded([&] { replaceAll(utf8); }); });
     sci_(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     if (holding()) {
@@ -312,10 +372,13 @@ bool RichEdit::modified() const {
 void RichEdit::setModified(bool m) {
     if (m) {
         forcedModified_ = true;
+        if (observer_ != nullptr) observer_->forcedModified();
         return;
     }
     forcedModified_ = false;
     QsciScintilla::setModified(false);
+    ++savePoints_;
+    if (observer_ != nullptr) observer_->savePoint();
 }
 
 void RichEdit::deleteSelection() {
@@ -418,9 +481,9 @@ bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     const long end = sci_(SCI_GETLENGTH);
     const long selStart = sci_(SCI_GETSELECTIONSTART);
     const long selEnd = sci_(SCI_GETSELECTIONEND);
-    unrecorded([&] { insertBytes(end, held_); });
+    quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
     const bool printed = printer.printRange(this);
-    unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); });
+    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); }); });
     sci_(SCI_SETSEL, selStart, selEnd);
     return printed;
 }

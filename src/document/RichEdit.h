@@ -28,6 +28,24 @@ struct ByteRange {
     qsizetype length = 0;
 };
 
+// What follows every change of a page's text: the whole page, the text held out of it
+// included, in bytes of its UTF-8 form. The held text stays at the end of the page while
+// it is held, and taking it out or putting it back changes nothing of the page.
+class PageObserver {
+public:
+    virtual ~PageObserver() = default;
+    // Whether it wants to learn of each change now; when not, changes cost nothing extra.
+    virtual bool wantsChanges() const = 0;
+    // Bytes [position, position + removed) of the page were replaced by the inserted bytes.
+    virtual void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
+    // A change whose bytes could not be learnt: the page must be taken as a whole again.
+    virtual void pageLost() = 0;
+    // The page is as it was last loaded or saved (not modified).
+    virtual void savePoint() = 0;
+    // The page counts as modified from now on, whatever its text.
+    virtual void forcedModified() = 0;
+};
+
 class RichEdit : public QsciScintilla {
     Q_OBJECT
 public:
@@ -122,6 +140,20 @@ public:
 
     bool printText(QsciPrinter& printer, const QString& title);
 
+    // The whole page as UTF-8: the text with the held text at the end (a copy).
+    QByteArray pageUtf8() const;
+    // The line of the caret (0-based), and a caret put at the start of a line (the last one
+    // when there are fewer).
+    qsizetype caretLine() const;
+    void setCaretLine(qsizetype line);
+
+    // The observer told of every change (one at a time; nullptr: none).
+    void setPageObserver(PageObserver* observer);
+    // Asks the control again for the changes it announces, after the observer's wish changed.
+    void refreshChangeMask() { updateChangeMask(); }
+    // How many times the page was marked as saved or loaded (not modified).
+    int savePoints() const { return savePoints_; }
+
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
     // Groups every change made while it lives into one undo step.
@@ -155,7 +187,11 @@ private:
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
-    void followChanges(bool on);
+    // Lets the control announce insertions and deletions only while someone follows them.
+    void updateChangeMask();
+    // Changes the buffer without telling the page observer, whose page it leaves as it is or
+    // which learns of it otherwise.
+    void quietly(const std::function<void()>& change);
     // Inserts bytes at a position, the selection moving as the control moves it.
     void insertBytes(long position, QByteArrayView bytes);
     // Changes the buffer without a step in the undo history.
@@ -172,8 +208,12 @@ private:
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;
     bool followingChanges_ = false; // whether the control announces insertions and deletions
-    QByteArray held_;               // the text held out of the page, as UTF-8
-    int holdMark_ = 0;              // the mark of the hold in the undo history; 0: none
+    bool listening_ = false;        // whether an assistive technology listens
+    PageObserver* observer_ = nullptr;
+    int quiet_ = 0; // quiet changes in progress
+    int savePoints_ = 0;
+    QByteArray held_;  // the text held out of the page, as UTF-8
+    int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
     int lastMark_ = 0;
     bool holdUndone_ = false; // an undo went past the mark of the hold
     int undoGroups_ = 0;      // undo groups open now

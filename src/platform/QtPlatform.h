@@ -29,6 +29,10 @@ public:
     QStringList fontFamilies() override;
     void wait(int milliseconds) override;
     void processEvents() override;
+
+    // ---- recovery and pages changed by other programs ----
+    RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
+    bool askYesNo(const QString& question) override;
 };
 
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
@@ -41,6 +45,8 @@ QString qtFilter(const QString& programFilter);
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
+// A question with "&Yes" (default) and "&No" (Esc) only, captioned and drawn as a confirmation.
+std::unique_ptr<QMessageBox> makeYesNoBox(const QString& question, QWidget* parent);
 
 // The window that the application's dialogs and message boxes belong to.
 QWidget* dialogParent();

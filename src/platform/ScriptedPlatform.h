@@ -13,7 +13,8 @@ class ScriptedPlatform : public Platform {
 public:
     struct Call {
         QString kind; // "error", "notice", "confirm", "open", "save", "color", "font", "print",
-                      // "printerSetup", "desktop", "start", "help", "wait"
+                      // "printerSetup", "desktop", "start", "help", "wait", "recover" (the
+                      // names of the pages listed as arguments), "yesno"
         QString text;
         QStringList arguments;
     };
@@ -61,6 +62,16 @@ public:
 
     // The specs the file dialogs were shown with, in order.
     QList<FileDialogSpec> fileDialogs;
+
+    // ---- recovery and pages changed by other programs ----
+    // Answers of the recovery window; an empty queue answers Later, which keeps the records.
+    std::deque<RecoveryChoice> recoveryAnswers;
+    // Answers of the Yes/No questions; an empty queue answers No.
+    std::deque<bool> yesNoAnswers;
+    // The pages each recovery window listed, in order.
+    QList<QList<RecoverablePage>> recoveryRequests;
+    RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
+    bool askYesNo(const QString& question) override;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {
