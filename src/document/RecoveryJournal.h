@@ -76,6 +76,8 @@ public:
 
     // The record kept now; empty while there is none.
     QString recordPath() const;
+    // Hands the changes gathered so far to the writer now rather than at the next tick.
+    void flush();
 
     // Switches every journal off or on with the recording.
     static void recordingSwitched();
@@ -91,7 +93,6 @@ public:
 
 private:
     void begin(bool fromFile);
-    void flush();
     void drop();
     void rewrite();
     void add(qsizetype position, qsizetype removed, QByteArrayView inserted);

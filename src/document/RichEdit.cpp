@@ -463,7 +463,8 @@ void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView by
     const long selStart = sci_(SCI_GETSELECTIONSTART);
     const long selEnd = sci_(SCI_GETSELECTIONEND);
     sci_(SCI_SETTARGETRANGE, start, start + length);
-    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    // The control takes no null pointer, not even for no bytes.
+    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.isEmpty() ? "" : bytes.data());
     sci_(SCI_SETSEL, selStart, selEnd);
 }
 

@@ -75,6 +75,7 @@ bool put(int fd, QByteArrayView bytes) {
             return false;
         }
         if (left >= 0) left -= done;
+        recordFaults().written += done;
         bytes = bytes.sliced(done);
     }
     return true;

@@ -90,6 +90,7 @@ std::unique_ptr<QLockFile> lockRecord(const QString& recordPath);
 // A fault that tests inject to kill the program in the middle of writing a record.
 struct RecordFaults {
     qint64 killAfter = -1; // bytes that record writes may still put down before SIGKILL
+    qint64 written = 0;    // bytes that record writes have put down so far
 };
 RecordFaults& recordFaults();
 
