@@ -18,6 +18,7 @@
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/Table.h"
 #include "document/ChildWeb.h"
+#include "document/RecoveryJournal.h"
 #include "document/TextFile.h"
 #include "platform/FileIo.h"
 #include "platform/ScriptedPlatform.h"
@@ -496,6 +497,8 @@ struct Page {
 class Bench {
 public:
     Bench() {
+        // Recovery records go into the benchmark's own folder (its child processes too).
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("state"))));
         scripted_ = new bv::ScriptedPlatform;
         bv::installPlatform(std::unique_ptr<bv::Platform>(scripted_));
         main_.reset(bv::startProgram({}));
@@ -518,6 +521,7 @@ private:
     void measureFiles(const Page& p, int column);
     void measureCommands(const Page& p, int column);
     void measureResponsiveness();
+    void measureTyping(const Page& big);
     void measureProcesses(const Page& big);
     Row& row(const QString& command, const char* reference) {
         for (Row& r : rows_)
@@ -794,6 +798,82 @@ void Bench::measureResponsiveness() {
     settle();
 }
 
+// Keys typed one by one in the middle of the 50 MB page, each handled to its end, with the
+// recovery record kept and without it: the middle of the times and the slowest, in
+// microseconds. The batches alternate, each in a new line of its own (a key costs the
+// control the layout of its whole line), so that both meet the same lines and the machine in
+// the same state. The first key after opening, which begins the record, is timed apart.
+void Bench::measureTyping(const Page& big) {
+    const auto key = [](QWidget* e, Qt::Key k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QElapsedTimer t;
+        t.start();
+        QApplication::sendEvent(e, &press);
+        return static_cast<double>(t.nsecsElapsed()) / 1e3;
+    };
+    double firstKey[2] = {0, 0};
+    double recorded = 0;
+    for (const bool recording : {false, true}) {
+        bv::setRecoveryRecording(recording);
+        main_->openFiles({big.utf8Path});
+        bv::RichEdit& e = editor();
+        e.setSelStart(big.text.size() / 2);
+        settle();
+        QElapsedTimer t;
+        t.start();
+        firstKey[recording] = key(&e, Qt::Key_X, QStringLiteral("x")) / 1e3;
+        if (recording) {
+            bv::waitForRecordWrites();
+            recorded = msSince(t);
+            if (main_->activeDocument()->recordPath().isEmpty()) fail("no recovery record began");
+        }
+        if (!recording) {
+            e.setModified(false);
+            trigger("Closeweb1");
+            settle();
+        }
+    }
+    bv::RichEdit& e = editor();
+    std::vector<double> off, on;
+    for (int round = 0; round < 4; ++round) {
+        for (const bool recording : {false, true}) {
+            bv::setRecoveryRecording(recording);
+            key(&e, Qt::Key_Return, QStringLiteral("\r"));
+            settle(); // the journal's tick, a copy of the text when the recording came back
+            std::vector<double>& times = recording ? on : off;
+            for (int i = 0; i < 250; ++i) {
+                times.push_back(key(&e, Qt::Key_X, QStringLiteral("x")));
+                if (i % 50 == 49) QCoreApplication::processEvents(); // repaints, ticks
+            }
+        }
+    }
+    bv::waitForRecordWrites();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto slowest = [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    };
+    notes_.push_back(QStringLiteral("Key typed in the middle of the 50 MB page, handled to its end "
+                                    "(%1 keys each): %2 us without the recovery record, %3 us with "
+                                    "it (slowest %4 us and %5 us); the first key after opening "
+                                    "%6 ms without, %7 ms with it (it begins the record); the "
+                                    "record's copy of the page on the disk %8 ms after that key")
+                         .arg(on.size())
+                         .arg(median(off), 0, 'f', 1)
+                         .arg(median(on), 0, 'f', 1)
+                         .arg(slowest(off), 0, 'f', 0)
+                         .arg(slowest(on), 0, 'f', 0)
+                         .arg(firstKey[0], 0, 'f', 2)
+                         .arg(firstKey[1], 0, 'f', 2)
+                         .arg(recorded, 0, 'f', 0));
+    e.setModified(false);
+    trigger("Closeweb1");
+    settle();
+    checkNoErrors();
+}
+
 void Bench::measureProcesses(const Page& big) {
     double best = 1e300;
     double qtOnly = 1e300;
@@ -848,6 +928,10 @@ void Bench::run() {
     if (wanted(QStringLiteral("stall"))) {
         std::fprintf(stderr, "measuring responsiveness on 20 MB pages...\n");
         measureResponsiveness();
+    }
+    if (wanted(QStringLiteral("typing")) && !big.utf8Path.isEmpty()) {
+        std::fprintf(stderr, "measuring typed keys with and without the recovery record...\n");
+        measureTyping(big);
     }
     if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
         std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");

@@ -112,8 +112,10 @@ private slots:
         QVERIFY(doc->recordPath().isEmpty()); // nothing to recover yet
 
         e.setSelStart(5);
-        typeInto(e, QStringLiteral("typed \u00e9"));
+        typeInto(e, QStringLiteral("A")); // a single key, and nothing after it
         QVERIFY(!doc->recordPath().isEmpty());
+        QVERIFY(recordHoldsThePage(doc));
+        typeInto(e, QStringLiteral("typed \u00e9"));
         QVERIFY(recordHoldsThePage(doc));
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(&e, &backspace);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bv {
@@ -100,9 +101,10 @@ constexpr int RetryDelay = 10000;
 // The state of a record, owned by the writer's thread once a task is under way; the user-
 // interface thread reads only its status.
 struct RecoveryJournal::Record {
-    enum Status { Writing, Ready, Failed };
+    enum Status { NeedsText, Writing, Ready, Failed };
     QString path;
     std::atomic<int> status{Writing};
+    bool fromFile = false; // its first write copies the page's file
     std::unique_ptr<QLockFile> lock;
     qint64 baseBytes = 0;
     qint64 journalBytes = 0;
@@ -305,7 +307,6 @@ void RecoveryJournal::recordingSwitched() {
         // Changes made while nobody recorded are unknown: a record starts from the text.
         j->drop();
         j->baseIsFile_ = false;
-        j->editor_.refreshChangeMask();
     }
 }
 
@@ -352,27 +353,24 @@ RecordHeader RecoveryJournal::header() const {
 void RecoveryJournal::begin(bool fromFile) {
     record_ = std::make_shared<Record>();
     record_->path = newRecordPath();
-    const std::shared_ptr<Record> r = record_;
-    const RecordHeader h = header();
     lastRewrite_.start();
-    if (fromFile) {
-        // The copy of the file is the writer's work; it fails, and the text is taken instead,
-        // if the file turns out to be another by then.
-        r->baseBytes = baseStamp_.size;
-        postRecordTask([r, h, file = basePath_, stamp = baseStamp_] {
-            r->create([&] { return writeRecordFromFile(r->path, h, file, stamp); });
-        });
+    if (!fromFile) {
+        // The copy of the text is taken at the next tick, when no change is under way.
+        record_->status = Record::NeedsText;
         return;
     }
-    QByteArray text = editor_.pageUtf8();
-    r->baseBytes = text.size();
-    postRecordTask([r, h, text = std::move(text)] {
-        r->create([&] { return writeRecord(r->path, h, text); });
+    // The copy of the file is the writer's work; it fails, and the text is taken instead, if
+    // the file turns out to be another by then.
+    const std::shared_ptr<Record> r = record_;
+    r->fromFile = true;
+    r->baseBytes = baseStamp_.size;
+    postRecordTask([r, h = header(), file = basePath_, stamp = baseStamp_] {
+        r->create([&] { return writeRecordFromFile(r->path, h, file, stamp); });
     });
-    pending_.clear(); // the text holds them
 }
 
 void RecoveryJournal::rewrite() {
+    editor_.settleChanges();
     const std::shared_ptr<Record> r = record_;
     r->status = Record::Writing;
     QByteArray text = editor_.pageUtf8();
@@ -380,24 +378,27 @@ void RecoveryJournal::rewrite() {
     postRecordTask([r, h = header(), text = std::move(text)] {
         r->create([&] { return writeRecord(r->path, h, text); });
     });
-    pending_.clear();
+    pending_.clear(); // the text holds them
     lastRewrite_.start();
+}
+
+void RecoveryJournal::changed() {
+    if (!record_) {
+        // The first change after a load or save: the record starts from the file it was, or
+        // from the text.
+        begin(baseIsFile_ && fileStamp(basePath_) == baseStamp_);
+    }
+    if (!timer_.isActive()) timer_.start(FlushDelay);
+}
+
+void RecoveryJournal::insertionBegun() {
+    if (recoveryRecording()) changed();
 }
 
 void RecoveryJournal::pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) {
     if (!recoveryRecording()) return;
-    if (!record_) {
-        // The first change after a load or save: the record starts from the file it was, or
-        // from the text, which then holds this change already.
-        const bool fromFile = baseIsFile_ && fileStamp(basePath_) == baseStamp_;
-        begin(fromFile);
-        if (!fromFile) {
-            if (!timer_.isActive()) timer_.start(FlushDelay);
-            return;
-        }
-    }
-    add(position, removed, inserted);
-    if (!timer_.isActive()) timer_.start(FlushDelay);
+    changed();
+    if (record_->status != Record::NeedsText) add(position, removed, inserted);
 }
 
 void RecoveryJournal::add(qsizetype position, qsizetype removed, QByteArrayView inserted) {
@@ -422,15 +423,6 @@ void RecoveryJournal::add(qsizetype position, qsizetype removed, QByteArrayView 
     pending_.append(std::move(e));
 }
 
-void RecoveryJournal::pageLost() {
-    if (!recoveryRecording()) return;
-    if (!record_)
-        begin(false);
-    else
-        rewrite();
-    if (!timer_.isActive()) timer_.start(FlushDelay);
-}
-
 void RecoveryJournal::savePoint() {
     // The text is what it was at the last load or save; a record made later starts from it
     // as a whole unless the window says which file it is (textIsFile).
@@ -440,27 +432,37 @@ void RecoveryJournal::savePoint() {
 
 void RecoveryJournal::forcedModified() {
     // Modified whatever the text: nothing on disk may hold this text any more.
-    if (recoveryRecording() && !record_) begin(false);
+    if (!recoveryRecording() || record_) return;
+    begin(false);
+    timer_.start(FlushDelay);
 }
 
 void RecoveryJournal::flush() {
     if (!record_) return;
+    editor_.settleChanges();
     if (!editor_.modified()) {
         // Undone back to the text of the last load or save: nothing is left to recover.
         drop();
         return;
     }
     switch (record_->status) {
+    case Record::NeedsText:
+        rewrite();
+        return;
     case Record::Writing:
         timer_.start(FlushDelay / 5); // the base is still being written
         return;
     case Record::Failed:
+        // A file that was another by the time it was copied: the text is taken at once.
+        if (std::exchange(record_->fromFile, false)) {
+            rewrite();
+            return;
+        }
         if (lastRewrite_.elapsed() < RetryDelay) {
             timer_.start(static_cast<int>(RetryDelay - lastRewrite_.elapsed()));
             return;
         }
         rewrite();
-        timer_.start(FlushDelay / 5);
         return;
     default:
         break;

@@ -8,7 +8,7 @@
 // durably, and now and then writes the whole text as the record's new base. A record begins
 // with the first change after a load or save: from a copy of the page's file, made by the
 // writer's thread, when the file is still the one loaded or saved, and otherwise from a copy
-// of the text.
+// of the text, taken at the journal's next tick.
 #pragma once
 
 #include "document/RichEdit.h"
@@ -83,9 +83,8 @@ public:
     static void recordingSwitched();
 
     // PageObserver
-    bool wantsChanges() const override { return recoveryRecording(); }
     void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) override;
-    void pageLost() override;
+    void insertionBegun() override;
     void savePoint() override;
     void forcedModified() override;
 
@@ -94,7 +93,10 @@ public:
 private:
     void begin(bool fromFile);
     void drop();
+    // Writes the record anew from the whole text as it is now.
     void rewrite();
+    // A change is coming or came: the record begins if there is none, and the tick is due.
+    void changed();
     void add(qsizetype position, qsizetype removed, QByteArrayView inserted);
     RecordHeader header() const;
 

@@ -37,7 +37,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     sci_(SCI_SETHSCROLLBAR, 0);
-    updateChangeMask();
+    followingChanges_ = true;
+    updateChangeMask(); // quiet
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -70,16 +71,23 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
                     if (token == holdMark_ && (type & SC_PERFORMED_UNDO) != 0) holdUndone_ = true;
                     return;
                 }
+                // The page observer learns of each change from the notices the control gives
+                // before it, which it gives without a copy of the text: an insertion's bytes
+                // are read from the buffer once it is made, before the next change begins.
+                if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0) {
+                    settleChanges();
+                    if (observer_ != nullptr && quiet_ == 0) {
+                        if ((type & SC_MOD_BEFOREINSERT) != 0) {
+                            insertedAt_ = position;
+                            insertedLength_ = length;
+                            observer_->insertionBegun();
+                        } else {
+                            observer_->pageChanged(position, length, QByteArrayView());
+                        }
+                    }
+                }
                 const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
                 if (!inserted && (type & SC_MOD_DELETETEXT) == 0) return;
-                if (observer_ != nullptr && quiet_ == 0) {
-                    if (inserted && text == nullptr && length > 0)
-                        observer_->pageLost();
-                    else
-                        observer_->pageChanged(position, inserted ? 0 : length,
-                                               inserted ? QByteArrayView(text, length)
-                                                        : QByteArrayView());
-                }
                 if (!listening_ || text == nullptr) return;
                 RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
                                                    inserted);
@@ -156,32 +164,27 @@ void RichEdit::redo() {
 
 void RichEdit::updateChangeMask() {
     // The control announces insertions and deletions only while an assistive technology
-    // listens or the page observer follows them. Announced, each one costs a copy of its
-    // text, so a page being loaded, which the observer learns of as a whole, is never
-    // announced to it. A change is announced when any of its bits is in the mask, so the bits
-    // telling who made it (user, undo, redo) go too.
-    const bool on =
-        listening_ || (quiet_ == 0 && observer_ != nullptr && observer_->wantsChanges());
+    // listens. Announced, each one costs a copy of its text (a page being opened, twice over)
+    // and the control's own work of telling where it is, which counts the characters from
+    // the start of the text. The page observer needs none of it (it learns of changes from
+    // the notices before them). A change is announced when any of its bits is in the mask,
+    // so the bits telling who made it (user, undo, redo) go too.
     constexpr qsizetype all = SC_MODEVENTMASKALL;
     constexpr qsizetype quiet =
         SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
                                SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
                                SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
-    sci_(SCI_SETMODEVENTMASK, on ? all : quiet);
-    followingChanges_ = on;
+    if (listening_ == followingChanges_) return;
+    sci_(SCI_SETMODEVENTMASK, listening_ ? all : quiet);
+    followingChanges_ = listening_;
 }
 
 void RichEdit::quietly(const std::function<void()>& change) {
+    settleChanges();
     struct Quiet {
         RichEdit* editor;
-        explicit Quiet(RichEdit* e) : editor(e) {
-            ++editor->quiet_;
-            editor->updateChangeMask();
-        }
-        ~Quiet() {
-            --editor->quiet_;
-            editor->updateChangeMask();
-        }
+        explicit Quiet(RichEdit* e) : editor(e) { ++editor->quiet_; }
+        ~Quiet() { --editor->quiet_; }
         Quiet(const Quiet&) = delete;
         Quiet& operator=(const Quiet&) = delete;
     } quiet(this);
@@ -189,8 +192,16 @@ void RichEdit::quietly(const std::function<void()>& change) {
 }
 
 void RichEdit::setPageObserver(PageObserver* observer) {
+    insertedAt_ = -1;
     observer_ = observer;
-    updateChangeMask();
+}
+
+void RichEdit::settleChanges() {
+    if (insertedAt_ < 0) return;
+    const qsizetype at = insertedAt_;
+    insertedAt_ = -1;
+    if (observer_ != nullptr && insertedLength_ > 0)
+        observer_->pageChanged(at, 0, bytesIn(at, insertedLength_));
 }
 
 QByteArray RichEdit::pageUtf8() const {
@@ -271,7 +282,7 @@ void RichEdit::setText(const QString& text) {
     // The observer learns of the whole text at once rather than of each half of the change
     // with its own copy of it.
     quietly([&] { replaceAll(bytes); });
-    if (observer_ != nullptr && observer_->wantsChanges()) observer_->pageChanged(0, old, bytes);
+    if (observer_ != nullptr) observer_->pageChanged(0, old, bytes);
 }
 
 void RichEdit::loadText(const QString& text) {
@@ -378,6 +389,7 @@ void RichEdit::setModified(bool m) {
     forcedModified_ = false;
     QsciScintilla::setModified(false);
     ++savePoints_;
+    insertedAt_ = -1; // the text as it is now is the one saved
     if (observer_ != nullptr) observer_->savePoint();
 }
 

@@ -31,15 +31,17 @@ struct ByteRange {
 // What follows every change of a page's text: the whole page, the text held out of it
 // included, in bytes of its UTF-8 form. The held text stays at the end of the page while
 // it is held, and taking it out or putting it back changes nothing of the page.
+//
+// A deletion is told just before it happens and an insertion once it is complete (at the
+// latest when the next change begins or settleChanges() is called): the page the observer
+// would read from the editor is the one its changes lead to only after settleChanges().
 class PageObserver {
 public:
     virtual ~PageObserver() = default;
-    // Whether it wants to learn of each change now; when not, changes cost nothing extra.
-    virtual bool wantsChanges() const = 0;
     // Bytes [position, position + removed) of the page were replaced by the inserted bytes.
     virtual void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
-    // A change whose bytes could not be learnt: the page must be taken as a whole again.
-    virtual void pageLost() = 0;
+    // An insertion is being made, which pageChanged() tells of once it is complete.
+    virtual void insertionBegun() = 0;
     // The page is as it was last loaded or saved (not modified).
     virtual void savePoint() = 0;
     // The page counts as modified from now on, whatever its text.
@@ -149,8 +151,8 @@ public:
 
     // The observer told of every change (one at a time; nullptr: none).
     void setPageObserver(PageObserver* observer);
-    // Asks the control again for the changes it announces, after the observer's wish changed.
-    void refreshChangeMask() { updateChangeMask(); }
+    // Tells the observer of the insertion just made, if it has not been told yet.
+    void settleChanges();
     // How many times the page was marked as saved or loaded (not modified).
     int savePoints() const { return savePoints_; }
 
@@ -187,7 +189,8 @@ private:
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
-    // Lets the control announce insertions and deletions only while someone follows them.
+    // Lets the control announce insertions and deletions only while an assistive technology
+    // listens.
     void updateChangeMask();
     // Changes the buffer without telling the page observer, whose page it leaves as it is or
     // which learns of it otherwise.
@@ -211,6 +214,10 @@ private:
     bool listening_ = false;        // whether an assistive technology listens
     PageObserver* observer_ = nullptr;
     int quiet_ = 0; // quiet changes in progress
+    // An insertion made but not yet told to the observer: its bytes are in the buffer until
+    // the next change begins. position < 0: none.
+    qsizetype insertedAt_ = -1;
+    qsizetype insertedLength_ = 0;
     int savePoints_ = 0;
     QByteArray held_;  // the text held out of the page, as UTF-8
     int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
