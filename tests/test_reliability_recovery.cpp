@@ -36,6 +36,7 @@ QList<QByteArray> journalStates() {
 struct Run {
     int lastState = 0;        // the last step the helper said was on the disk
     QList<qint64> written{0}; // bytes of record writes when each step was on the disk
+    bool done = false;        // the page counted as saved at the end and its record went
     bool killed = false;
 };
 
@@ -60,6 +61,7 @@ Run runHelper(const QTemporaryDir& dir, qint64 kill, qint64 killAtMs = -1) {
     Run run;
     run.killed = helper.exitStatus() == QProcess::CrashExit;
     for (const QByteArray& line : helper.readAllStandardOutput().split('\n')) {
+        run.done = run.done || line == "done";
         const QList<QByteArray> words = line.split(' ');
         if (words.size() != 4 || words[0] != "state") continue;
         run.lastState = words[1].toInt();
@@ -97,6 +99,7 @@ private slots:
         QTemporaryDir whole;
         const Run full = runHelper(whole, -1);
         QCOMPARE(full.lastState, Steps);
+        QVERIFY(full.done);
         QVERIFY(!full.killed);
         QString why;
         QVERIFY(!recordLeft(whole, &why)); // saved at its end: nothing left
@@ -155,9 +158,12 @@ private slots:
             QVERIFY2(why.isEmpty(), qPrintable(why));
             if (!run.killed) continue; // it ended first
             if (!left) {
-                QCOMPARE(run.lastState, 0);
+                // Killed before the record's first copy was complete, or after the record
+                // went at the end (the page then counting as saved).
+                QVERIFY(run.lastState == 0 || run.lastState == Steps);
                 continue;
             }
+            QVERIFY(!run.done);
             const qsizetype state = states.indexOf(*left);
             QVERIFY2(state >= 0, "the record holds no complete state");
             QVERIFY(state >= run.lastState);

@@ -10,7 +10,8 @@
 //                                                journal test's steps to it, printing "state
 //                                                N written BYTES" once step N is on the disk;
 //                                                killed by SIGKILL after KILL bytes of record
-//                                                writes (-1: never)
+//                                                writes (-1: never); at the end the page
+//                                                counts as saved and "done" follows
 //   reliability_helper recovered TEXT            exits 0 when a record in the state folder
 //                                                holds TEXT
 //   xdg-open ARGS...  (the helper under that name) writes its arguments to $BV_RECORD_TO
@@ -68,7 +69,9 @@ int journal(const QString& path, int steps, qint64 killAfter) {
                     static_cast<long long>(bv::recordFaults().written));
         std::fflush(stdout);
     }
-    editor.setModified(false);
+    editor.setModified(false); // as a save would: the record goes
+    bv::waitForRecordWrites();
+    std::printf("done\n");
     return 0;
 }
 
