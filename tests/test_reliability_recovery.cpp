@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!full.killed);
         QString why;
         QVERIFY(!recordLeft(whole, &why)); // saved at its end: nothing left
-        int compactions = 0;
+        int compactions = 0, sawEarlier = 0, sawComplete = 0, sawNone = 0;
         for (int step = 1; step <= Steps; ++step) {
             const qint64 from = full.written[step - 1];
             const qint64 to = full.written[step];
@@ -120,6 +120,7 @@ private slots:
                     // Killed while the record's first copy of the page was made: none is left,
                     // there being nothing typed that is not on the disk.
                     QVERIFY(!left || *left == states[0] || *left == states[1]);
+                    sawNone += !left;
                     continue;
                 }
                 QVERIFY(left);
@@ -133,8 +134,13 @@ private slots:
                                         .arg(left->size())));
                 // Only the whole text written anew comes after a step's entry.
                 if (complete) QVERIFY(to - from > states[step].size());
+                sawEarlier += earlier;
+                sawComplete += complete;
             }
         }
+        qInfo("%d steps wrote the whole text anew; after a kill: the state before the step %d, "
+              "the step's own %d, no record %d",
+              compactions, sawEarlier, sawComplete, sawNone);
         QVERIFY2(compactions >= 1, "no step wrote the whole text anew");
     }
 
