@@ -278,6 +278,12 @@ private slots:
         });
         QTRY_COMPARE(p.platform().count(QStringLiteral("recover")), 1);
         QVERIFY(p.main().isVisible()); // the main window came first
+        // At no moment is neither the old record nor the recovered window's own on the disk:
+        // the window's is written before the old one goes.
+        waitForRecordWrites();
+        QCOMPARE(p.main().documents().size(), 3);
+        for (TEditForm* d : p.main().documents().mid(1))
+            QVERIFY(QFileInfo::exists(d->recordPath()));
         const QList<RecoverablePage> listed = p.platform().recoveryRequests.value(0);
         QCOMPARE(listed.size(), 2);
         QStringList names;

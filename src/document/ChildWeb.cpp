@@ -158,6 +158,7 @@ void TEditForm::recover(const RecoveredPage& page) {
         journal_->textIsBasedOn(path, page.header.stamp);
     }
     Editor->setModified(true);
+    journal_->flush(); // the window's own record is written before the one it came from goes
 }
 
 TEditForm::SaveWatch::SaveWatch(TEditForm& form)

@@ -98,8 +98,8 @@ constexpr int RetryDelay = 10000;
 
 } // namespace
 
-// The state of a record, owned by the writer's thread once a task is under way; the user-
-// interface thread reads only its status.
+// The state of a record: its path is set before the writer sees it and its status is shared;
+// the rest belongs to the writer's thread alone (fromFile to the user-interface thread).
 struct RecoveryJournal::Record {
     enum Status { NeedsText, Writing, Ready, Failed };
     QString path;
@@ -363,8 +363,8 @@ void RecoveryJournal::begin(bool fromFile) {
     // the file turns out to be another by then.
     const std::shared_ptr<Record> r = record_;
     r->fromFile = true;
-    r->baseBytes = baseStamp_.size;
     postRecordTask([r, h = header(), file = basePath_, stamp = baseStamp_] {
+        r->baseBytes = stamp.size;
         r->create([&] { return writeRecordFromFile(r->path, h, file, stamp); });
     });
 }
@@ -373,9 +373,8 @@ void RecoveryJournal::rewrite() {
     editor_.settleChanges();
     const std::shared_ptr<Record> r = record_;
     r->status = Record::Writing;
-    QByteArray text = editor_.pageUtf8();
-    r->baseBytes = text.size();
-    postRecordTask([r, h = header(), text = std::move(text)] {
+    postRecordTask([r, h = header(), text = editor_.pageUtf8()] {
+        r->baseBytes = text.size();
         r->create([&] { return writeRecord(r->path, h, text); });
     });
     pending_.clear(); // the text holds them
