@@ -196,51 +196,6 @@ TextFormat formatFromJson(const QJsonObject& json) {
     return f;
 }
 
-QByteArray replayEdits(const QByteArray& base, const QList<RecordEntry>& edits) {
-    // The text as pieces of the base and of the inserted bytes, so that an edit costs the
-    // number of pieces, not the length of the text.
-    struct Piece {
-        const char* data;
-        qsizetype size;
-    };
-    std::vector<Piece> pieces;
-    if (!base.isEmpty()) pieces.push_back({base.constData(), base.size()});
-    qsizetype length = base.size();
-    // The index of the piece that begins at a position, splitting the one that holds it.
-    const auto split = [&](qsizetype at) {
-        qsizetype start = 0;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (start == at) return i;
-            const Piece p = pieces[i];
-            if (at < start + p.size) {
-                const qsizetype head = at - start;
-                pieces[i].size = head;
-                pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                              {p.data + head, p.size - head});
-                return i + 1;
-            }
-            start += p.size;
-        }
-        return pieces.size();
-    };
-    for (const RecordEntry& e : edits) {
-        if (e.position < 0 || e.removed < 0 || e.position > length - e.removed) break;
-        const size_t from = split(e.position);
-        const size_t to = split(e.position + e.removed);
-        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(from),
-                     pieces.begin() + static_cast<std::ptrdiff_t>(to));
-        if (!e.inserted.isEmpty())
-            pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(from),
-                          {e.inserted.constData(), e.inserted.size()});
-        length += e.inserted.size() - e.removed;
-    }
-    QByteArray out;
-    out.reserve(length);
-    for (const Piece& p : pieces)
-        out.append(p.data, p.size);
-    return out;
-}
-
 QByteArray recordText(const RecordContents& record) {
     if (!record.header.baseIsFile) return replayEdits(record.base, record.edits);
     return replayEdits(decodeToUtf8(record.base).utf8, record.edits);

@@ -34,9 +34,6 @@ void waitForRecordWrites();
 QJsonObject formatJson(const TextFormat& format);
 TextFormat formatFromJson(const QJsonObject& json);
 
-// The edits applied to a text, one after another; an edit that does not fit the text as it
-// then is ends the replay there.
-QByteArray replayEdits(const QByteArray& base, const QList<RecordEntry>& edits);
 // The whole text a record holds: its base (decoded as a load decodes it, when it is a copy of
 // the file) with its edits applied.
 QByteArray recordText(const RecordContents& record);

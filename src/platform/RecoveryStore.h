@@ -79,6 +79,11 @@ bool writeRecordFromFile(const QString& recordPath, RecordHeader header, const Q
 bool appendToRecord(const QString& recordPath, const QList<RecordEntry>& entries);
 // Reads a record; nothing when it is missing or not a record.
 std::optional<RecordContents> readRecord(const QString& recordPath);
+// The same for the bytes of a record file (its lastChanged stays unset).
+std::optional<RecordContents> parseRecord(QByteArrayView bytes);
+// The edits applied to a text, one after another; an edit that does not fit the text as it
+// then is ends the replay there.
+QByteArray replayEdits(const QByteArray& base, const QList<RecordEntry>& edits);
 // Removes a record (its lock is its owner's to release).
 void removeRecord(const QString& recordPath);
 
