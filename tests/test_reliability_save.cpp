@@ -101,10 +101,14 @@ private slots:
         if (hardLinked) QCOMPARE(bvtest::inodeOf(other), bvtest::inodeOf(page));
 
         // With the fault gone (or the page small enough for the disk) the save goes through.
-        if (fault == Fault::MountPoint)
+        if (fault == Fault::MountPoint) {
             QCOMPARE(::umount2(page.toLocal8Bit().constData(), MNT_DETACH), 0);
+            // The page's path names another file now: the save asks before it overwrites it.
+            p.platform().yesNoAnswers.push_back(true);
+        }
         if (real) p.editor().setText(QStringLiteral("<P>short</P>\r\n"));
         p.trigger(QStringLiteral("Saveweb1"));
+        QCOMPARE(p.platform().count(QStringLiteral("yesno")), fault == Fault::MountPoint ? 1 : 0);
         QCOMPARE(p.platform().count(QStringLiteral("error")), 1);
         QVERIFY(!p.editor().modified());
         QCOMPARE(bvtest::readAll(page), p.editor().text().toLatin1());

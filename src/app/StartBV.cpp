@@ -3,6 +3,7 @@
 #include "app/AboutBV.h"
 #include "app/Main.h"
 #include "app/PreferenceEffects.h"
+#include "app/RecoveryOffer.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -29,6 +30,7 @@
 #include "dialogs/structures/XTable.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "platform/Error.h"
 #include "platform/ModelessDialog.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -40,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bv {
@@ -175,6 +178,8 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.Listboxs->setFormDialog(f.FormAdd);
     showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
     main->preferenceEffects().reopenPages();
+    // Pages left unsaved by an earlier run are offered once the main window is up.
+    QTimer::singleShot(0, main, guarded([main] { offerRecovery(*main); }));
     return main;
 }
 

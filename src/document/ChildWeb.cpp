@@ -1,6 +1,8 @@
 #include "document/ChildWeb.h"
 
 #include "document/DocumentHost.h"
+#include "document/OutsideChanges.h"
+#include "document/RecoveryJournal.h"
 #include "document/TextFile.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -123,10 +125,21 @@ TEditForm::TEditForm(QWidget* parent)
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());
+    journal_ = std::make_unique<RecoveryJournal>(*Editor);
+    disk_ = new OutsideChanges(*this);
+    const auto named = [this] {
+        journal_->setName(caption(), isUntitledCaption(caption()) ? QString() : caption());
+    };
+    named();
+    connect(this, &QWidget::windowTitleChanged, this, guarded(named));
     FormCreate();
 }
 
 TEditForm::~TEditForm() = default;
+
+QString TEditForm::recordPath() const {
+    return journal_->recordPath();
+}
 
 void TEditForm::contextCommand(void (*op)(RichEdit&)) {
     RichEdit::UndoGroup group(Editor);
@@ -145,12 +158,54 @@ void TEditForm::FormCreate() {
 
 void TEditForm::FormActivate() {
     CurrentFileName = caption();
+    disk_->activated();
 }
 
 void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     setCaption(path);
     Editor->setFormat(page.format);
     Editor->loadUtf8(page.utf8);
+    const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
+    disk_->fileIs(path, stamp);
+    journal_->textIsFile(path, stamp);
+}
+
+void TEditForm::reload() {
+    const qsizetype line = Editor->caretLine();
+    LoadDocument(caption());
+    Editor->setCaretLine(line);
+}
+
+void TEditForm::recover(const RecoveredPage& page) {
+    const QString& path = page.header.path;
+    if (!path.isEmpty()) setCaption(path);
+    Editor->setFormat(page.format);
+    Editor->loadUtf8(page.utf8);
+    if (!path.isEmpty()) {
+        // A save asks before it overwrites a file that changed since the record began; the
+        // recovery window has already told of such a change.
+        disk_->fileIs(path, page.header.stamp, fileStamp(path));
+        journal_->textIsBasedOn(path, page.header.stamp);
+    }
+    Editor->setModified(true);
+    journal_->flush(); // the window's own record is written before the one it came from goes
+}
+
+TEditForm::SaveWatch::SaveWatch(TEditForm& form)
+    : form_(form), savePoints_(form.Editor->savePoints()), exceptions_(std::uncaught_exceptions()) {
+}
+
+TEditForm::SaveWatch::~SaveWatch() {
+    if (std::uncaught_exceptions() != exceptions_)
+        form_.disk_->writtenTo(form_.caption()); // a write that failed: the text is not saved
+    else if (form_.Editor->savePoints() != savePoints_)
+        form_.saved();
+}
+
+void TEditForm::saved() {
+    const FileStamp stamp = fileStamp(caption());
+    disk_->fileIs(caption(), stamp);
+    journal_->textIsFile(caption(), stamp);
 }
 
 void TEditForm::LoadDocument(const QString& path) {
@@ -158,6 +213,10 @@ void TEditForm::LoadDocument(const QString& path) {
 }
 
 bool TEditForm::save() {
+    // A file another program changed is not overwritten unasked; what this save writes is no
+    // change of another program's.
+    if (!isUntitledCaption(caption()) && !disk_->mayOverwrite(caption())) return false;
+    const SaveWatch watch(*this);
     if (isUntitledCaption(caption())) return saveAs();
     // The whole page is written, with any text a form in progress holds out of it.
     const QString text = Editor->pageText();

@@ -14,6 +14,10 @@ class QAction;
 
 namespace bv {
 
+class OutsideChanges;
+class RecoveryJournal;
+struct RecoveredPage;
+
 // The ten lines every new document window starts with.
 QString initialPageText();
 // Whether a caption names a page that has no file yet ("Untitled" and a number).
@@ -43,6 +47,13 @@ public:
     void LoadDocument(const QString& path);
     // Loads text that has already been read from path.
     void loadDecoded(const QString& path, const PageBytes& page);
+    // Loads the file again, the caret staying on its line where it can.
+    void reload();
+    // Holds the text a recovery record kept, modified; the file on disk is not touched. A page
+    // with a file takes its name as caption.
+    void recover(const RecoveredPage& page);
+    // The recovery record of the page's unsaved changes; empty while there is none.
+    QString recordPath() const;
 
     // Save: writes the page under its caption, or runs Save As for a page without a file.
     // A Windows-1252 page holding characters that Windows-1252 cannot hold asks first whether
@@ -70,8 +81,26 @@ private:
     void FormCreate();
     void FormClose();
 
+    // The page was written to its file by a save that has just ended.
+    void saved();
+    // Tells the window when a save it made has written the page.
+    class SaveWatch {
+    public:
+        explicit SaveWatch(TEditForm& form);
+        ~SaveWatch();
+        SaveWatch(const SaveWatch&) = delete;
+        SaveWatch& operator=(const SaveWatch&) = delete;
+
+    private:
+        TEditForm& form_;
+        int savePoints_;
+        int exceptions_;
+    };
+
     std::unique_ptr<QsciPrinter> printer_;
     bool closing_ = false;
+    std::unique_ptr<RecoveryJournal> journal_;
+    OutsideChanges* disk_;
 };
 
 } // namespace bv

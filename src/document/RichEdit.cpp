@@ -38,7 +38,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     sci_(SCI_SETHSCROLLBAR, 0);
-    followChanges(false);
+    followingChanges_ = true;
+    updateChangeMask(); // quiet
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page and are all dropped at every change.
     sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -60,8 +61,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setFormat(TextFormat{});
     RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
-                const bool listening = RichEditAccessible::listening()();
-                if (listening != followingChanges_) followChanges(listening);
+                listening_ = RichEditAccessible::listening()();
+                updateChangeMask();
                 RichEditAccessible::announceCaret(this, announced_);
             }));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -71,10 +72,26 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
                     if (token == holdMark_ && (type & SC_PERFORMED_UNDO) != 0) holdUndone_ = true;
                     return;
                 }
-                if (!followingChanges_ || text == nullptr) return;
-                if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
+                // The page observer learns of each change from the notices the control gives
+                // before it, which it gives without a copy of the text: an insertion's bytes
+                // are read from the buffer once it is made, before the next change begins.
+                if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0) {
+                    settleChanges();
+                    if (observer_ != nullptr && quiet_ == 0) {
+                        if ((type & SC_MOD_BEFOREINSERT) != 0) {
+                            insertedAt_ = position;
+                            insertedLength_ = length;
+                            observer_->insertionBegun();
+                        } else {
+                            observer_->pageChanged(position, length, QByteArrayView());
+                        }
+                    }
+                }
+                const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
+                if (!inserted && (type & SC_MOD_DELETETEXT) == 0) return;
+                if (!listening_ || text == nullptr) return;
                 RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
-                                                   (type & SC_MOD_INSERTTEXT) != 0);
+                                                   inserted);
             }));
 }
 
@@ -107,14 +124,14 @@ void RichEdit::holdTail(qsizetype from) {
     const long start = static_cast<long>(indexToBytes(from));
     const long length = sci_(SCI_GETLENGTH);
     held_ = bytesIn(start, length - start).toByteArray();
-    unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); });
+    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); }); });
     holdMark_ = ++lastMark_;
     sci_(SCI_ADDUNDOACTION, holdMark_, 0);
 }
 
 qsizetype RichEdit::releaseHeld() {
     const long end = sci_(SCI_GETLENGTH);
-    if (!held_.isEmpty()) unrecorded([&] { insertBytes(end, held_); });
+    if (!held_.isEmpty()) quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
     held_.clear();
     holdMark_ = 0;
     holdUndone_ = false;
@@ -146,19 +163,68 @@ void RichEdit::redo() {
     settleHold();
 }
 
-void RichEdit::followChanges(bool on) {
+void RichEdit::updateChangeMask() {
     // The control announces insertions and deletions only while an assistive technology
-    // listens. Announced, each one costs a copy of its text (a page being opened, twice over),
-    // and nothing else in the program needs them: the modified state comes from the save
-    // point. A change is announced when any of its bits is in the mask, so the bits telling who
-    // made it (user, undo, redo) go too.
+    // listens. Announced, each one costs a copy of its text (a page being opened, twice over)
+    // and the control's own work of telling where it is, which counts the characters from
+    // the start of the text. The page observer needs none of it (it learns of changes from
+    // the notices before them). A change is announced when any of its bits is in the mask,
+    // so the bits telling who made it (user, undo, redo) go too.
     constexpr qsizetype all = SC_MODEVENTMASKALL;
     constexpr qsizetype quiet =
         SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
                                SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
                                SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
-    sci_(SCI_SETMODEVENTMASK, on ? all : quiet);
-    followingChanges_ = on;
+    if (listening_ == followingChanges_) return;
+    sci_(SCI_SETMODEVENTMASK, listening_ ? all : quiet);
+    followingChanges_ = listening_;
+}
+
+void RichEdit::quietly(const std::function<void()>& change) {
+    settleChanges();
+    struct Quiet {
+        RichEdit* editor;
+        explicit Quiet(RichEdit* e) : editor(e) { ++editor->quiet_; }
+        ~Quiet() { --editor->quiet_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    } quiet(this);
+    change();
+}
+
+void RichEdit::setPageObserver(PageObserver* observer) {
+    insertedAt_ = -1;
+    observer_ = observer;
+}
+
+void RichEdit::settleChanges() {
+    if (insertedAt_ < 0) return;
+    const qsizetype at = insertedAt_;
+    insertedAt_ = -1;
+    if (observer_ != nullptr && insertedLength_ > 0)
+        observer_->pageChanged(at, 0, bytesIn(at, insertedLength_));
+}
+
+QByteArray RichEdit::pageUtf8() const {
+    // Read in the two parts the control's gap leaves, so that the gap stays where it is.
+    const qsizetype length = sci_(SCI_GETLENGTH);
+    const qsizetype caret = sci_(SCI_GETCURRENTPOS);
+    QByteArray whole;
+    whole.reserve(length + held_.size());
+    whole.append(bytesIn(0, caret));
+    whole.append(bytesIn(caret, length - caret));
+    whole.append(held_);
+    return whole;
+}
+
+qsizetype RichEdit::caretLine() const {
+    return sci_(SCI_LINEFROMPOSITION, sci_(SCI_GETCURRENTPOS));
+}
+
+void RichEdit::setCaretLine(qsizetype line) {
+    const qsizetype last = sci_(SCI_GETLINECOUNT) - 1;
+    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line, 0, last)));
+    sci_(SCI_SCROLLCARET);
 }
 
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
@@ -226,7 +292,12 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
 
 void RichEdit::setText(const QString& text) {
     UndoGroup group(this);
-    replaceAll(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    const qsizetype old = sci_(SCI_GETLENGTH);
+    // The observer learns of the whole text at once rather than of each half of the change
+    // with its own copy of it.
+    quietly([&] { replaceAll(bytes); });
+    if (observer_ != nullptr) observer_->pageChanged(0, old, bytes);
 }
 
 void RichEdit::loadText(const QString& text) {
@@ -234,7 +305,7 @@ void RichEdit::loadText(const QString& text) {
 }
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
-    unrecorded([&] { replaceAll(utf8); });
+    quietly([&] { unrecorded([&] { replaceAll(utf8); }); });
     sci_(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     if (holding()) {
@@ -327,10 +398,14 @@ bool RichEdit::modified() const {
 void RichEdit::setModified(bool m) {
     if (m) {
         forcedModified_ = true;
+        if (observer_ != nullptr) observer_->forcedModified();
         return;
     }
     forcedModified_ = false;
     QsciScintilla::setModified(false);
+    ++savePoints_;
+    insertedAt_ = -1; // the text as it is now is the one saved
+    if (observer_ != nullptr) observer_->savePoint();
 }
 
 void RichEdit::deleteSelection() {
@@ -405,7 +480,8 @@ void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView by
     const long selStart = sci_(SCI_GETSELECTIONSTART);
     const long selEnd = sci_(SCI_GETSELECTIONEND);
     sci_(SCI_SETTARGETRANGE, start, start + length);
-    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    // The control takes no null pointer, not even for no bytes.
+    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.isEmpty() ? "" : bytes.data());
     sci_(SCI_SETSEL, selStart, selEnd);
 }
 
@@ -423,9 +499,9 @@ bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     const long end = sci_(SCI_GETLENGTH);
     const long selStart = sci_(SCI_GETSELECTIONSTART);
     const long selEnd = sci_(SCI_GETSELECTIONEND);
-    unrecorded([&] { insertBytes(end, held_); });
+    quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
     const bool printed = printer.printRange(this);
-    unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); });
+    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); }); });
     sci_(SCI_SETSEL, selStart, selEnd);
     return printed;
 }

@@ -28,6 +28,26 @@ struct ByteRange {
     qsizetype length = 0;
 };
 
+// What follows every change of a page's text: the whole page, the text held out of it
+// included, in bytes of its UTF-8 form. The held text stays at the end of the page while
+// it is held, and taking it out or putting it back changes nothing of the page.
+//
+// A deletion is told just before it happens and an insertion once it is complete (at the
+// latest when the next change begins or settleChanges() is called): the page the observer
+// would read from the editor is the one its changes lead to only after settleChanges().
+class PageObserver {
+public:
+    virtual ~PageObserver() = default;
+    // Bytes [position, position + removed) of the page were replaced by the inserted bytes.
+    virtual void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
+    // An insertion is being made, which pageChanged() tells of once it is complete.
+    virtual void insertionBegun() = 0;
+    // The page is as it was last loaded or saved (not modified).
+    virtual void savePoint() = 0;
+    // The page counts as modified from now on, whatever its text.
+    virtual void forcedModified() = 0;
+};
+
 class RichEdit : public QsciScintilla {
     Q_OBJECT
 public:
@@ -128,6 +148,20 @@ public:
 
     bool printText(QsciPrinter& printer, const QString& title);
 
+    // The whole page as UTF-8: the text with the held text at the end (a copy).
+    QByteArray pageUtf8() const;
+    // The line of the caret (0-based), and a caret put at the start of a line (the last one
+    // when there are fewer).
+    qsizetype caretLine() const;
+    void setCaretLine(qsizetype line);
+
+    // The observer told of every change (one at a time; nullptr: none).
+    void setPageObserver(PageObserver* observer);
+    // Tells the observer of the insertion just made, if it has not been told yet.
+    void settleChanges();
+    // How many times the page was marked as saved or loaded (not modified).
+    int savePoints() const { return savePoints_; }
+
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
     // Groups every change made while it lives into one undo step.
@@ -161,7 +195,12 @@ private:
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
-    void followChanges(bool on);
+    // Lets the control announce insertions and deletions only while an assistive technology
+    // listens.
+    void updateChangeMask();
+    // Changes the buffer without telling the page observer, whose page it leaves as it is or
+    // which learns of it otherwise.
+    void quietly(const std::function<void()>& change);
     // Inserts bytes at a position, the selection moving as the control moves it.
     void insertBytes(long position, QByteArrayView bytes);
     // Changes the buffer without a step in the undo history.
@@ -178,8 +217,16 @@ private:
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;
     bool followingChanges_ = false; // whether the control announces insertions and deletions
-    QByteArray held_;               // the text held out of the page, as UTF-8
-    int holdMark_ = 0;              // the mark of the hold in the undo history; 0: none
+    bool listening_ = false;        // whether an assistive technology listens
+    PageObserver* observer_ = nullptr;
+    int quiet_ = 0; // quiet changes in progress
+    // An insertion made but not yet told to the observer: its bytes are in the buffer until
+    // the next change begins. position < 0: none.
+    qsizetype insertedAt_ = -1;
+    qsizetype insertedLength_ = 0;
+    int savePoints_ = 0;
+    QByteArray held_;  // the text held out of the page, as UTF-8
+    int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
     int lastMark_ = 0;
     bool holdUndone_ = false; // an undo went past the mark of the hold
     int undoGroups_ = 0;      // undo groups open now

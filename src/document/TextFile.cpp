@@ -241,9 +241,12 @@ QString withLineBreaks(const QString& text, LineBreak style) {
 }
 
 PageBytes loadTextFile(const QString& path) {
-    auto bytes = readRegularFile(path);
+    FileStamp stamp;
+    auto bytes = readRegularFile(path, &stamp);
     if (!bytes) throw Error(format(QStringLiteral("Cannot open file %s"), path));
-    return decodeToUtf8(std::move(*bytes));
+    PageBytes page = decodeToUtf8(std::move(*bytes));
+    page.stamp = stamp;
+    return page;
 }
 
 QString unencodableMessage(const QString& path) {

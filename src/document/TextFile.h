@@ -2,6 +2,8 @@
 // conversion both ways, so an unchanged page saves to exactly the bytes it was loaded from.
 #pragma once
 
+#include "platform/FileIo.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,7 @@ QString appendedLines(const QStringList& lines, bool endsWithBreak, const QStrin
 struct PageBytes {
     QByteArray utf8;
     TextFormat format;
+    FileStamp stamp; // the file as it was read, when it was
 };
 
 // The same detection and decoding as decodeText(), straight into UTF-8: a UTF-8 page keeps its

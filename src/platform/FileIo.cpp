@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace bv {
 
@@ -28,6 +29,7 @@ class Fd {
 public:
     explicit Fd(int fd = -1) : fd_(fd) {}
     ~Fd() { reset(); }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -161,7 +163,7 @@ enum class Outcome { Done, Failed, WriteInPlace };
 
 // Writes the bytes into a temporary file beside base and renames it over base. The temporary
 // file has no name while it is written, so a program killed meanwhile leaves nothing behind.
-Outcome replaceByRename(int dir, const std::string& base, const QByteArray& bytes,
+Outcome replaceByRename(int dir, const std::string& base, const std::function<bool(int)>& fill,
                         const struct stat* old) {
     std::string tempName; // empty while the temporary file has no name
     Fd fd(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
@@ -186,7 +188,7 @@ Outcome replaceByRename(int dir, const std::string& base, const QByteArray& byte
     }
     const mode_t mode = old != nullptr ? (old->st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd.get(), mode) != 0) return discard(Outcome::Failed);
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return discard(Outcome::Failed);
+    if (!fill(fd.get()) || ::fsync(fd.get()) != 0) return discard(Outcome::Failed);
 
     if (tempName.empty()) {
         char self[64];
@@ -256,9 +258,56 @@ bool writeInPlace(int dir, const std::string& base, const QByteArray& bytes,
     return false;
 }
 
+FileStamp stampOf(const struct stat& st) {
+    FileStamp s;
+    s.exists = true;
+    s.size = static_cast<qint64>(st.st_size);
+    s.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.device = static_cast<quint64>(st.st_dev);
+    s.inode = static_cast<quint64>(st.st_ino);
+    return s;
+}
+
+// Where a replaced file really is: its folder, opened, and its name in it, links followed.
+struct Target {
+    Fd dir;
+    std::string base;
+};
+
+std::optional<Target> targetOf(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty() || native.contains('\0')) return std::nullopt;
+    const std::optional<std::string> target = followLinks(native.toStdString());
+    if (!target) return std::nullopt;
+    const size_t slash = target->rfind('/');
+    const std::string folder = slash == std::string::npos
+                                   ? std::string(".")
+                                   : target->substr(0, std::max<size_t>(slash, 1));
+    Target t;
+    t.base = slash == std::string::npos ? *target : target->substr(slash + 1);
+    if (t.base.empty() || t.base == "." || t.base == "..") return std::nullopt;
+    t.dir.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!t.dir.valid()) return std::nullopt;
+    return t;
+}
+
 } // namespace
 
-std::optional<QByteArray> readRegularFile(const QString& path) {
+FileStamp fileStamp(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (native.isEmpty() || native.contains('\0') || ::stat(native.constData(), &st) != 0)
+        return FileStamp{};
+    return stampOf(st);
+}
+
+FileStamp fileStamp(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileStamp{};
+    return stampOf(st);
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp) {
     const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty() || native.contains('\0')) return std::nullopt;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
@@ -266,28 +315,20 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     if (!fd.valid()) return std::nullopt;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (stamp != nullptr) *stamp = stampOf(st);
     return readAll(fd.get(), st.st_size);
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || native.contains('\0')) return false;
-    const std::optional<std::string> target = followLinks(native.toStdString());
-    if (!target) return false;
-    const size_t slash = target->rfind('/');
-    const std::string folder = slash == std::string::npos
-                                   ? std::string(".")
-                                   : target->substr(0, std::max<size_t>(slash, 1));
-    const std::string base = slash == std::string::npos ? *target : target->substr(slash + 1);
-    if (base.empty() || base == "." || base == "..") return false;
-
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) return false;
+    std::optional<Target> t = targetOf(path);
+    if (!t) return false;
+    const int dir = t->dir.get();
+    const std::string& base = t->base;
     struct stat st {};
     bool exists = false;
-    if (::fstatat(dir.get(), base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dir, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // A folder, FIFO or device is never replaced, nor a file the user may not write.
-        if (!S_ISREG(st.st_mode) || ::faccessat(dir.get(), base.c_str(), W_OK, AT_EACCESS) != 0)
+        if (!S_ISREG(st.st_mode) || ::faccessat(dir, base.c_str(), W_OK, AT_EACCESS) != 0)
             return false;
         exists = true;
     } else if (errno != ENOENT) {
@@ -295,11 +336,22 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
     }
 
     // A file with several names is rewritten in place, so that all of them keep showing it.
+    const auto fill = [&](int fd) { return writeAll(fd, bytes); };
     const Outcome outcome = exists && st.st_nlink > 1
                                 ? Outcome::WriteInPlace
-                                : replaceByRename(dir.get(), base, bytes, exists ? &st : nullptr);
-    if (outcome == Outcome::WriteInPlace) return exists && writeInPlace(dir.get(), base, bytes, st);
+                                : replaceByRename(dir, base, fill, exists ? &st : nullptr);
+    if (outcome == Outcome::WriteInPlace) return exists && writeInPlace(dir, base, bytes, st);
     return outcome == Outcome::Done;
+}
+
+bool replaceFileBy(const QString& path, const std::function<bool(int fd)>& fill) {
+    std::optional<Target> t = targetOf(path);
+    if (!t) return false;
+    struct stat st {};
+    const bool exists = ::fstatat(t->dir.get(), t->base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || st.st_nlink > 1)) return false;
+    if (!exists && errno != ENOENT) return false;
+    return replaceByRename(t->dir.get(), t->base, fill, exists ? &st : nullptr) == Outcome::Done;
 }
 
 } // namespace bv

@@ -4,13 +4,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace bv {
 
+// What tells one version of a file from another without reading it: the file itself (device
+// and inode), its size and its modification time. A file replaced by another, or written in
+// place, gets another stamp.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file a path names now (links followed); !exists when there is none.
+FileStamp fileStamp(const QString& path);
+// The stamp of an open regular file.
+FileStamp fileStamp(int fd);
+
 // Reads a regular file whole; nothing when it is missing, not a regular file, or unreadable.
-// Never blocks on a FIFO or device.
-std::optional<QByteArray> readRegularFile(const QString& path);
+// Never blocks on a FIFO or device. The stamp, when asked for, is that of the file as it was
+// read.
+std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp = nullptr);
 
 // Replaces the file's contents by the bytes. Returns false on failure, with the old contents
 // intact and no temporary file left behind.
@@ -27,6 +46,12 @@ std::optional<QByteArray> readRegularFile(const QString& path);
 //   touched; a copy of the old contents is kept beside it while it is rewritten, where the
 //   folder allows, and a write that fails puts the old contents back.
 bool replaceFile(const QString& path, const QByteArray& bytes);
+
+// Replaces a file of the program's own by what fill writes into the descriptor it is handed
+// (from offset 0 on), through a nameless temporary file renamed over it, as above; for files
+// too large to be made in memory first. fill returns false to give up, leaving the old file.
+// Files written in place (several names, another owner) are refused.
+bool replaceFileBy(const QString& path, const std::function<bool(int fd)>& fill);
 
 // Faults that tests inject into replaceFile() where the machine cannot cause them for real.
 struct WriteFaults {

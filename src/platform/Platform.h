@@ -33,6 +33,16 @@ struct FileDialogSpec {
     QString fileName;
 };
 
+// A page that a recovery record holds, as the recovery window lists it.
+struct RecoverablePage {
+    QString name;          // its file's path, or its window caption while it has no file
+    QDateTime lastChanged; // when the record was last written
+    QString onDisk;        // what has become of its file since ("" when nothing did)
+    bool operator==(const RecoverablePage&) const = default;
+};
+
+enum class RecoveryChoice { Recover, Discard, Later };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -77,6 +87,13 @@ public:
     // The splash's waits: blocking, so nothing else happens meanwhile.
     virtual void wait(int milliseconds) = 0;
     virtual void processEvents() = 0;
+
+    // ---- recovery and pages changed by other programs ----
+    // The recovery window TRecovery, modal: the pages that records of an earlier run hold,
+    // and whether to recover them, discard them or keep them for the next start.
+    virtual RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) = 0;
+    // A question with only Yes (the default) and No (Esc): caption "Confirm", question icon.
+    virtual bool askYesNo(const QString& question) = 0;
 };
 
 // The platform in force; the real desktop unless a test installed another.

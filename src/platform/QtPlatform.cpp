@@ -2,6 +2,7 @@
 
 #include "platform/FontDialog.h"
 #include "platform/HelpViewer.h"
+#include "platform/RecoveryWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -137,6 +138,16 @@ std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStrin
     return box;
 }
 
+std::unique_ptr<QMessageBox> makeYesNoBox(const QString& question, QWidget* parent) {
+    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                          QMessageBox::Yes | QMessageBox::No, parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
 void QtPlatform::errorReport(const QString& message) {
     makeErrorReportBox(message, dialogParent())->exec();
 }
@@ -265,6 +276,18 @@ void QtPlatform::wait(int milliseconds) {
 
 void QtPlatform::processEvents() {
     QCoreApplication::processEvents();
+}
+
+RecoveryChoice QtPlatform::recoverPages(const QList<RecoverablePage>& pages) {
+    TRecovery window(pages, dialogParent());
+    window.exec();
+    return window.choice();
+}
+
+bool QtPlatform::askYesNo(const QString& question) {
+    const auto box = makeYesNoBox(question, dialogParent());
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
 } // namespace bv

@@ -32,6 +32,10 @@ public:
     QStringList fontFamilies() override;
     void wait(int milliseconds) override;
     void processEvents() override;
+
+    // ---- recovery and pages changed by other programs ----
+    RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
+    bool askYesNo(const QString& question) override;
 };
 
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
@@ -47,6 +51,8 @@ std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* pare
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
 std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
                                            int cancelIndex, QWidget* parent);
+// A question with "&Yes" (default) and "&No" (Esc) only, captioned and drawn as a confirmation.
+std::unique_ptr<QMessageBox> makeYesNoBox(const QString& question, QWidget* parent);
 
 // The window that the application's dialogs and message boxes belong to.
 QWidget* dialogParent();

@@ -123,4 +123,24 @@ void ScriptedPlatform::processEvents() {
     QCoreApplication::processEvents();
 }
 
+RecoveryChoice ScriptedPlatform::recoverPages(const QList<RecoverablePage>& pages) {
+    QStringList names;
+    for (const RecoverablePage& page : pages)
+        names << page.name;
+    calls.append({QStringLiteral("recover"), QString(), names});
+    recoveryRequests.append(pages);
+    if (recoveryAnswers.empty()) return RecoveryChoice::Later;
+    const RecoveryChoice c = recoveryAnswers.front();
+    recoveryAnswers.pop_front();
+    return c;
+}
+
+bool ScriptedPlatform::askYesNo(const QString& question) {
+    calls.append({QStringLiteral("yesno"), question, {}});
+    if (yesNoAnswers.empty()) return false;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+}
+
 } // namespace bv

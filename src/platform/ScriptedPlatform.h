@@ -14,7 +14,8 @@ public:
     struct Call {
         QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
                       // "editorFont", "print", "printerSetup", "desktop", "address", "start",
-                      // "help", "wait"
+                      // "help", "wait", "recover" (the names of the pages listed as
+                      // arguments), "yesno"
         QString text;
         QStringList arguments;
     };
@@ -69,6 +70,16 @@ public:
 
     // The specs the file dialogs were shown with, in order.
     QList<FileDialogSpec> fileDialogs;
+
+    // ---- recovery and pages changed by other programs ----
+    // Answers of the recovery window; an empty queue answers Later, which keeps the records.
+    std::deque<RecoveryChoice> recoveryAnswers;
+    // Answers of the Yes/No questions; an empty queue answers No.
+    std::deque<bool> yesNoAnswers;
+    // The pages each recovery window listed, in order.
+    QList<QList<RecoverablePage>> recoveryRequests;
+    RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
+    bool askYesNo(const QString& question) override;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {

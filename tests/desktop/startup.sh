@@ -19,6 +19,7 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; e
 page="$work/welcome page.htm"
 printf '<HTML>\r\n<BODY>\r\n<P>Hello from the command line</P>\r\n</BODY>\r\n</HTML>\r\n' >"$page"
 unset QT_QPA_PLATFORM
+export XDG_STATE_HOME="$work/state" # recovery records, never the user's
 "$program" "$page" >"$work/branvel.log" 2>&1 &
 pid=$!
 

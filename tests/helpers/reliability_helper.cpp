@@ -6,13 +6,24 @@
 //                                                writes COUNT entries PREFIX1=PREFIX1-value ...
 //   reliability_helper hold PATH SECONDS         holds the settings file's write lock
 //   reliability_helper args OUT ARGS...          writes its arguments to OUT, one per line
+//   reliability_helper journal PAGE STEPS KILL   opens PAGE in an editor and does the recovery
+//                                                journal test's steps to it, printing "state
+//                                                N written BYTES" once step N is on the disk;
+//                                                killed by SIGKILL after KILL bytes of record
+//                                                writes (-1: never); at the end the page
+//                                                counts as saved and "done" follows
+//   reliability_helper recovered TEXT            exits 0 when a record in the state folder
+//                                                holds TEXT
 //   xdg-open ARGS...  (the helper under that name) writes its arguments to $BV_RECORD_TO
 #include "Pattern.h"
 
+#include "document/RecoveryJournal.h"
 #include "document/TextFile.h"
 #include "platform/Error.h"
+#include "platform/RecoveryStore.h"
 #include "platform/SettingsFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +31,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <string_view>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -33,8 +46,48 @@ int record(const QString& path, const QStringList& arguments) {
     return out.rename(path) ? 0 : 2;
 }
 
+// Opens a page and changes it step by step, each step's record written before the next.
+int journal(const QString& path, int steps, qint64 killAfter) {
+    const bv::PageBytes page = bv::loadTextFile(path);
+    bv::RichEdit editor;
+    editor.setFormat(page.format);
+    editor.loadUtf8(page.utf8);
+    bv::RecoveryJournal journal(editor);
+    journal.setName(path, path);
+    journal.textIsFile(path, page.stamp);
+    QByteArray text = page.utf8;
+    bv::recordFaults().killAfter = killAfter;
+    for (int step = 1; step <= steps; ++step) {
+        const bvtest::JournalStep s = bvtest::journalStep(text, step);
+        editor.replaceBytes(s.position, s.removed, s.inserted);
+        bvtest::applyJournalStep(text, step);
+        if (editor.pageUtf8() != text) return 3;
+        bv::waitForRecordWrites(); // the record's first write
+        journal.flush();
+        bv::waitForRecordWrites();
+        std::printf("state %d written %lld\n", step,
+                    static_cast<long long>(bv::recordFaults().written));
+        std::fflush(stdout);
+    }
+    editor.setModified(false); // as a save would: the record goes
+    bv::waitForRecordWrites();
+    std::printf("done\n");
+    return 0;
+}
+
+// Whether a record holds a text.
+int recovered(const QString& text) {
+    for (const QString& record : bv::recordPaths())
+        if (const auto page = bv::readRecoveredPage(record);
+            page && page->utf8.contains(text.toUtf8()))
+            return 0;
+    return 1;
+}
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const bool widgets = argc >= 2 && std::string_view(argv[1]) == "journal";
+    std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(argc, argv)
+                                                  : new QCoreApplication(argc, argv));
     const QStringList args = QCoreApplication::arguments();
     if (QFileInfo(args.value(0)).fileName() == QLatin1String("xdg-open"))
         return record(qEnvironmentVariable("BV_RECORD_TO"), args.mid(1));
@@ -68,6 +121,9 @@ int main(int argc, char* argv[]) {
         }
         if (command == QLatin1String("args") && args.size() >= 3)
             return record(args[2], args.mid(3));
+        if (command == QLatin1String("journal") && args.size() == 5)
+            return journal(args[2], args[3].toInt(), args[4].toLongLong());
+        if (command == QLatin1String("recovered") && args.size() == 3) return recovered(args[2]);
     } catch (const bv::Error& e) {
         std::printf("error: %s\n", e.what());
         return 1;

@@ -18,6 +18,9 @@ ScriptedScope::~ScriptedScope() {
 
 Program::Program(const QStringList& arguments,
                  const std::function<void(bv::ScriptedPlatform&)>& setup) {
+    // Recovery records go into this test's own folder, never the user's; a test that starts
+    // the program again over the records of an earlier one sets its own in setup.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
     if (setup) setup(*scripted_);
     // Every program-wide value starts as it does in a new process.
     bv::resetProgramValues();

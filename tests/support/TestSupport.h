@@ -27,7 +27,7 @@ private:
 };
 
 // A started program: every window created in order, the main window shown, the settings
-// file in a temporary folder of its own.
+// file and the recovery records (XDG_STATE_HOME) in a temporary folder of its own.
 class Program {
 public:
     explicit Program(const QStringList& arguments = {},
@@ -41,9 +41,12 @@ public:
     void trigger(const QString& name) const;
     const QTemporaryDir& dir() const { return dir_; }
     QString path(const QString& name) const { return dir_.filePath(name); }
+    // The folder of the program's recovery records (its XDG_STATE_HOME) unless setup chose one.
+    QString stateHome() const { return state_.path(); }
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir state_;
     ScriptedScope scripted_;
     bv::TFrameForm* main_;
 };

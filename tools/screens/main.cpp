@@ -5,7 +5,8 @@
 //
 // The pictures are named after the window's place in the start-up order and its class
 // ("03-THyper.png"); the main window is pictured with documents, tiled, and without any; the
-// menus, the help viewer, the font dialog and the three message boxes follow. --scale renders
+// menus, the help viewer, the font dialog, the four message boxes and the recovery window
+// follow. --scale renders
 // at a higher device pixel ratio (for instance 2), to see whether pictures stay sharp.
 // Nothing waits for the user: every question the program might ask is answered "Cancel".
 #include "app/Main.h"
@@ -42,6 +43,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/ModelessDialog.h"
 #include "platform/QtPlatform.h"
+#include "platform/RecoveryWindow.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
@@ -115,6 +117,14 @@ public:
     }
     bool startProgram(const QString& p, const QStringList&) override {
         refuse(QStringLiteral("program"), p);
+        return false;
+    }
+    bv::RecoveryChoice recoverPages(const QList<bv::RecoverablePage>&) override {
+        refuse(QStringLiteral("recovery window"), QString());
+        return bv::RecoveryChoice::Later;
+    }
+    bool askYesNo(const QString& q) override {
+        refuse(QStringLiteral("question"), q);
         return false;
     }
 
@@ -265,12 +275,29 @@ int main(int argc, char* argv[]) {
                            {QStringLiteral("Save as UTF-8"),
                             QStringLiteral("Write character references"), QStringLiteral("Cancel")},
                            2, main.get()));
+        b.emplace_back("34-yesno",
+                       bv::makeYesNoBox(page + QStringLiteral(" has been changed by another "
+                                                              "program. Load it again?"),
+                                        main.get()));
         return b;
     }();
     for (const auto& [name, box] : boxes) {
         box->show();
         save(box.get(), QString::fromLatin1(name));
         box->hide();
+    }
+
+    // The recovery window of a start after a crash, with a page of each kind.
+    {
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-90);
+        bv::TRecovery recovery(
+            {{page, when, QStringLiteral("unchanged")},
+             {work.filePath(QStringLiteral("news.htm")), when.addSecs(30),
+              QStringLiteral("changed by another program since")},
+             {QStringLiteral("Untitled2"), when.addSecs(60), QStringLiteral("no file yet")}},
+            main.get());
+        recovery.show();
+        save(&recovery, QStringLiteral("35-TRecovery"));
     }
 
     // The main window once the last document is closed: the bars and commands disabled.

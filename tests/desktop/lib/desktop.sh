@@ -78,7 +78,7 @@ bv_setup() {
     # A desktop of the test's own: no desktop environment, an empty home.
     mkdir -p "$BV_WORK/home" "$BV_WORK/config" "$BV_WORK/data/applications" "$BV_WORK/bin"
     export HOME="$BV_WORK/home" XDG_CONFIG_HOME="$BV_WORK/config" XDG_DATA_HOME="$BV_WORK/data"
-    export XDG_RUNTIME_DIR="$BV_WORK/runtime"
+    export XDG_RUNTIME_DIR="$BV_WORK/runtime" XDG_STATE_HOME="$BV_WORK/state"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
         MATE_DESKTOP_SESSION_ID BROWSER WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER

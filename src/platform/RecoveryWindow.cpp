@@ -1,0 +1,70 @@
+#include "platform/RecoveryWindow.h"
+
+#include "platform/DialogFields.h"
+#include "platform/Error.h"
+#include "platform/ModelessDialog.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bv {
+
+QString recoveryTime(const QDateTime& when) {
+    return formatTime(when, "%x %X");
+}
+
+TRecovery::TRecovery(const QList<RecoverablePage>& pages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("TRecovery"));
+    setWindowTitle(QStringLiteral("Recover unsaved pages"));
+    setModal(true);
+
+    Label1 = makeLabel(this, "Label1",
+                       QStringLiteral("These pages had changes that were not saved when Branvel "
+                                      "last ended. Recover opens each of them in a window of its "
+                                      "own, as it was typed; the files on disk stay as they are."));
+    Label1->setWordWrap(true);
+    Pages = named(new QTreeWidget(this), "Pages");
+    Pages->setHeaderLabels(
+        {QStringLiteral("Page"), QStringLiteral("Last changed"), QStringLiteral("File on disk")});
+    Pages->setRootIsDecorated(false);
+    Pages->setSelectionMode(QAbstractItemView::NoSelection);
+    Pages->setFocusPolicy(Qt::NoFocus);
+    for (const RecoverablePage& page : pages) {
+        auto* row =
+            new QTreeWidgetItem(Pages, {page.name, recoveryTime(page.lastChanged), page.onDisk});
+        row->setToolTip(0, page.name);
+    }
+    Pages->header()->setStretchLastSection(false);
+    Pages->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Pages->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    Pages->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+
+    Recover = makeButton(this, "Recover", QStringLiteral("Recover"), ButtonRole::Default);
+    Discard = makeButton(this, "Discard", QStringLiteral("Discard"));
+    Later = makeButton(this, "Later", QStringLiteral("Later"));
+    setHint(Recover, QStringLiteral("Open each page with its unsaved changes"));
+    setHint(Discard, QStringLiteral("Throw the unsaved changes away"));
+    setHint(Later, QStringLiteral("Keep the unsaved changes and ask again at the next start"));
+    connect(Recover, &QPushButton::clicked, this, guarded([this] { RecoverClick(); }));
+    connect(Discard, &QPushButton::clicked, this, guarded([this] { DiscardClick(); }));
+    connect(Later, &QPushButton::clicked, this, guarded([this] { LaterClick(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Pages, 1);
+    layout->addLayout(buttonRow({Recover, Discard, Later}, RowAlign::Centre));
+    resize(640, 300);
+    Recover->setFocus();
+    centreOnScreen(this);
+}
+
+void TRecovery::answer(RecoveryChoice c) {
+    choice_ = c;
+    done(c == RecoveryChoice::Later ? QDialog::Rejected : QDialog::Accepted);
+}
+
+} // namespace bv
