@@ -1296,120 +1296,118 @@ void Bench::measureLayout() {
                        .arg(QStringLiteral("patched"), 10)
                        .arg(QStringLiteral("Debian"), 10) +
                    table.join(QLatin1Char('\n'));
+}
 
-    // The page checker on the 50 MB page: how long the user-interface thread is busy when the
-    // check starts (the page's text is copied for the worker), how long the check takes beside
-    // it, the longest stall while typing and scrolling during the check, and a newer check taking
-    // the place of one in progress.
-    void Bench::measureChecking(const Page& big) {
-        main_->openFiles({big.utf8Path});
-        settle();
-        bv::RichEdit& e = editor();
-        e.setSelStart(e.textLength() / 2);
-        bv::TProblems& problems = *main_->docks().ProblemsPane;
-        int checks = 0;
-        QObject::connect(&problems, &bv::TProblems::checked, [&] { ++checks; });
-        auto waitForCheck = [&](int seen) {
-            while (checks == seen)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        };
-        // The same typing with no check running, to compare.
-        const Stall unchecked = typeAndScroll(e, 3000);
-        QElapsedTimer t;
-        t.start();
-        trigger("Checkpage1");
-        const double started = msSince(t);
-        waitForCheck(0);
-        const double alone = msSince(t);
-        const int rows = problems.Problems->topLevelItemCount();
+// The page checker on the 50 MB page: how long the user-interface thread is busy when the
+// check starts (the page's text is copied for the worker), how long the check takes beside
+// it, the longest stall while typing and scrolling during the check, and a newer check taking
+// the place of one in progress.
+void Bench::measureChecking(const Page& big) {
+    main_->openFiles({big.utf8Path});
+    settle();
+    bv::RichEdit& e = editor();
+    e.setSelStart(e.textLength() / 2);
+    bv::TProblems& problems = *main_->docks().ProblemsPane;
+    int checks = 0;
+    QObject::connect(&problems, &bv::TProblems::checked, [&] { ++checks; });
+    auto waitForCheck = [&](int seen) {
+        while (checks == seen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
+    // The same typing with no check running, to compare.
+    const Stall unchecked = typeAndScroll(e, 3000);
+    QElapsedTimer t;
+    t.start();
+    trigger("Checkpage1");
+    const double started = msSince(t);
+    waitForCheck(0);
+    const double alone = msSince(t);
+    const int rows = problems.Problems->topLevelItemCount();
 
-        t.restart();
-        trigger("Checkpage1");
-        const Stall typing = typeAndScroll(e, 3000);
-        const bool stillChecking = problems.checking();
-        waitForCheck(1);
-        const double whileTyping = msSince(t);
+    t.restart();
+    trigger("Checkpage1");
+    const Stall typing = typeAndScroll(e, 3000);
+    const bool stillChecking = problems.checking();
+    waitForCheck(1);
+    const double whileTyping = msSince(t);
 
-        // A check in progress gives way to a newer one: only the newer one's rows are shown.
-        t.restart();
-        trigger("Checkpage1");
-        QTimer::singleShot(1000, [&] { trigger("Checkpage1"); });
-        waitForCheck(2);
-        const double replaced = msSince(t);
-        // Had the first check not given way, the newer one would still be running now.
-        if (checks != 3 || problems.checking()) fail("a replaced check showed its rows");
-        notes_.push_back(
-            QStringLiteral("Check page, 50 MB page: %1 ms on the user-interface thread "
-                           "to start, %2 ms to the rows listed (%3 rows); started again "
-                           "and typed and scrolled in for 3 s: longest stall %4 ms "
-                           "(%5), %6 the check went on meanwhile, done at %7 ms; "
-                           "a check replaced after 1 s by a newer one: the newer one's "
-                           "rows at %8 ms; the same typing with no check: longest "
-                           "stall %9 ms")
-                .arg(started, 0, 'f', 0)
-                .arg(alone, 0, 'f', 0)
-                .arg(rows)
-                .arg(typing.ms, 0, 'f', 1)
-                .arg(typing.events)
-                .arg(stillChecking ? QStringLiteral("and") : QStringLiteral("but not"))
-                .arg(whileTyping, 0, 'f', 0)
-                .arg(replaced, 0, 'f', 0)
-                .arg(unchecked.ms, 0, 'f', 1));
-        e.setModified(false);
-        trigger("Closeweb1");
-        settle();
-        checkNoErrors();
+    // A check in progress gives way to a newer one: only the newer one's rows are shown.
+    t.restart();
+    trigger("Checkpage1");
+    QTimer::singleShot(1000, [&] { trigger("Checkpage1"); });
+    waitForCheck(2);
+    const double replaced = msSince(t);
+    // Had the first check not given way, the newer one would still be running now.
+    if (checks != 3 || problems.checking()) fail("a replaced check showed its rows");
+    notes_.push_back(QStringLiteral("Check page, 50 MB page: %1 ms on the user-interface thread "
+                                    "to start, %2 ms to the rows listed (%3 rows); started again "
+                                    "and typed and scrolled in for 3 s: longest stall %4 ms "
+                                    "(%5), %6 the check went on meanwhile, done at %7 ms; "
+                                    "a check replaced after 1 s by a newer one: the newer one's "
+                                    "rows at %8 ms; the same typing with no check: longest "
+                                    "stall %9 ms")
+                         .arg(started, 0, 'f', 0)
+                         .arg(alone, 0, 'f', 0)
+                         .arg(rows)
+                         .arg(typing.ms, 0, 'f', 1)
+                         .arg(typing.events)
+                         .arg(stillChecking ? QStringLiteral("and") : QStringLiteral("but not"))
+                         .arg(whileTyping, 0, 'f', 0)
+                         .arg(replaced, 0, 'f', 0)
+                         .arg(unchecked.ms, 0, 'f', 1));
+    e.setModified(false);
+    trigger("Closeweb1");
+    settle();
+    checkNoErrors();
+}
+
+void Bench::run() {
+    if (!dir_.isValid()) fail("no temporary folder");
+    const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
+    const QString chosen = qEnvironmentVariable("BENCH_SIZES", QStringLiteral("1,8,50"));
+    Page big;
+    for (int column = 0; column < 3; ++column) {
+        if (!chosen.split(QLatin1Char(',')).contains(QString::number(sizes[column] / MB))) continue;
+        Page p = makePage(sizes[column]);
+        std::fprintf(stderr, "measuring the %lld MB page (%.1f bytes per tag)...\n",
+                     static_cast<long long>(sizes[column] / MB),
+                     static_cast<double>(p.utf8.size()) / static_cast<double>(p.utf8.count('<')));
+        if (wanted(QStringLiteral("Open Save Close"))) measureFiles(p, column);
+        measureCommands(p, column);
+        if (column == 2) big = std::move(p);
+    }
+    if (wanted(QStringLiteral("stall"))) {
+        std::fprintf(stderr, "measuring responsiveness on 20 MB pages...\n");
+        measureResponsiveness();
+    }
+    if (wanted(QStringLiteral("colouring"))) {
+        std::fprintf(stderr, "measuring the live colouring on 20 and 50 MB pages...\n");
+        measureColouring();
+    }
+    if (wanted(QStringLiteral("check")) && !big.utf8Path.isEmpty()) {
+        std::fprintf(stderr, "measuring the page checker on the 50 MB page...\n");
+        measureChecking(big);
+    }
+    if (wanted(QStringLiteral("typing")) && !big.utf8Path.isEmpty()) {
+        std::fprintf(stderr, "measuring typed keys with and without the recovery record...\n");
+        measureTyping(big);
+    }
+    if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
+        std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");
+        measureProcesses(big);
     }
 
-    void Bench::run() {
-        if (!dir_.isValid()) fail("no temporary folder");
-        const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
-        const QString chosen = qEnvironmentVariable("BENCH_SIZES", QStringLiteral("1,8,50"));
-        Page big;
-        for (int column = 0; column < 3; ++column) {
-            if (!chosen.split(QLatin1Char(',')).contains(QString::number(sizes[column] / MB)))
-                continue;
-            Page p = makePage(sizes[column]);
-            std::fprintf(stderr, "measuring the %lld MB page (%.1f bytes per tag)...\n",
-                         static_cast<long long>(sizes[column] / MB),
-                         static_cast<double>(p.utf8.size()) /
-                             static_cast<double>(p.utf8.count('<')));
-            if (wanted(QStringLiteral("Open Save Close"))) measureFiles(p, column);
-            measureCommands(p, column);
-            if (column == 2) big = std::move(p);
-        }
-        if (wanted(QStringLiteral("stall"))) {
-            std::fprintf(stderr, "measuring responsiveness on 20 MB pages...\n");
-            measureResponsiveness();
-        }
-        if (wanted(QStringLiteral("colouring"))) {
-            std::fprintf(stderr, "measuring the live colouring on 20 and 50 MB pages...\n");
-            measureColouring();
-        }
-        if (wanted(QStringLiteral("check")) && !big.utf8Path.isEmpty()) {
-            std::fprintf(stderr, "measuring the page checker on the 50 MB page...\n");
-            measureChecking(big);
-        }
-        if (wanted(QStringLiteral("typing")) && !big.utf8Path.isEmpty()) {
-            std::fprintf(stderr, "measuring typed keys with and without the recovery record...\n");
-            measureTyping(big);
-        }
-        if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
-            std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");
-            measureProcesses(big);
-        }
+    if (wanted(QStringLiteral("layout"))) measureLayout();
 
-        if (wanted(QStringLiteral("layout"))) measureLayout();
-
-        printTable(rows_);
-        std::printf("\nread: reading the file into memory (%s); scan: one memchr pass over the "
-                    "page's UTF-8 text.\n",
-                    "QFile::readAll");
-        std::printf("x ref: the figure divided by its reference on the same page.\n\n");
-        for (const QString& n : notes_)
-            std::printf("%s\n", qPrintable(n));
-        if (!layoutTable_.isEmpty()) std::printf("\n%s\n", qPrintable(layoutTable_));
-    }
+    printTable(rows_);
+    std::printf("\nread: reading the file into memory (%s); scan: one memchr pass over the "
+                "page's UTF-8 text.\n",
+                "QFile::readAll");
+    std::printf("x ref: the figure divided by its reference on the same page.\n\n");
+    for (const QString& n : notes_)
+        std::printf("%s\n", qPrintable(n));
+    if (!layoutTable_.isEmpty()) std::printf("\n%s\n", qPrintable(layoutTable_));
+}
 
 } // namespace
 
