@@ -276,10 +276,11 @@ QByteArray withUnknownAttributes(QByteArrayView tagBytes, const std::vector<QByt
         }
     QByteArray out = changedTag(tagBytes, *tag, removals);
     const auto kept = startTagAt(out, 0, out.size());
-    if (!kept || text.isEmpty()) return out;
-    const qsizetype at =
-        kept->attributes.empty() ? 1 + kept->name.size() : kept->attributes.back().end;
-    out.insert(at, ' ' + text.toUtf8());
+    if (kept && !text.isEmpty()) {
+        const qsizetype at =
+            kept->attributes.empty() ? 1 + kept->name.size() : kept->attributes.back().end;
+        out.insert(at, ' ' + text.toUtf8());
+    }
     // Attributes read from a tag that is no well-formed HTML (a lone "=", names with quotes)
     // can read otherwise beside their new neighbours; a tag that would no longer end at its
     // ">" would take the page behind it in, so the tag then stays as it was.
