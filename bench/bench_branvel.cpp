@@ -14,6 +14,8 @@
 //                          control took until it had wrapped the whole page
 //   --layout-typing FILE   open FILE, move the caret, type, scroll, go to the end and replace
 //                          text, printing how long each took to show
+//   --write-page FILE MB [LINE]  write a generated page of MB megabytes (lines of LINE bytes,
+//                          or a line per element) to FILE, for measuring one figure by hand
 // The last two measure the editor control's layout: BENCH_BASELINE names the same benchmark
 // built against Debian's own control, which runs them too, and the two stand side by side.
 #include "app/Docks.h"
@@ -1431,6 +1433,11 @@ int main(int argc, char* argv[]) {
         return childLayoutIdle(args[2], args[3].toDouble());
     if (args.size() >= 3 && args[1] == QLatin1String("--layout-typing"))
         return childLayoutTyping(args[2]);
+    if (args.size() >= 4 && args[1] == QLatin1String("--write-page")) {
+        const qsizetype line = args.size() >= 5 ? args[4].toLongLong() : 0;
+        return bv::replaceFile(args[2], generatePage(args[3].toLongLong() * MB, line).toUtf8()) ? 0
+                                                                                               : 1;
+    }
     Bench bench;
     bench.run();
     return 0;

@@ -40,9 +40,6 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     sci_(SCI_SETHSCROLLBAR, 0);
     followingChanges_ = true;
     updateChangeMask(); // quiet
-    // Layouts are kept for the lines on screen only: kept for every line of a large page they
-    // cost memory in proportion to the page and are all dropped at every change.
-    sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     // The page carries no annotations. Shown, they make every inserted line be laid out at
     // once while wrapping is on, which costs seconds when a command puts back a large text.
     sci_(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
@@ -273,6 +270,13 @@ qsizetype RichEdit::indexToBytes(qsizetype index) const {
         if (units == rel) return lineStart + at;
     }
     return length; // beyond the end of the text
+}
+
+void RichEdit::setWrapMode(WrapMode mode) {
+    QsciScintilla::setWrapMode(mode);
+    // Layouts are kept for the lines on screen only: kept for every line of a large page they
+    // cost memory in proportion to the page, and every change of colours or text walks them all.
+    sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
 void RichEdit::replaceAll(const QByteArray& bytes) {

@@ -58,6 +58,11 @@ public:
     void setText(const QString& text) override;
     qsizetype textLength() const; // in QString units
 
+    // Wraps lines at words or not. The control's own setter also keeps a layout for every line
+    // of the page while wrapping, which costs memory in proportion to the page and makes every
+    // change of colours walk all of them; this one keeps the layouts of the lines on screen.
+    void setWrapMode(WrapMode mode) override;
+
     QString selText() const;
     // Replaces the selection (at a caret: inserts); the caret ends behind the new text. Every
     // line break of the text comes out in the document's own style.
