@@ -635,7 +635,18 @@ int childLayoutTyping(const QString& path) {
         e.viewport()->repaint();
         figure("caret_middle_ms", msSince(t));
     }
+    // BENCH_EVENTS=1 names the events that filled each longest stall (on the error output).
+    const auto tell = [](const char* when, const Stall& stall) {
+        if (qEnvironmentVariableIsSet("BENCH_EVENTS")) {
+            std::fprintf(stderr, "%s: %s; longest event: %s; keys:", when, qPrintable(stall.events),
+                         qPrintable(stall.longest));
+            for (const double key : stall.keys)
+                std::fprintf(stderr, " %.1f", key);
+            std::fprintf(stderr, "\n");
+        }
+    };
     const Stall typing = typeAndScroll(e, 3000);
+    tell("typing", typing);
     figure("key_median_ms", median(typing.keys));
     figure("key_worst_ms", worst(typing.keys));
     figure("stall_ms", typing.ms);
@@ -652,6 +663,7 @@ int childLayoutTyping(const QString& path) {
     o.main->forms.Replace->BitBtn1->click();
     figure("replace_ms", msSince(r));
     const Stall after = typeAndScroll(e, 3000);
+    tell("after Replace text", after);
     figure("after_key_median_ms", median(after.keys));
     figure("after_key_worst_ms", worst(after.keys));
     figure("after_stall_ms", after.ms);
@@ -1436,7 +1448,7 @@ int main(int argc, char* argv[]) {
     if (args.size() >= 4 && args[1] == QLatin1String("--write-page")) {
         const qsizetype line = args.size() >= 5 ? args[4].toLongLong() : 0;
         return bv::replaceFile(args[2], generatePage(args[3].toLongLong() * MB, line).toUtf8()) ? 0
-                                                                                               : 1;
+                                                                                                : 1;
     }
     Bench bench;
     bench.run();

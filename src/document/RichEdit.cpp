@@ -285,8 +285,10 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
     const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
     sci_(SCI_CLEARALL);
-    // The buffer is made the text's size at once instead of growing while the text goes in.
-    sci_(SCI_ALLOCATE, bytes.size() + 1);
+    // The buffer is made the text's size at once instead of growing while the text goes in,
+    // with room behind it for what is typed: made exactly the text's size, the first key typed
+    // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
+    sci_(SCI_ALLOCATE, bytes.size() + bytes.size() / 16 + 4096);
     sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
     sci_(SCI_SETEMPTYSELECTION, 0);
     setWrapMode(wrap);
