@@ -330,9 +330,19 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(p.platform().texts(QStringLiteral("desktop")),
                                       QStringList{p.path(QStringLiteral("notes.pdf"))}, Wait);
         }
-        // The pane stays on the page.
-        QCOMPARE(preview.page()->url(), shown);
-        QCOMPARE(preview.page()->title(), QStringLiteral("Links"));
+        if (opens == QLatin1String("page")) {
+            // The pane previews the page now active, the one the link opened in the editor.
+            QUrl previewed = shown;
+            previewed.setPath(other);
+            QTRY_COMPARE_WITH_TIMEOUT(preview.page()->url(), previewed, Wait);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                evaluate(preview, QStringLiteral("document.body.textContent")).toString(),
+                QStringLiteral("The other page"), Wait);
+        } else {
+            // The pane stays on the page.
+            QCOMPARE(preview.page()->url(), shown);
+            QCOMPARE(preview.page()->title(), QStringLiteral("Links"));
+        }
     }
 
     void aClickFindsTheSourceAndTheCaretFindsTheElement() {
