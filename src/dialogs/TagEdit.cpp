@@ -81,6 +81,27 @@ QString pickedSource(const SourcePicker& picker, const TagEdit& edit, const Sour
     return sourceAddress(filled, now, webPrefix, edit.target().pageFile, relativePaths());
 }
 
+QString SourceTagEdit::source() const {
+    return pickedSource(*picker_, edit_, address_, webPrefix_);
+}
+
+void SourceTagEdit::begin(const TagTarget& target, const QString& address) {
+    address_ = readSource(address, webPrefix_);
+    picker_->set(address_.fromDisk, address_.text);
+    edit_.begin(target);
+}
+
+bool SourceTagEdit::writeChanges(const std::vector<FieldValue>& values) {
+    if (!edit_.active()) return false;
+    edit_.write(withChangedStartTag(edit_.target().bytes, changesBetween(filled_, values)));
+    return true;
+}
+
+void SourceTagEdit::end() {
+    if (edit_.active()) picker_->reset();
+    edit_.end();
+}
+
 void noticeBusy(const QWidget& dialog) {
     platform().notice(QStringLiteral("Finish \"") + dialog.windowTitle() +
                       QStringLiteral("\" first: it is waiting for its own buttons."));

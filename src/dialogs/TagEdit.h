@@ -3,16 +3,19 @@
 // there as one undo step.
 #pragma once
 
+#include "dialogs/TagFields.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 
 namespace bv {
 
 class SourcePicker;
-struct SourceFields;
 
 class RichEdit;
 class TEditForm;
@@ -55,6 +58,37 @@ bool relativePaths();
 // is edited, for the tag's page, keeping what its address had where the fields kept it.
 QString pickedSource(const SourcePicker& picker, const TagEdit& edit, const SourceFields& filled,
                      const QString& webPrefix);
+
+// The edit of a start tag whose address a source picker shows (the background image and
+// sound dialogs): the tag being edited, its address as the picker was filled with it, and the
+// values of all the dialog's fields at that moment, so that "Continue" writes back only the
+// attributes the user changed.
+class SourceTagEdit {
+public:
+    SourceTagEdit(SourcePicker* picker, QString webPrefix)
+        : picker_(picker), webPrefix_(std::move(webPrefix)) {}
+
+    bool active() const { return edit_.active(); }
+    // The address the picker gives, for a new element or for the tag being edited.
+    QString source() const;
+    // Fills the picker with the tag's address and begins editing the tag; the dialog fills its
+    // other fields, then calls filled() with their values.
+    void begin(const TagTarget& target, const QString& address);
+    void filled(std::vector<FieldValue> values) { filled_ = std::move(values); }
+    // Writes the attributes whose values differ from those filled and ends the edit; false
+    // when no tag is being edited.
+    bool writeChanges(const std::vector<FieldValue>& values);
+    // Ends the edit, if one is going on, leaving the page as it is; the picker is emptied of
+    // the address the tag gave it.
+    void end();
+
+private:
+    SourcePicker* picker_;
+    QString webPrefix_;
+    TagEdit edit_;
+    SourceFields address_;
+    std::vector<FieldValue> filled_;
+};
 
 // Tells the user that a dialog is in the middle of its own work and cannot take a tag now.
 void noticeBusy(const QWidget& dialog);

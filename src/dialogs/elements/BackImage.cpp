@@ -14,15 +14,16 @@ namespace bv {
 TBackImage::TBackImage(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TBackImage"),
                      QStringLiteral("Set the background image")),
-      Label3(makeLabel(this, "Label3", QStringLiteral("Enter the image file (Jpeg or Gif):"))) {
-    source_ =
-        new SourcePicker(this,
-                         {QStringLiteral("Use image located on disk:"), "Label1",
-                          QStringLiteral("Where is the image located?")},
-                         {QStringLiteral("Use image located on the web:"), "Label2",
-                          QStringLiteral("What's the URL to the image?")},
-                         "Label4", QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-                         SourcePicker::OtherField::Emptied);
+      Label3(makeLabel(this, "Label3", QStringLiteral("Enter the image file (Jpeg or Gif):"))),
+      source_(new SourcePicker(this,
+                               {QStringLiteral("Use image located on disk:"), "Label1",
+                                QStringLiteral("Where is the image located?")},
+                               {QStringLiteral("Use image located on the web:"), "Label2",
+                                QStringLiteral("What's the URL to the image?")},
+                               "Label4",
+                               QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
+                               SourcePicker::OtherField::Emptied)),
+      edit_(source_, QString()) {
     BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
@@ -41,18 +42,13 @@ void TBackImage::FormCreate() {
     source_->reset();
 }
 
-QString TBackImage::source() const {
-    return pickedSource(*source_, edit_, filledSource_, QString());
-}
-
 void TBackImage::showDialog() {
-    if (edit_.active()) source_->reset();
     edit_.end();
     ModelessDialog::showDialog();
 }
 
 std::vector<FieldValue> TBackImage::tagValues() const {
-    return {{"BACKGROUND", source()}};
+    return {{"BACKGROUND", edit_.source()}};
 }
 
 void TBackImage::editTag(const TagTarget& target) {
@@ -61,22 +57,17 @@ void TBackImage::editTag(const TagTarget& target) {
     const auto tag = startTagAt(target.bytes, 0, target.bytes.size());
     if (!tag) return;
     ModelessDialog::showDialog();
-    filledSource_ =
-        readSource(attributeText(target.bytes, *tag, "BACKGROUND").value_or(QString()), QString());
-    source_->set(filledSource_.fromDisk, filledSource_.text);
-    edit_.begin(target);
-    filled_ = tagValues();
+    edit_.begin(target, attributeText(target.bytes, *tag, "BACKGROUND").value_or(QString()));
+    edit_.filled(tagValues());
 }
 
 void TBackImage::BitBtn1Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+    if (edit_.writeChanges(tagValues())) {
         source_->reset();
         hide();
         return;
     }
-    const QString html = backgroundImageHtml(source());
+    const QString html = backgroundImageHtml(edit_.source());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     source_->reset();
     hide();

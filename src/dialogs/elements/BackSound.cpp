@@ -17,15 +17,16 @@ namespace bv {
 TBackSound::TBackSound(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TBackSound"),
                      QStringLiteral("Set the background sound")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the sound file (Midi or Wave):"))) {
-    source_ =
-        new SourcePicker(this,
-                         {QStringLiteral("Use sound file located on disk:"), nullptr,
-                          QStringLiteral("Where is the sound file located?")},
-                         {QStringLiteral("Use sound file located on the web:"), nullptr,
-                          QStringLiteral("Enter URL to sound file")},
-                         "Label2", QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
-                         SourcePicker::OtherField::Emptied);
+      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the sound file (Midi or Wave):"))),
+      source_(new SourcePicker(this,
+                               {QStringLiteral("Use sound file located on disk:"), nullptr,
+                                QStringLiteral("Where is the sound file located?")},
+                               {QStringLiteral("Use sound file located on the web:"), nullptr,
+                                QStringLiteral("Enter URL to sound file")},
+                               "Label2",
+                               QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
+                               SourcePicker::OtherField::Emptied)),
+      edit_(source_, QString()) {
     CheckBox1 = makeCheck(this, "CheckBox1", QString());
     Label3 = makeLabel(this, "Label3", QStringLiteral("Number of repeats (optional):"));
     labelFor(Label3, CheckBox1);
@@ -58,18 +59,13 @@ void TBackSound::FormCreate() {
     source_->reset();
 }
 
-QString TBackSound::source() const {
-    return pickedSource(*source_, edit_, filledSource_, QString());
-}
-
 void TBackSound::showDialog() {
-    if (edit_.active()) source_->reset();
     edit_.end();
     ModelessDialog::showDialog();
 }
 
 std::vector<FieldValue> TBackSound::tagValues() const {
-    return {{"SRC", source()},
+    return {{"SRC", edit_.source()},
             {"LOOP", CheckBox1->isChecked() ? present(ComboBox1->currentText()) : std::nullopt}};
 }
 
@@ -78,24 +74,20 @@ void TBackSound::editTag(const TagTarget& target) {
     const auto tag = startTagAt(region, 0, region.size());
     if (!tag) return;
     ModelessDialog::showDialog();
-    filledSource_ = readSource(attributeText(region, *tag, "SRC").value_or(QString()), QString());
-    source_->set(filledSource_.fromDisk, filledSource_.text);
+    edit_.begin(target, attributeText(region, *tag, "SRC").value_or(QString()));
     const std::optional<QString> loop = attributeText(region, *tag, "LOOP");
     CheckBox1->setChecked(loop.has_value());
     if (loop) ComboBox1->setEditText(*loop);
-    edit_.begin(target);
-    filled_ = tagValues();
+    edit_.filled(tagValues());
 }
 
 void TBackSound::BitBtn1Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+    if (edit_.writeChanges(tagValues())) {
         source_->reset();
         hide();
         return;
     }
-    const QString source = this->source();
+    const QString source = edit_.source();
     std::optional<QString> loop;
     if (CheckBox1->isChecked()) loop = ComboBox1->currentText();
     const QString html = backgroundSoundHtml(source, loop);

@@ -37,14 +37,10 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
-    // The address the source fields give, for a new element or for the tag being edited.
-    QString source() const;
     std::vector<FieldValue> tagValues() const;
 
     SourcePicker* source_;
-    TagEdit edit_;
-    SourceFields filledSource_;
-    std::vector<FieldValue> filled_;
+    SourceTagEdit edit_; // a tag on the page being edited
 };
 
 } // namespace bv
