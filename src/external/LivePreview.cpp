@@ -15,18 +15,22 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMouseEvent>
+#include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <atomic>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace bv {
 
@@ -63,8 +67,74 @@ const char* const SourceScript = R"JS(
     }
     return -1;
   };
+  // The user's own last press or key in the page, as the page got it: what it was given to
+  // (the source of the marked element, and the address of the link, if any) and when. Events
+  // that scripts make are not trusted, and this world sees them first.
+  var lastInput = null;
+  function linkOf(e) {
+    for (; e; e = e.parentElement) {
+      var tag = e.localName;
+      if ((tag === 'a' || tag === 'area') && typeof e.href === 'string' && e.hasAttribute('href'))
+        return e.href;
+    }
+    return '';
+  }
+  function noteInput(event) {
+    if (!event.isTrusted) return;
+    var e = event.target;
+    if (e && e.nodeType !== 1) e = e.parentElement;
+    var source = -1;
+    for (var s = e; s; s = s.parentElement)
+      if (s.hasAttribute && s.hasAttribute(attr)) { source = at(s); break; }
+    lastInput = {time: performance.now(), source: source, link: linkOf(e)};
+  }
+  window.addEventListener('mousedown', noteInput, true);
+  window.addEventListener('keydown', noteInput, true);
+  window.branvelLastInput = function () {
+    if (lastInput === null) return [-1, '', -1];
+    return [lastInput.source, lastInput.link, performance.now() - lastInput.time];
+  };
+  // Whether a press at a point, or a key, goes into a frame (whose events this world does not
+  // see).
+  function isFrame(e) {
+    return !!e && ['iframe', 'frame', 'object', 'embed'].indexOf(e.localName) >= 0;
+  }
+  window.branvelFrameAt = function (x, y) { return isFrame(document.elementFromPoint(x, y)); };
+  window.branvelFrameFocused = function () { return isFrame(document.activeElement); };
 })();
 )JS";
+
+// How long after the user's press or key in the pane the page may still go to the link it
+// was given to: a click's navigation comes within milliseconds, a loaded machine's well within
+// this.
+constexpr qint64 GestureWindow = 1500;
+
+// The kinds of request by which a page's scripts read what they load (fetch, XMLHttpRequest,
+// beacons, reports, prefetches): none of them may load a file of the disk.
+bool scriptReads(QWebEngineUrlRequestInfo::ResourceType type) {
+    switch (type) {
+    case QWebEngineUrlRequestInfo::ResourceTypeXhr:
+    case QWebEngineUrlRequestInfo::ResourceTypePing:
+    case QWebEngineUrlRequestInfo::ResourceTypeCspReport:
+    case QWebEngineUrlRequestInfo::ResourceTypePrefetch:
+    case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadSubFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+    case QWebEngineUrlRequestInfo::ResourceTypeUnknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Two spellings of one address: the engine's and a script's.
+bool sameAddress(const QUrl& a, const QUrl& b) {
+    return a.isValid() && a.adjusted(QUrl::NormalizePathSegments).toEncoded() ==
+                              b.adjusted(QUrl::NormalizePathSegments).toEncoded();
+}
 
 bool sameDocument(const QUrl& a, const QUrl& b) {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
@@ -81,6 +151,10 @@ void prepareBrowserEngine() {
     // "file:" addresses, and no page from the network may load them.
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
+    QWebEngineUrlScheme frames(FrameScheme);
+    frames.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    frames.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(frames);
     // The engine's sandbox cannot start for the root user (as which build machines and
     // containers run the program and its tests) and the engine then refuses to start at all;
     // so for root alone it runs without it. Everyone else keeps the sandbox.
@@ -112,14 +186,17 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // A place in the page itself: the pane moves within it.
+        if (isMainFrame && url.hasFragment() && sameDocument(url, this->url())) return true;
+        // The engine calls a script's "location = ..." or click() a link clicked too: which of
+        // them the user gave is for the preview to tell.
         if (type == NavigationTypeLinkClicked) {
-            // A link to a place in the page itself moves within it.
-            if (isMainFrame && url.hasFragment() && sameDocument(url, this->url())) return true;
-            guard([&] { preview_->linkClicked(url); });
+            guard([&] { preview_->navigationAsked(url, !isMainFrame); });
             return false;
         }
         // The pane goes only where the preview sends it (and its frames load as the profile
-        // lets them); a script or a refresh that would take it elsewhere stays where it is.
+        // lets them); a script, a form or a refresh that would take it elsewhere stays where
+        // it is.
         return !isMainFrame || type == NavigationTypeTyped;
     }
 
@@ -138,7 +215,7 @@ private:
     protected:
         bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
             if (url.scheme() == QLatin1String("about")) return false;
-            if (!handed_) guard([&] { preview_->linkClicked(url); });
+            if (!handed_) guard([&] { preview_->navigationAsked(url, false); });
             handed_ = true;
             deleteLater();
             return false;
@@ -165,8 +242,9 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
         guard([&] {
-            const QString path = job->requestUrl().path();
-            if (path == path_) {
+            const QUrl url = job->requestUrl();
+            const QString path = url.path();
+            if (url.scheme() == QLatin1String(PreviewScheme) && path == path_) {
                 auto* buffer = new QBuffer(job);
                 buffer->setData(html_);
                 buffer->open(QIODevice::ReadOnly);
@@ -189,18 +267,49 @@ private:
 };
 
 // Lets through only addresses of the disk, data addresses and the preview's own, unless the
-// preferences let the preview load from the network.
+// preferences let the preview load from the network; and of the disk only what the page shows
+// (its images, style sheets, scripts, fonts, media and frames), never what a script reads.
 class TLivePreview::NetworkGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     std::atomic_bool remote{false};
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme().toLower();
-        for (const char* local : {"file", "data", "blob", "about", PreviewScheme})
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme().toLower();
+        const bool page = scheme == QLatin1String(PreviewScheme);
+        const bool frame = scheme == QLatin1String(FrameScheme);
+        if (page || frame || scheme == QLatin1String("file")) {
+            if (scriptReads(info.resourceType())) {
+                info.block(true);
+                return;
+            }
+            // A frame of the preview's own comes again under a host of its own.
+            const auto type = info.resourceType();
+            const bool nested = type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame ||
+                                type == QWebEngineUrlRequestInfo::ResourceTypeObject;
+            if (nested && (page || (frame && !issued_.remove(url.host())))) {
+                const QString host = QStringLiteral("f%1").arg(++frames_);
+                issued_.insert(host);
+                QUrl own;
+                own.setScheme(QLatin1String(FrameScheme));
+                own.setHost(host);
+                own.setPath(url.path());
+                own.setQuery(url.query());
+                info.redirect(own);
+            }
+            return;
+        }
+        for (const char* local : {"data", "blob", "about"})
             if (scheme == QLatin1String(local)) return;
         if (!remote.load()) info.block(true);
     }
+
+private:
+    // The hosts given to frames whose loads have not come yet (the engine asks on the
+    // user-interface thread).
+    QSet<QString> issued_;
+    quint64 frames_ = 0;
 };
 
 // ---- the pane ----
@@ -208,6 +317,7 @@ public:
 TLivePreview::TLivePreview(QWidget* parent)
     : QDockWidget(QStringLiteral("Live preview"), parent), marking_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TLivePreview"));
+    clock_.start();
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     typing_.setSingleShot(true);
     typing_.setInterval(TypingPause);
@@ -248,6 +358,7 @@ void TLivePreview::startEngine() {
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     server_ = new Server(this);
     profile_->installUrlSchemeHandler(PreviewScheme, server_);
+    profile_->installUrlSchemeHandler(FrameScheme, server_);
     guard_ = new NetworkGuard(this);
     profile_->setUrlRequestInterceptor(guard_);
     QWebEngineScript script;
@@ -275,7 +386,9 @@ void TLivePreview::applyPreferences() {
     const bool remote = Preferences::current().flag(QStringLiteral("PreviewRemote"));
     guard_->remote = remote;
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, remote);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // The page's images, style sheets, scripts and frames load from the disk without this;
+    // with it a script could read any file.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::JavascriptEnabled,
                     Preferences::current().flag(QStringLiteral("PreviewScripts")));
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -352,6 +465,85 @@ void TLivePreview::loaded() {
         });
 }
 
+// Only the user's own input reaches the engine's widget here: a page's scripts can make events
+// inside the page (click() on a link among them) but none of the program's. So a navigation
+// is the user's when it comes within moments of a press or key in the pane and goes to the
+// very link that stood under the pointer, or had the focus, when it came, as the preview's
+// own script world (which the page's scripts cannot reach) reads it. A page's script that
+// sends the pane elsewhere on the user's click, or a timer that fires just after one, asks
+// for another address and is dropped; one gesture hands on one address.
+void TLivePreview::userInput(const QPoint* at) {
+    if (page_ == nullptr) return;
+    Gesture& g = gesture_;
+    const quint64 serial = g.serial + 1;
+    g = Gesture();
+    g.serial = serial;
+    g.at = clock_.elapsed();
+    g.document = document_;
+    QString probe = QStringLiteral("!!window.branvelFrameFocused && branvelFrameFocused()");
+    if (at != nullptr) {
+        const QPointF css = QPointF(*at) / page_->zoomFactor();
+        probe = QStringLiteral("!!window.branvelFrameAt && branvelFrameAt(%1, %2)")
+                    .arg(css.x())
+                    .arg(css.y());
+    }
+    page_->runJavaScript(probe, QWebEngineScript::ApplicationWorld,
+                         [self = QPointer<TLivePreview>(this), serial](const QVariant& v) {
+                             guard([&] {
+                                 if (self) self->frameProbed(serial, v.toBool());
+                             });
+                         });
+}
+
+void TLivePreview::frameProbed(quint64 serial, bool onFrame) {
+    Gesture& g = gesture_;
+    if (serial != g.serial) return;
+    g.probed = true;
+    g.onFrame = onFrame;
+    const QList<QUrl> asked = std::exchange(g.asked, {});
+    for (const QUrl& url : asked)
+        if (onFrame) handOn(url);
+}
+
+void TLivePreview::lastInput(std::function<void(qsizetype, const QUrl&)> then) {
+    page_->runJavaScript(QStringLiteral("window.branvelLastInput ? branvelLastInput() : []"),
+                         QWebEngineScript::ApplicationWorld,
+                         [self = QPointer<TLivePreview>(this), serial = gesture_.serial,
+                          then = std::move(then)](const QVariant& v) {
+                             guard([&] {
+                                 const QVariantList found = v.toList();
+                                 if (!self || serial != self->gesture_.serial || found.size() != 3)
+                                     return;
+                                 const double age = found[2].toDouble();
+                                 if (age < 0 || age > GestureWindow) return;
+                                 then(found[0].toLongLong(), QUrl(found[1].toString()));
+                             });
+                         });
+}
+
+void TLivePreview::navigationAsked(const QUrl& url, bool inFrame) {
+    Gesture& g = gesture_;
+    if (g.at < 0 || g.used || clock_.elapsed() - g.at > GestureWindow) return;
+    if (inFrame) {
+        // The preview cannot look into a frame, which is of another origin than the page: a
+        // frame that goes elsewhere right after the user's press or key in it goes where its
+        // link led.
+        if (!g.probed)
+            g.asked.append(url);
+        else if (g.onFrame)
+            handOn(url);
+        return;
+    }
+    lastInput([this, url](qsizetype, const QUrl& link) {
+        if (sameAddress(link, url)) handOn(url);
+    });
+}
+
+void TLivePreview::handOn(const QUrl& url) {
+    if (std::exchange(gesture_.used, true)) return;
+    linkClicked(url);
+}
+
 void TLivePreview::linkClicked(const QUrl& url) {
     const LinkTarget target = linkTarget(url);
     switch (target.kind) {
@@ -377,32 +569,29 @@ bool TLivePreview::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
             pressedAt_ = m->button() == Qt::LeftButton ? m->position().toPoint() : QPoint(-1, -1);
+            const QPoint at = m->position().toPoint();
+            guard([&] { userInput(&at); });
+        } else if (e->type() == QEvent::KeyPress) {
+            guard([&] { userInput(nullptr); });
         } else if (e->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint at = m->position().toPoint();
             // A click, not the end of a selection dragged in the page.
             if (m->button() == Qt::LeftButton && pressedAt_.x() >= 0 &&
                 (at - pressedAt_).manhattanLength() <= 4)
-                guard([&] { clicked(at); });
+                guard([&] { clicked(); });
             pressedAt_ = QPoint(-1, -1);
         }
     }
     return QDockWidget::eventFilter(watched, e);
 }
 
-void TLivePreview::clicked(QPoint at) {
-    if (document_ == nullptr) return;
-    const QPointF css = QPointF(at) / page_->zoomFactor();
-    page_->runJavaScript(QStringLiteral("window.branvelSourceAt ? branvelSourceAt(%1, %2) : -1")
-                             .arg(css.x())
-                             .arg(css.y()),
-                         QWebEngineScript::ApplicationWorld,
-                         [self = QPointer<TLivePreview>(this),
-                          clickedIn = DocumentRef(document_)](const QVariant& v) {
-                             guard([&] {
-                                 if (self) self->goToSource(clickedIn, v.toLongLong());
-                             });
-                         });
+void TLivePreview::clicked() {
+    // The source of what the press was given to: by now a link to a place in the page may
+    // have moved the page away from under the pointer.
+    lastInput([this, document = gesture_.document](qsizetype source, const QUrl&) {
+        goToSource(document, source);
+    });
 }
 
 void TLivePreview::goToSource(const DocumentRef& document, qsizetype offset) {
@@ -411,6 +600,9 @@ void TLivePreview::goToSource(const DocumentRef& document, qsizetype offset) {
     if (document == nullptr || document != document_ || offset < 0) return;
     RichEdit& e = *document->Editor;
     const qsizetype index = offset <= e.utf8().size() ? e.bytesToIndex(offset) : e.textLength();
+    // What was clicked is on screen, or on its way there (a link to a place in the page): the
+    // pane stays as it is.
+    placedAt_ = index != e.selStart() ? index : -1;
     e.setSelStart(index);
     e.ensureCursorVisible();
     e.setFocus();
@@ -419,6 +611,7 @@ void TLivePreview::goToSource(const DocumentRef& document, qsizetype offset) {
 void TLivePreview::revealCaret() {
     if (view_ == nullptr || document_ == nullptr || isHidden()) return;
     const RichEdit& e = *document_->Editor;
+    if (std::exchange(placedAt_, -1) == e.selStart()) return;
     page_->runJavaScript(QStringLiteral("window.branvelReveal && branvelReveal(%1)")
                              .arg(e.indexToBytes(e.selStart())),
                          QWebEngineScript::ApplicationWorld);

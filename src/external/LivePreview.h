@@ -1,18 +1,22 @@
 // The live preview: a pane beside the document area that shows the active page as a browser
 // engine (Qt WebEngine) renders it, from the text in its editor rather than its file, a moment
 // after typing pauses. It reaches no network unless the preferences allow it, opens no window,
-// and follows no link itself: a link to a local page opens that page in a document window,
-// any other goes to the desktop's browser. A click in it puts the caret at the source of what
-// was clicked, and the caret moving in the source brings its element into view.
+// lets no script read the files on the disk, and follows no link itself: a link the user
+// clicks opens in a document window when it leads to a local page and in the desktop's browser
+// otherwise, and anything the page does by itself to go elsewhere is dropped. A click in it
+// puts the caret at the source of what was clicked, and the caret moving in the source brings
+// its element into view.
 #pragma once
 
 #include "external/PageWatch.h"
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -60,8 +64,19 @@ private:
     void refresh();
     void display(const QByteArray& marked, const QString& path);
     void loaded();
+    // The page asks to go to this address: handed on only when it is the link the user just
+    // clicked or chose with a key in the pane.
+    void navigationAsked(const QUrl& url, bool inFrame);
+    void handOn(const QUrl& url);
+    // Real input reached the engine (a press at this point, or a key).
+    void userInput(const QPoint* at);
+    void frameProbed(quint64 serial, bool onFrame);
+    // What the user's last press or key in the page was given to, as the preview's own script
+    // saw it: called only when that came moments ago, during the latest gesture.
+    void lastInput(std::function<void(qsizetype source, const QUrl& link)> then);
     void linkClicked(const QUrl& url);
-    void clicked(QPoint at);
+    // The press was a click: the caret goes to the source of what was pressed on.
+    void clicked();
     void goToSource(const DocumentRef& document, qsizetype offset);
     void revealCaret();
 
@@ -80,6 +95,20 @@ private:
     bool keepScroll_ = false;
     bool stale_ = false; // the page changed while the pane was hidden
     QPoint pressedAt_{-1, -1};
+    qsizetype placedAt_ = -1; // where a click in the pane put the caret, not to be revealed
+
+    // The latest press or key the user gave the pane, and the link it was given to.
+    struct Gesture {
+        quint64 serial = 0;
+        qint64 at = -1;       // on clock_
+        DocumentRef document; // the document the pane showed
+        bool probed = false;  // whether it went into a frame is known
+        bool onFrame = false;
+        bool used = false; // one gesture hands on one address at most
+        QList<QUrl> asked; // frames' addresses that came before the probe's answer
+    };
+    QElapsedTimer clock_;
+    Gesture gesture_;
 };
 
 } // namespace bv

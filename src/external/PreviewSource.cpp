@@ -31,7 +31,8 @@ QUrl previewUrl(const QString& path) {
 
 LinkTarget linkTarget(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String(PreviewScheme) && scheme != QLatin1String("file"))
+    if (scheme != QLatin1String(PreviewScheme) && scheme != QLatin1String(FrameScheme) &&
+        scheme != QLatin1String("file"))
         return {LinkTarget::Kind::Address, {}, url.toString()};
     const QString path = url.path();
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -15,6 +15,10 @@ inline constexpr char SourceAttribute[] = "data-branvel-at";
 // The scheme under which the preview serves the page and the files beside it: its addresses
 // are the pages' own paths ("bvpage:/home/user/site/index.htm").
 inline constexpr char PreviewScheme[] = "bvpage";
+// The scheme under which the preview serves the frames a page holds, each under a host of its
+// own ("bvframe://f7/home/user/site/menu.htm"), so that each is of another origin than the page
+// and than every other frame: the scripts of one cannot read another.
+inline constexpr char FrameScheme[] = "bvframe";
 
 // The page's UTF-8 text with SourceAttribute written into every start tag, right behind the
 // tag's name, holding the byte offset of the tag's "<" in the text. Everything else stays as
@@ -35,7 +39,7 @@ struct LinkTarget {
     QString address; // for Address: the address as the link gives it
 };
 
-// Where a link clicked in the preview leads. Addresses of the preview's own scheme and "file:"
+// Where a link clicked in the preview leads. Addresses of the preview's own schemes and "file:"
 // addresses name local files; a file is a page when its name ends in .htm, .html, .xhtml,
 // .shtml or .txt.
 LinkTarget linkTarget(const QUrl& url);
