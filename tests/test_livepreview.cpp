@@ -331,6 +331,15 @@ private slots:
                                        << "address";
         QTest::newRow("a local file that is no page") << "<A id=l href=\"notes.pdf\">go</A>"
                                                       << "file";
+        QTest::newRow("a link of the page that opens in a frame")
+            << "<A id=l href=\"http://example.invalid/x\" target=f>go</A>"
+               "<IFRAME name=f src=\"about:blank\"></IFRAME>"
+            << "address";
+        QTest::newRow("a link in a frame")
+            << "<IFRAME id=l style=\"border: 0\" srcdoc=\"<body style='margin: 0'><a "
+               "href='http://example.invalid/x' style='display: block; height: 90px'>go</a>\">"
+               "</IFRAME>"
+            << "address";
     }
     void linksAreHandedOverNotFollowed() {
         QFETCH(QString, link);
@@ -532,23 +541,37 @@ private slots:
                                    "fill a line</P>\r\n")
                         .arg(i);
         showPage(p, preview, page(QStringLiteral("Long"), body), QStringLiteral("Long"));
+        // Its first line in view (typing makes it longer).
         const QString inView = QStringLiteral(
             "(function () { var r = document.getElementById('p90000').getBoundingClientRect();"
-            " return r.top >= 0 && r.bottom <= window.innerHeight; })()");
+            " return r.top >= 0 && r.top + 20 <= window.innerHeight; })()");
         p.editor().setSelStart(p.editor().text().indexOf(QStringLiteral("Paragraph 90000 ")));
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(preview, inView).toBool(), Wait);
         const int before = evaluate(preview, QStringLiteral("window.scrollY")).toInt();
-        QSignalSpy rendered(&preview, &TLivePreview::rendered);
+        // Typing goes on while the text typed first is still being read into the pane.
+        QSignalSpy started(preview.page(), &QWebEnginePage::loadStarted);
         p.editor().insertAtCaret(QStringLiteral("typed "));
-        QTRY_VERIFY_WITH_TIMEOUT(rendered.count() > 0, Wait);
-        QCOMPARE(evaluate(preview, QStringLiteral("document.getElementById('p90000').textContent"
-                                                  ".indexOf('typed')"))
-                     .toInt(),
-                 0);
-        QVERIFY2(evaluate(preview, inView).toBool(),
-                 qPrintable(QStringLiteral("scrolled from %1 to %2")
-                                .arg(before)
-                                .arg(evaluate(preview, QStringLiteral("window.scrollY")).toInt())));
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.readyState")).toString() !=
+                QLatin1String("complete"),
+            Wait);
+        p.editor().insertAtCaret(QStringLiteral("more "));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.readyState !== 'complete' ? -1 : "
+                                             "document.getElementById('p90000').textContent"
+                                             ".indexOf('typed more ')"))
+                .toInt(),
+            0, Wait);
+        QTest::qWait(500);
+        QVERIFY2(
+            evaluate(preview, inView).toBool(),
+            qPrintable(QStringLiteral("scrolled from %1 to %2, the paragraph at %3")
+                           .arg(before)
+                           .arg(evaluate(preview, QStringLiteral("window.scrollY")).toInt())
+                           .arg(evaluate(preview, QStringLiteral("document.getElementById('p90000')"
+                                                                 ".getBoundingClientRect().top"))
+                                    .toInt())));
     }
 
     void aClickFindsTheSourceAndTheCaretFindsTheElement() {

@@ -377,7 +377,7 @@ void TLivePreview::startEngine() {
     view_->installEventFilter(this);
     setWidget(view_);
     applyPreferences();
-    connect(page_, &QWebEnginePage::loadFinished, this, guarded([this](bool) { loaded(); }));
+    connect(page_, &QWebEnginePage::loadFinished, this, guarded([this](bool ok) { loaded(ok); }));
     refresh();
 }
 
@@ -445,19 +445,25 @@ void TLivePreview::refresh() {
 void TLivePreview::display(const QByteArray& marked, const QString& path) {
     // The same page shown anew keeps its place; another page starts at its top.
     keepScroll_ = path == shownPath_;
-    scroll_ = page_->scrollPosition();
+    // A text still on its way (typing went on while a long page was being read) has no place
+    // of its own yet: the pane keeps the place of the one shown whole before it.
+    if (!reading_) scroll_ = page_->scrollPosition();
+    reading_ = true;
     shownPath_ = path;
     server_->setPage(path, marked);
     page_->load(previewUrl(path));
 }
 
-void TLivePreview::loaded() {
-    if (!keepScroll_ || scroll_.isNull()) {
+void TLivePreview::loaded(bool ok) {
+    // A load cut short by the next text is not the end of the reading.
+    if (ok) reading_ = false;
+    if (!ok || !keepScroll_ || scroll_.isNull()) {
         emit rendered();
         return;
     }
     page_->runJavaScript(
-        QStringLiteral("window.scrollTo(%1, %2)").arg(scroll_.x()).arg(scroll_.y()),
+        QStringLiteral("window.scrollTo(%1, %2)")
+            .arg(QString::number(scroll_.x(), 'f', 2), QString::number(scroll_.y(), 'f', 2)),
         QWebEngineScript::ApplicationWorld, [self = QPointer<TLivePreview>(this)](const QVariant&) {
             guard([&] {
                 if (self) emit self->rendered();
@@ -502,7 +508,10 @@ void TLivePreview::frameProbed(quint64 serial, bool onFrame) {
     g.onFrame = onFrame;
     const QList<QUrl> asked = std::exchange(g.asked, {});
     for (const QUrl& url : asked)
-        if (onFrame) handOn(url);
+        if (onFrame)
+            handOn(url);
+        else
+            handOnIfClicked(url);
 }
 
 void TLivePreview::lastInput(std::function<void(qsizetype, const QUrl&)> then) {
@@ -522,18 +531,26 @@ void TLivePreview::lastInput(std::function<void(qsizetype, const QUrl&)> then) {
 }
 
 void TLivePreview::navigationAsked(const QUrl& url, bool inFrame) {
+    qWarning() << "DEBUG asked" << url << inFrame << gesture_.used << gesture_.probed << gesture_.onFrame << clock_.elapsed() - gesture_.at;
     Gesture& g = gesture_;
     if (g.at < 0 || g.used || clock_.elapsed() - g.at > GestureWindow) return;
     if (inFrame) {
         // The preview cannot look into a frame, which is of another origin than the page: a
         // frame that goes elsewhere right after the user's press or key in it goes where its
-        // link led.
+        // link led. A frame a link of the page itself sends elsewhere is told as the page is.
         if (!g.probed)
             g.asked.append(url);
         else if (g.onFrame)
             handOn(url);
+        else
+            handOnIfClicked(url);
         return;
     }
+    handOnIfClicked(url);
+}
+
+void TLivePreview::handOnIfClicked(const QUrl& url) {
+    qWarning() << "DEBUG ifclicked" << url;
     lastInput([this, url](qsizetype, const QUrl& link) {
         if (sameAddress(link, url)) handOn(url);
     });

@@ -63,10 +63,12 @@ private:
     // Takes the page's text now and shows it once it is marked.
     void refresh();
     void display(const QByteArray& marked, const QString& path);
-    void loaded();
+    void loaded(bool ok);
     // The page asks to go to this address: handed on only when it is the link the user just
     // clicked or chose with a key in the pane.
     void navigationAsked(const QUrl& url, bool inFrame);
+    // Hands the address on when it is the link the user's last press or key was given to.
+    void handOnIfClicked(const QUrl& url);
     void handOn(const QUrl& url);
     // Real input reached the engine (a press at this point, or a key).
     void userInput(const QPoint* at);
@@ -93,7 +95,8 @@ private:
     QString shownPath_; // the page on screen, or on its way there
     QPointF scroll_;    // where the page on screen was scrolled to before this text came
     bool keepScroll_ = false;
-    bool stale_ = false; // the page changed while the pane was hidden
+    bool reading_ = false; // a text is being read into the pane
+    bool stale_ = false;   // the page changed while the pane was hidden
     QPoint pressedAt_{-1, -1};
     qsizetype placedAt_ = -1; // where a click in the pane put the caret, not to be revealed
 
