@@ -223,6 +223,42 @@ private slots:
         QTRY_COMPARE(pane.Problems->topLevelItemCount(), 0);
     }
 
+    void theNoteNamesThePageAsItIsCalledNow() {
+        bvtest::Program p;
+        p.editor().setText(QString::fromUtf8(page("<foo>")));
+        bv::TEditForm* checked = p.active();
+        TProblems& pane = checkNow(p);
+        const QString note = pane.ProblemsNote->text();
+        QVERIFY2(note.endsWith(QStringLiteral(" in Untitled1")), qPrintable(note));
+        const QString found = note.chopped(QStringLiteral("Untitled1").size());
+        // Saved under a name: the note follows the caption, without a new check.
+        const QString first = p.path(QStringLiteral("first.htm"));
+        p.platform().saveAnswers.push_back(first);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(checked->caption(), first);
+        QCOMPARE(pane.ProblemsNote->text(), found + first);
+        // A name holding what looks like a placeholder is shown as it stands.
+        const QString odd = p.path(QStringLiteral("100%1 %2.htm"));
+        p.platform().saveAnswers.push_back(odd);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(pane.ProblemsNote->text(), found + odd);
+        // Another window's new name does not change the note.
+        p.trigger(QStringLiteral("Newweb1"));
+        bv::TEditForm* other = p.active();
+        other->Editor->setText(QString::fromUtf8(page("<p>Fine</p>")));
+        const QString otherPath = p.path(QStringLiteral("other.htm"));
+        p.platform().saveAnswers.push_back(otherPath);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(pane.ProblemsNote->text(), found + odd);
+        // Once the other window is checked, the first one's new names no longer reach the note.
+        checkNow(p);
+        QCOMPARE(pane.checkedDocument(), other);
+        const QString otherNote = pane.ProblemsNote->text();
+        QVERIFY2(otherNote.endsWith(otherPath), qPrintable(otherNote));
+        checked->setCaption(p.path(QStringLiteral("renamed.htm")));
+        QCOMPARE(pane.ProblemsNote->text(), otherNote);
+    }
+
     void liveCheckingFollowsTyping() {
         bvtest::Program p;
         bv::Preferences::current().apply({{QStringLiteral("CheckAsIType"), QStringLiteral("1")}});
