@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 using bv::Problem;
+using Sci = QsciScintillaBase;
 using bv::TProblems;
 
 namespace {
@@ -221,6 +222,39 @@ private slots:
         checked->Editor->setModified(false);
         checked->close();
         QTRY_COMPARE(pane.Problems->topLevelItemCount(), 0);
+    }
+
+    void aChosenRowsLineLandsAThirdOfTheWayDown() {
+        bvtest::Program p;
+        QByteArray body;
+        for (int i = 1; i <= 400; ++i)
+            body += i == 250 || i == 252 ? "<foo>x</foo>\r\n" : "<p>x</p>\r\n";
+        p.editor().setText(QString::fromUtf8(page(body)));
+        p.editor().setSelStart(0);
+        TProblems& pane = checkNow(p);
+        const bv::ScintillaCalls& sci = p.editor().control();
+        const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
+        QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
+        auto choose = [&](int line) {
+            for (int i = 0; i < pane.Problems->topLevelItemCount(); ++i)
+                if (pane.Problems->topLevelItem(i)->text(0).toInt() == line)
+                    return pane.chooseRow(pane.Problems->topLevelItem(i));
+            QFAIL(qPrintable(rows(pane).join('\n')));
+        };
+        auto caretRow = [&] {
+            return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETCURRENTPOS)) /
+                   sci(Sci::SCI_TEXTHEIGHT, 0);
+        };
+        // The page's lines are four below the body's (the page's head before them).
+        choose(254);
+        QCOMPARE(p.editor().caretLine(), 253);
+        QVERIFY2(qAbs(caretRow() - screen / 3) <= 1,
+                 qPrintable(QStringLiteral("row %1 of %2").arg(caretRow()).arg(screen)));
+        // A row two lines on, well in view: the view stays.
+        const qsizetype top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        choose(256);
+        QCOMPARE(p.editor().caretLine(), 255);
+        QCOMPARE(sci(Sci::SCI_GETFIRSTVISIBLELINE), top);
     }
 
     void theNoteNamesThePageAsItIsCalledNow() {

@@ -116,7 +116,10 @@ qsizetype caretLine(const RichEdit& editor) {
 void goToLine(RichEdit& editor, qsizetype line) {
     const ScintillaCalls& sci = editor.control();
     const qsizetype last = sci(Sci::SCI_GETLINECOUNT) - 1;
-    sci(Sci::SCI_GOTOLINE, std::clamp<qsizetype>(line - 1, 0, last));
+    const qsizetype start =
+        sci(Sci::SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line - 1, 0, last));
+    sci(Sci::SCI_SETEMPTYSELECTION, start);
+    editor.showPlace(start, start);
 }
 
 // ---- status ----

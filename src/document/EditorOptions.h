@@ -60,7 +60,7 @@ QString editorFontName(const EditorFont& font);
 void setEditorFont(RichEdit& editor, const EditorFont& font);
 
 // The caret's line, counted from 1, and a move of the caret to the start of a line (the last
-// line when there are fewer), scrolled into view.
+// line when there are fewer), shown a third of the way down the view.
 qsizetype caretLine(const RichEdit& editor);
 void goToLine(RichEdit& editor, qsizetype line);
 

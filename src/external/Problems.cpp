@@ -205,7 +205,8 @@ void TProblems::chooseRow(QTreeWidgetItem* row) {
     if (line < 0) line = row->text(LineColumn).toInt() - 1;
     RichEdit& e = *d->Editor;
     e.setSelStart(positionAt(e, line, row->text(ColumnColumn).toInt()));
-    e.ensureCursorVisible();
+    const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
+    e.showPlace(caret, caret);
     e.setFocus();
 }
 
