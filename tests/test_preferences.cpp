@@ -585,6 +585,42 @@ private slots:
         choose(p, {{"StatusDetails", false}});
         QVERIFY(!panel->isVisible());
     }
+
+    // ---- the line number margin's gap ----
+
+    void lineNumbersStandClearOfTheText() {
+        bvtest::Program p;
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("<P>x</P>\r\n").repeated(30));
+        const ScintillaCalls& sci = e.control();
+        // Where the text begins, and how far that is from the margins before it.
+        auto textStart = [&] {
+            shown(e);
+            return sci(Sci::SCI_POINTXFROMPOSITION, 0, 0) + sci(Sci::SCI_GETXOFFSET);
+        };
+        auto gap = [&] {
+            qsizetype margins = 0;
+            for (int m = 0; m < sci(Sci::SCI_GETMARGINS); ++m)
+                margins += sci(Sci::SCI_GETMARGINWIDTHN, m);
+            return textStart() - margins;
+        };
+        auto digit = [&] { return sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "9"); };
+        const qsizetype plain = textStart();
+        choose(p, {{"LineNumbers", true}});
+        const qsizetype small = gap();
+        QVERIFY2(small >= 4 && small * 3 >= digit(),
+                 qPrintable(QStringLiteral("gap %1, digit %2").arg(small).arg(digit())));
+        // It grows with the editor's font.
+        Preferences::current().apply(
+            {{QStringLiteral("EditorFont"), QStringLiteral("DejaVu Sans,28")}});
+        const qsizetype large = gap();
+        QVERIFY2(large > small && large * 3 >= digit(),
+                 qPrintable(QStringLiteral("gap %1, digit %2").arg(large).arg(digit())));
+        // Without the numbers the text begins where it always did.
+        Preferences::current().apply({{QStringLiteral("EditorFont"), QString()}});
+        choose(p, {{"LineNumbers", false}});
+        QCOMPARE(textStart(), plain);
+    }
 };
 
 QTEST_MAIN(PreferencesTest)
