@@ -475,6 +475,47 @@ private slots:
         QCOMPARE(p.editor().text().toUtf8(), Theirs);
     }
 
+    // A page recovered from a record whose file another program changed or took away since
+    // the record began: the bar above it tells of it as of any change, and nothing is loaded.
+    void recoveredOverAChangedFile_data() {
+        QTest::addColumn<int>("disk");
+        QTest::newRow("unchanged") << int(RecoveredPage::Disk::Unchanged);
+        QTest::newRow("changed") << int(RecoveredPage::Disk::Changed);
+        QTest::newRow("missing") << int(RecoveredPage::Disk::Missing);
+    }
+    void recoveredOverAChangedFile() {
+        QFETCH(int, disk);
+        bvtest::Program p;
+        const QString page = p.path(QStringLiteral("page.htm"));
+        bvtest::writeAll(page, Original);
+        RecoveredPage recovered;
+        recovered.header.path = page;
+        recovered.header.stamp = fileStamp(page);
+        recovered.utf8 = QByteArray("mine ") + Original;
+        recovered.disk = RecoveredPage::Disk(disk);
+        if (recovered.disk == RecoveredPage::Disk::Changed) rewriteInPlace(page, Theirs);
+        if (recovered.disk == RecoveredPage::Disk::Missing) QVERIFY(QFile::remove(page));
+        p.trigger(QStringLiteral("Newweb1"));
+        TEditForm* doc = p.active();
+        doc->recover(recovered);
+        settle();
+        QCOMPARE(doc->Editor->pageUtf8(), recovered.utf8);
+        QVERIFY(doc->Editor->modified());
+        switch (recovered.disk) {
+        case RecoveredPage::Disk::Changed:
+            QCOMPARE(barText(doc), changedNews(page));
+            QCOMPARE(barButtons(doc), ChangedButtons);
+            break;
+        case RecoveredPage::Disk::Missing:
+            QCOMPARE(barText(doc), goneNews(page));
+            break;
+        default:
+            QVERIFY(!barShown(doc));
+        }
+        QCOMPARE(p.platform().count(QStringLiteral("yesno")), 0);
+        QCOMPARE(p.platform().count(QStringLiteral("notice")), 0);
+    }
+
     // Save, and the saves other commands make (Preview, Yes to the close question), of a
     // page whose file changed since it was loaded or saved: No writes nothing and keeps the
     // page modified (and its window open), Yes overwrites.
