@@ -348,7 +348,10 @@ private slots:
         QVERIFY(e.modified());
 
         e.undoLast();
-        window->hide();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
         QVERIFY(press(doc, "DifferencesButton"));
         QCOMPARE(doc->findChildren<TDifferences*>().size(), 1);
         QVERIFY(window->isVisible());

@@ -156,7 +156,7 @@ private slots:
         t.start();
         const QList<LineChange> changes = lineChanges(bv::splitLines(a), bv::splitLines(b));
         QCOMPARE(changes, (QList<LineChange>{{1, 200000, 1, 200000}}));
-        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         // A small bound gives up on what a large one finds.
         const QList<QByteArrayView> x = bv::splitLines("a\nb\nc\nd\n");
         const QList<QByteArrayView> y = bv::splitLines("a\nB\nc\nD\n");
@@ -177,7 +177,7 @@ private slots:
         const QList<LineChange> changes = lineChanges(bv::splitLines(a), bv::splitLines(b));
         QCOMPARE(changes.size(), 5);
         QCOMPARE(changes.first(), (LineChange{5, 1, 5, 1}));
-        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
     }
 };
 

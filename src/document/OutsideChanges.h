@@ -59,6 +59,9 @@ public:
     void showDifferences(const QString& path, const QString& diff);
 
     QPlainTextEdit* Diff;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class OutsideChanges : public QObject {
