@@ -194,7 +194,7 @@ void TEditForm::reloadDecoded(const PageBytes& page) {
         const QByteArrayView replacement = QByteArrayView(page.utf8).sliced(
             same.prefix, page.utf8.size() - same.prefix - same.suffix);
         changed = length > 0 || !replacement.isEmpty();
-        if (changed) Editor->replaceBytes(same.prefix, length, replacement.toByteArray());
+        if (changed) Editor->replaceBytes(same.prefix, length, replacement);
     }
     Editor->setFormat(page.format);
     Editor->setModified(false);
