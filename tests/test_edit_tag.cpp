@@ -275,6 +275,28 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(x, "Memo1")->toPlainText(), QString());
     }
 
+    // A link whose other attributes stand around its address: changed in the "Extra HTML"
+    // window, each keeps its place, and a new one goes behind the last.
+    void linkExtraAttributesKeepTheirOrder() {
+        Program p;
+        const QString page = QStringLiteral(
+            "<p><a class='mail' href='mailto:a@b' title=\"Write\">me</a></p>");
+        editAt(p, QString(page).insert(page.indexOf(QLatin1String(">me")) + 2, QLatin1Char('|')));
+        QWidget* h = p.main().forms.Hyper;
+        QWidget* x = p.main().forms.XLinks;
+        click(h, "BitBtn3");
+        auto* memo = control<QPlainTextEdit>(x, "Memo1");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("class='mail' title=\"Write\""));
+        memo->setPlainText(QStringLiteral("class='mail' title=\"Write to us\" id=m"));
+        click(x, "BitBtn1");
+        click(h, "BitBtn1");
+        QCOMPARE(p.editor().text(),
+                 QStringLiteral(
+                     "<p><a class='mail' href='mailto:a@b' title=\"Write to us\" id=m>me</a></p>"));
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(p.editor().text(), page);
+    }
+
     // Items added and deleted: the items that stay keep their lines.
     void listItemsEdited() {
         Program p;
@@ -337,6 +359,31 @@ private slots:
         click(t, "BitBtn2");
         QVERIFY(control<QComboBox>(t, "ComboBox1")->isEnabled());
         QVERIFY(!control<QCheckBox>(t, "CheckBox1")->isChecked());
+    }
+
+    // A table on the page shows its own rows and columns. The boxes cannot change them (the
+    // rows are not rebuilt), and the cells keep what they hold.
+    void tableCounts() {
+        Program p;
+        const QString page = QStringLiteral(
+            "<table border=1>\r\n<tr><td>a</td><td>b</td></tr>\r\n<tr><td>c</td><td><table>"
+            "<tr><td>in</td><td>ner</td><td>!</td></tr></table></td></tr>\r\n</table>");
+        editAt(p, QString(page).insert(3, QLatin1Char('|')));
+        QWidget* t = p.main().forms.Tables;
+        auto* rows = control<QComboBox>(t, "ComboBox1");
+        auto* columns = control<QComboBox>(t, "ComboBox2");
+        QCOMPARE(rows->currentText(), QStringLiteral("2"));
+        QCOMPARE(columns->currentText(), QStringLiteral("2"));
+        QVERIFY(!rows->isEnabled());
+        QVERIFY(!columns->isEnabled());
+        setControls(p, t, QStringLiteral("CheckBox1=0"));
+        click(t, "BitBtn1");
+        QCOMPARE(p.editor().text(), QString(page).remove(QStringLiteral(" border=1")));
+        // A new table starts from one row and one column again.
+        p.trigger(QStringLiteral("Table1"));
+        QCOMPARE(rows->currentText(), QStringLiteral("1"));
+        QCOMPARE(columns->currentText(), QStringLiteral("1"));
+        QVERIFY(rows->isEnabled());
     }
 
     void noDialog_data() {
