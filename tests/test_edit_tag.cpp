@@ -386,6 +386,85 @@ private slots:
         QVERIFY(rows->isEnabled());
     }
 
+    void editCaptions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("editTitle");
+        QTest::addColumn<QString>("editConfirm");
+        QTest::newRow("link") << 0 << "Create hyperlink"
+                              << "Create link"
+                              << "Edit hyperlink"
+                              << "Change link";
+        QTest::newRow("image") << 1 << "Insert image"
+                               << "Continue"
+                               << "Edit image"
+                               << "Change image";
+        QTest::newRow("line") << 3 << "Insert horizontal line"
+                              << "Create line"
+                              << "Edit horizontal line"
+                              << "Change line";
+        QTest::newRow("font") << 4 << "Set text font"
+                              << "Continue"
+                              << "Edit text font"
+                              << "Change font";
+        QTest::newRow("link colours") << 5 << "Set the link colors"
+                                      << "Continue"
+                                      << "Edit the link colors"
+                                      << "Change colors";
+        QTest::newRow("background image") << 6 << "Set the background image"
+                                          << "Continue"
+                                          << "Edit the background image"
+                                          << "Change image";
+        QTest::newRow("background sound") << 7 << "Set the background sound"
+                                          << "Continue"
+                                          << "Edit the background sound"
+                                          << "Change sound";
+        QTest::newRow("list") << 8 << "Insert a bulletted list"
+                              << "Continue"
+                              << "Edit the bulletted list"
+                              << "Change list";
+        QTest::newRow("table") << 9 << "Create table"
+                               << "Create table"
+                               << "Edit table"
+                               << "Change table";
+    }
+    // While a dialog edits a tag its title and its confirm button say so; its own captions come
+    // back as soon as the edit ends, by Cancel or by the confirm button.
+    void editCaptions() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, confirm);
+        QFETCH(QString, editTitle);
+        QFETCH(QString, editConfirm);
+        const Kind& k = Kinds[kind];
+        Program p;
+        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+        auto* button = control<QPushButton>(d, k.confirm);
+        QCOMPARE(d->windowTitle(), title);
+        QCOMPARE(button->text(), confirm);
+        for (const char* ending : {"BitBtn2", k.confirm}) {
+            editAt(p, QString::fromUtf8(k.marked));
+            QCOMPARE(d->windowTitle(), editTitle);
+            QCOMPARE(button->text(), editConfirm);
+            click(d, ending);
+            QCOMPARE(d->windowTitle(), title);
+            QCOMPARE(button->text(), confirm);
+        }
+    }
+
+    // Opened by its own command while it edits a tag, the dialog is back to building a new
+    // element, and says so.
+    void editCaptionsEndWithTheEdit() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[0].marked));
+        QWidget* h = p.main().forms.Hyper;
+        QCOMPARE(h->windowTitle(), QStringLiteral("Edit hyperlink"));
+        p.trigger(QStringLiteral("Hyperlink1"));
+        QCOMPARE(h->windowTitle(), QStringLiteral("Create hyperlink"));
+        QCOMPARE(control<QPushButton>(h, "BitBtn1")->text(), QStringLiteral("Create link"));
+    }
+
     void noDialog_data() {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("notice");

@@ -106,6 +106,8 @@ TTables::TTables(QWidget* parent)
     tieFields(CheckBox3, {Edit2});
     tieFields(CheckBox4, {Edit3});
     tieFields(CheckBox5, {Edit4, Edit5});
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit table"),
+                          QStringLiteral("Change table"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
