@@ -279,8 +279,8 @@ private slots:
     // window, each keeps its place, and a new one goes behind the last.
     void linkExtraAttributesKeepTheirOrder() {
         Program p;
-        const QString page = QStringLiteral(
-            "<p><a class='mail' href='mailto:a@b' title=\"Write\">me</a></p>");
+        const QString page =
+            QStringLiteral("<p><a class='mail' href='mailto:a@b' title=\"Write\">me</a></p>");
         editAt(p, QString(page).insert(page.indexOf(QLatin1String(">me")) + 2, QLatin1Char('|')));
         QWidget* h = p.main().forms.Hyper;
         QWidget* x = p.main().forms.XLinks;
@@ -484,7 +484,9 @@ private slots:
         QFETCH(QString, notice);
         Program p;
         editAt(p, marked);
-        QCOMPARE(p.platform().texts(QStringLiteral("notice")), QStringList{notice});
+        // It is information, not an error.
+        QCOMPARE(p.platform().texts(QStringLiteral("information")), QStringList{notice});
+        QCOMPARE(p.platform().count(QStringLiteral("notice")), 0);
         QCOMPARE(p.editor().text(), QString(marked).remove(QLatin1Char('|')));
     }
 

@@ -176,8 +176,7 @@ private slots:
             << QByteArray("<a\r\n class=k href=x title=t>") << "title=t"
             << QByteArray("<a href=x title=t>");
         QTest::newRow("the last removed, another added")
-            << QByteArray("<a href=x class=k>") << "id=n"
-            << QByteArray("<a href=x id=n>");
+            << QByteArray("<a href=x class=k>") << "id=n" << QByteArray("<a href=x id=n>");
         QTest::newRow("written in another order: each stays where it stood")
             << QByteArray("<a class=k href=x title=t>") << "title=u class=k"
             << QByteArray("<a class=k href=x title=u>");
@@ -185,8 +184,7 @@ private slots:
             << QByteArray("<a HREF='x' class=k\r\n title=\"t\" id>") << "class=j title=\"t\" id"
             << QByteArray("<a HREF='x' class=j\r\n title=\"t\" id>");
         QTest::newRow("two of one name: taken in order")
-            << QByteArray("<a c=1 href=x c=2>") << "c=1 c=3"
-            << QByteArray("<a c=1 href=x c=3>");
+            << QByteArray("<a c=1 href=x c=2>") << "c=1 c=3" << QByteArray("<a c=1 href=x c=3>");
         QTest::newRow("text that is no attributes: the tag as it was")
             << QByteArray("<a class=k href=x>") << "class=k > <b"
             << QByteArray("<a class=k href=x>");
