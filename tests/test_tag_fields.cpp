@@ -224,6 +224,8 @@ private slots:
             << QByteArray("<table><td>a<td>b</table>") << 1 << 2;
         QTest::newRow("tags in a comment are not counted")
             << QByteArray("<table><!-- <tr><td>x --><tr><td>y</td></tr></table>") << 1 << 1;
+        QTest::newRow("a tag that never ends holds the rest")
+            << QByteArray("<table><tr><td>a<td title='x><tr><td>b</td></tr></table>") << 1 << 1;
         QTest::newRow("no rows") << QByteArray("<table border></table>") << 0 << 0;
         QTest::newRow("no end tag: up to the end of the text")
             << QByteArray("<table><tr><td>a<tr><td>b") << 2 << 1;

@@ -498,6 +498,11 @@ TableShape tableShape(QByteArrayView page, const StartTag& table) {
         }
         const auto tag = startTagAt(page, at, page.size() - at);
         if (!tag) {
+            // A start tag that never ends holds the rest of the page, as a browser reads it;
+            // looking for tags inside it again would also read the rest once for each "<".
+            if (at + 1 < page.size() && QChar::isLetter(char32_t(uchar(page[at + 1]))) &&
+                uchar(page[at + 1]) < 128)
+                break;
             ++at;
             continue;
         }
