@@ -230,7 +230,7 @@ void editTagIn(TFrameForm& f, TEditForm& document) {
     const QByteArrayView near = e.bytesIn(from, std::min(size, caret + 2 * TagReach) - from);
     const TagRegion r = tagRegionAtCaret(near, caret - from);
     if (r.dialog == TagDialog::None) {
-        platform().notice(noDialogNotice(r.name));
+        platform().information(noDialogNotice(r.name));
         return;
     }
     const TagTarget target{&e, from + r.start, near.sliced(r.start, r.end - r.start).toByteArray(),

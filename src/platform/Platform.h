@@ -51,6 +51,8 @@ public:
     virtual void errorReport(const QString& message) = 0;
     // A notice: caption "Error", error icon, OK.
     virtual void notice(const QString& message) = 0;
+    // Information, where nothing went wrong: caption "Branvel", information icon, OK.
+    virtual void information(const QString& message) = 0;
     // A confirmation: caption "Confirm", question icon, Yes (default), No and Cancel (Esc).
     virtual Answer confirm(const QString& question) = 0;
     // A question with buttons of its own: caption "Confirm", question icon, one button for

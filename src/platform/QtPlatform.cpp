@@ -107,6 +107,11 @@ std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* pare
                       parent);
 }
 
+std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget* parent) {
+    return messageBox(QMessageBox::Information, QStringLiteral("Branvel"), message, QMessageBox::Ok,
+                      parent);
+}
+
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent) {
     // Qt's own Yes, No and Cancel buttons, so that they look like the OK of the other boxes.
     auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
@@ -154,6 +159,10 @@ void QtPlatform::errorReport(const QString& message) {
 
 void QtPlatform::notice(const QString& message) {
     makeNoticeBox(message, dialogParent())->exec();
+}
+
+void QtPlatform::information(const QString& message) {
+    makeInformationBox(message, dialogParent())->exec();
 }
 
 Answer QtPlatform::confirm(const QString& question) {

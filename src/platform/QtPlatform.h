@@ -13,6 +13,7 @@ class QtPlatform : public Platform {
 public:
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
+    void information(const QString& message) override;
     Answer confirm(const QString& question) override;
     int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
@@ -43,11 +44,13 @@ QString qtFilter(const QString& programFilter);
 
 // The program's message boxes, built but not shown: the standard error report (caption
 // "Branvel", error icon, the text and a full stop, OK), a notice (caption "Error", error icon,
-// OK), a confirmation (caption "Confirm", question icon, "&Yes" (default), "&No" and "Cancel"
-// (Esc)) and a choice (caption "Confirm", question icon, a button for each choice in order,
-// the first the default, the one at cancelIndex the Esc button).
+// OK), information (caption "Branvel", information icon, OK), a confirmation (caption "Confirm",
+// question icon, "&Yes" (default), "&No" and "Cancel" (Esc)) and a choice (caption "Confirm",
+// question icon, a button for each choice in order, the first the default, the one at cancelIndex
+// the Esc button).
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent);
+std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
 std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
                                            int cancelIndex, QWidget* parent);

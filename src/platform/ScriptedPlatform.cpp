@@ -21,6 +21,10 @@ void ScriptedPlatform::notice(const QString& message) {
     calls.append({QStringLiteral("notice"), message, {}});
 }
 
+void ScriptedPlatform::information(const QString& message) {
+    calls.append({QStringLiteral("information"), message, {}});
+}
+
 Answer ScriptedPlatform::confirm(const QString& question) {
     calls.append({QStringLiteral("confirm"), question, {}});
     if (confirmAnswers.empty()) return Answer::Cancel;

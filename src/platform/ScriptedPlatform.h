@@ -12,10 +12,10 @@ namespace bv {
 class ScriptedPlatform : public Platform {
 public:
     struct Call {
-        QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
-                      // "editorFont", "print", "printerSetup", "desktop", "address", "start",
-                      // "help", "wait", "recover" (the names of the pages listed as
-                      // arguments), "yesno"
+        QString kind; // "error", "notice", "information", "confirm", "choose", "open", "save",
+                      // "color", "font", "editorFont", "print", "printerSetup", "desktop",
+                      // "address", "start", "help", "wait", "recover" (the names of the pages
+                      // listed as arguments), "yesno"
         QString text;
         QStringList arguments;
     };
@@ -47,6 +47,7 @@ public:
 
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
+    void information(const QString& message) override;
     Answer confirm(const QString& question) override;
     int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
