@@ -105,7 +105,7 @@ bool TagAids::typedOver(int ch, qsizetype caret) {
 }
 
 void TagAids::closeStartTag(qsizetype caret) {
-    const Window w = window(*editor_, caret - 1 - TagReach, caret);
+    const Window w = window(*editor_, caret - 1 - OneTagReach, caret);
     const std::optional<QByteArray> name = startTagEndedAt(w.text, caret - 1 - w.start);
     if (!name) return;
     // Inserted at the caret, which stays where it is: in front of the end tag.
@@ -125,7 +125,7 @@ void TagAids::completeEndTag(qsizetype caret) {
 void TagAids::offerNames(qsizetype caret) {
     const ScintillaCalls& sci = editor_->control();
     if (sci(Sci::SCI_AUTOCACTIVE) != 0) return; // the list shown follows the typing itself
-    const Window w = window(*editor_, caret - TagReach - 64, caret);
+    const Window w = window(*editor_, caret - OneTagReach - 64, caret);
     const std::optional<NameInProgress> typed = nameBeingTyped(w.text, w.text.size());
     if (!typed) return;
     const QByteArrayView prefix = w.text.sliced(typed->start);
@@ -152,7 +152,7 @@ void TagAids::markPartner() {
     }
     const ScintillaCalls& sci = editor_->control();
     const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
-    const qsizetype reach = ElementReach + TagReach;
+    const qsizetype reach = ElementReach + OneTagReach;
     const Window w = window(*editor_, caret - reach, caret + reach);
     const std::optional<TagPair> pair = matchingTag(w.text, caret - w.start);
     if (!pair) {

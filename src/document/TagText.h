@@ -13,7 +13,7 @@
 namespace bv {
 
 // How far a tag itself may reach: a start tag longer than this is not looked for.
-constexpr qsizetype TagReach = 4 * 1024;
+constexpr qsizetype OneTagReach = 4 * 1024;
 // How far back or ahead the elements around the caret are looked for.
 constexpr qsizetype ElementReach = 256 * 1024;
 
@@ -53,6 +53,10 @@ struct TagPair {
 // The tag the caret stands in (between its "<" and its ">", or just behind or before it) and
 // its partner, when it has one within reach.
 std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret);
+
+// The tag that `at` stands inside, between its "<" and its ">" (not in front of the "<" nor
+// behind the ">"), when that tag ends within reach; none in text, comments and declarations.
+std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at);
 
 // What the letters before the caret are being typed as.
 struct NameInProgress {
