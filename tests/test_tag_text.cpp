@@ -149,6 +149,27 @@ private slots:
         if (held) QCOMPARE(spanText(page, *held), tag);
     }
 
+    void kindOfText_data() {
+        QTest::addColumn<QByteArray>("text"); // "|" is the position
+        QTest::addColumn<int>("kind");        // 0: markup, 1: comment, 2: script or style
+        QTest::newRow("between tags") << QByteArray("<p>a|</p>") << 0;
+        QTest::newRow("in a tag") << QByteArray("<p cl|ass=x>") << 0;
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b|") << 1;
+        QTest::newRow("behind a comment") << QByteArray("<!-- x -->|") << 0;
+        QTest::newRow("in a comment holding \">\"") << QByteArray("<!-- a > b |-->") << 1;
+        QTest::newRow("in a script") << QByteArray("<SCRIPT type=x>if (a<b && c>|") << 2;
+        QTest::newRow("in a style") << QByteArray("<style>p > b {}|</style>") << 2;
+        QTest::newRow("behind a script") << QByteArray("<script>x</script>|") << 0;
+        QTest::newRow("a script tag being typed") << QByteArray("<script|") << 0;
+        QTest::newRow("a comment in a script is script") << QByteArray("<script><!-- x --> |") << 2;
+    }
+    void kindOfText() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, kind);
+        const auto [page, at] = withCaret(text);
+        QCOMPARE(int(textKindAt(page, at)), kind);
+    }
+
     void namesBeingTyped_data() {
         QTest::addColumn<QByteArray>("text"); // the caret at the end
         QTest::addColumn<int>("kind");        // -1: none, 0: tag name, 1: attribute name

@@ -232,6 +232,33 @@ std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at) {
     return tag;
 }
 
+TextKind textKindAt(QByteArrayView text, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    qsizetype p = std::max<qsizetype>(0, at - ElementReach);
+    while (p < at) {
+        const qsizetype lt = text.sliced(p, at - p).indexOf('<');
+        if (lt < 0) return TextKind::Markup;
+        const qsizetype start = p + lt;
+        if (text.sliced(start, at - start).startsWith("<!--")) {
+            const qsizetype close = text.sliced(start + 4, at - start - 4).indexOf("-->");
+            if (close < 0) return TextKind::Comment;
+            p = start + 4 + close + 3;
+            continue;
+        }
+        const std::optional<TagSpan> tag = tagAt(text, start, at);
+        if (!tag) {
+            p = start + 1;
+            continue;
+        }
+        p = tag->end;
+        if (!tag->closing && !tag->selfClosing && isRawText(nameOf(text, *tag))) {
+            p = rawTextEnd(text, nameOf(text, *tag), p, at);
+            if (p >= at) return TextKind::RawText;
+        }
+    }
+    return TextKind::Markup;
+}
+
 std::optional<NameInProgress> nameBeingTyped(QByteArrayView text, qsizetype caret) {
     caret = std::min(caret, text.size());
     qsizetype start = caret;

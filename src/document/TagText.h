@@ -58,6 +58,12 @@ std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret);
 // behind the ">"), when that tag ends within reach; none in text, comments and declarations.
 std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at);
 
+// What kind of text a position stands in: markup (between the tags, or in one), a comment, or
+// the content of a SCRIPT or STYLE element, whose "<" and ">" begin and end no tags. Looks back
+// no further than the element reach.
+enum class TextKind { Markup, Comment, RawText };
+TextKind textKindAt(QByteArrayView text, qsizetype at);
+
 // What the letters before the caret are being typed as.
 struct NameInProgress {
     enum class Kind { TagName, AttributeName };
