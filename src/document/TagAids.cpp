@@ -56,6 +56,8 @@ TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
     connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
             guarded([this](int position, int type, const char*, int length, int, int, int, int, int,
                            int) { textChanged(position, type, length); }));
+    editorObject_ = editor_;
+    viewport_ = editor_->viewport();
     editor_->installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
     connect(&Preferences::current(), &Preferences::changed, this, guarded([this] {
@@ -100,15 +102,15 @@ void TagAids::charAdded(int ch) {
 }
 
 bool TagAids::eventFilter(QObject* watched, QEvent* event) {
+    // Only the objects' addresses are compared: the editor may be on its way out.
     if (pending_.empty()) return false;
-    if (watched == editor_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress && watched == viewport_) {
         // A click puts the caret elsewhere: the completions shown are kept as they stand.
-        if (event->type() == QEvent::MouseButtonPress)
-            for (Pending& p : pending_)
-                p.kept = true;
+        for (Pending& p : pending_)
+            p.kept = true;
         return false;
     }
-    if (watched != editor_ || event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress || watched != editorObject_) return false;
     bool done = false;
     guard([&] {
         const auto* key = static_cast<const QKeyEvent*>(event);

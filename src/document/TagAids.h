@@ -40,6 +40,9 @@ private:
     void clearPartner();
 
     RichEdit* editor_;
+    // The editor and its viewport as the event filter meets them.
+    const QObject* editorObject_ = nullptr;
+    const QObject* viewport_ = nullptr;
 
     // Text the aid put behind the caret that stands for what the user is about to type: the
     // end tag of a start tag just ended, or the name and ">" completing a "</". Characters
