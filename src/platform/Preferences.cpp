@@ -57,6 +57,8 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("CheckAsIType"), QStringLiteral("Check the page as I type"),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }
