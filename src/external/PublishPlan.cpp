@@ -93,11 +93,13 @@ void writePublishSettings(const QString& settingsFile, const QString& siteFolder
 }
 
 std::optional<QString> siteOfPage(const QString& settingsFile, const QString& pagePath) {
-    QDir dir = QFileInfo(pagePath).absoluteDir();
+    // Walked by name, so that a page saved under a folder that has gone still finds its site.
+    QString folder = QDir::cleanPath(QFileInfo(pagePath).absolutePath());
     while (true) {
-        const QString folder = dir.absolutePath();
         if (!readPublishSettings(settingsFile, folder).host.isEmpty()) return folder;
-        if (!dir.cdUp()) return std::nullopt;
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) return std::nullopt;
+        folder = parent;
     }
 }
 
