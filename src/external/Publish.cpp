@@ -300,6 +300,7 @@ void TPublish::publishSite(const QString& siteFolder) {
                                  settings_.remoteFolder));
     DeleteRemote->setChecked(false);
     DryRun->setChecked(false);
+    outcome_.clear();
     Progress->setValue(0);
     replan();
     showDialog();
@@ -335,13 +336,16 @@ void TPublish::showPlan(const PublishPlan& plan) {
     for (const QString& p : plan.unreadable)
         ExcludedList->addItem(p + QStringLiteral(" (cannot be read)"));
     const qsizetype files = plan.newFiles.size() + plan.changedFiles.size();
-    StatusLabel->setText(files == 0 && plan.deletions.isEmpty()
-                             ? QStringLiteral("The server has the site as it is.")
-                             : QStringLiteral("%1 files to send (%2), %3 files on the server that "
-                                              "the site no longer has.")
-                                   .arg(files)
-                                   .arg(sizeText(plan.bytesToSend))
-                                   .arg(plan.deletions.size()));
+    const QString summary =
+        files == 0 && plan.deletions.isEmpty()
+            ? QStringLiteral("The server has the site as it is.")
+            : QStringLiteral("%1 files to send (%2), %3 files on the server that the site no "
+                             "longer has.")
+                  .arg(files)
+                  .arg(sizeText(plan.bytesToSend))
+                  .arg(plan.deletions.size());
+    // What the last publish came to stays in view above the new list's summary.
+    StatusLabel->setText(outcome_.isEmpty() ? summary : outcome_ + QLatin1Char('\n') + summary);
     PublishButton->setEnabled(true);
 }
 
@@ -412,6 +416,7 @@ void TPublish::finished(const PublishOutcome& o) {
                    : QStringLiteral("Publishing stopped at %1: %2").arg(o.failedFile, o.message);
         break;
     }
+    outcome_ = text;
     replan();
     StatusLabel->setText(text);
     if (o.end == PublishOutcome::End::Failed) platform().notice(text);

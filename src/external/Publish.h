@@ -132,6 +132,7 @@ private:
     QString folder_;
     PublishSettings settings_;
     PublishPlan plan_;
+    QString outcome_; // what the last publish came to
     LatestJob planner_;
     PublishRunner runner_;
     QPointer<TPublishSettings> settingsDialog_;
