@@ -20,6 +20,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -400,6 +401,41 @@ private slots:
             QCOMPARE(fileStateOf(bvtest::readAll(s.remoteFolder + "/" + it.key())), it.value());
         publish(w);
         QCOMPARE(remoteFiles("cancel-button"), files);
+    }
+
+    // Two publishes to one server take turns (another window, a saved page, another Branvel),
+    // so that neither loses the lines the other adds to the record.
+    void aPublishWaitsWhileAnotherIsSendingToTheSameServer() {
+        bvtest::Program p;
+        trustServer();
+        const QString folder = makeSite(p, {{"index.htm", "one"}});
+        const PublishSettings s = settingsFor(server_->remote() + "/turns");
+        TPublish& w = openPublish(p, folder, s);
+        const QString record = recordPath(folder, s);
+        QDir().mkpath(QFileInfo(record).absolutePath());
+        QFile lock(record + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0); // as the other publish holds it
+        w.PublishButtonClick();
+        QTest::qWait(1500);
+        QVERIFY(w.publishing());
+        QVERIFY(!QFileInfo::exists(s.remoteFolder + "/index.htm"));
+        ::flock(lock.handle(), LOCK_UN);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.publishing(), 30000);
+        QCOMPARE(bvtest::readAll(s.remoteFolder + "/index.htm"), QByteArray("one"));
+        QCOMPARE(loadRecord(record).files.keys(), QStringList{"index.htm"});
+
+        // Cancelled while it waits, it sends nothing.
+        bvtest::writeAll(folder + "/index.htm", "two");
+        p.trigger(QStringLiteral("Publishsite1"));
+        QTRY_VERIFY(!w.planning());
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        w.PublishButtonClick();
+        QTest::qWait(300);
+        w.CancelButtonClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.publishing(), 10000);
+        QCOMPARE(bvtest::readAll(s.remoteFolder + "/index.htm"), QByteArray("one"));
+        ::flock(lock.handle(), LOCK_UN);
     }
 
     void aFailedPublishStopsWithTheFileAndTheServersWordsAndTheNextFinishes() {

@@ -10,9 +10,13 @@
 
 #include <curl/curl.h>
 
+#include <QThread>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace bv {
@@ -75,7 +79,13 @@ QString hostLabel(const PublishSettings& s) {
 }
 
 bool appendKnownHost(const QString& file, const QByteArray& line) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        // Made as OpenSSH makes it: for its owner alone.
+        if (!QDir().mkpath(folder)) return false;
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
     QFile f(file);
     const bool existed = f.exists();
     if (!f.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
@@ -258,21 +268,43 @@ private:
 };
 
 // The record as the publish goes: compacted at the start, then a line appended for each file
-// done, each on the disk before the next file is begun.
+// done, each on the disk before the next file is begun. A lock beside it, held for the whole
+// publish, makes publishes to one destination take turns (another window, a saved page,
+// another Branvel), since the compaction would drop what another publish appends meanwhile.
 class RecordWriter {
 public:
     explicit RecordWriter(const QString& path) : path_(path) {}
     ~RecordWriter() {
         if (fd_ >= 0) ::close(fd_);
+        if (lock_ >= 0) ::close(lock_); // and with it the lock
     }
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
 
-    bool open() {
+    enum class Opened { Yes, Failed, Cancelled };
+    Opened open(const std::atomic_bool& cancelled) {
         QDir().mkpath(QFileInfo(path_).absolutePath());
         QFile::setPermissions(QFileInfo(path_).absolutePath(), QFileDevice::ReadOwner |
                                                                    QFileDevice::WriteOwner |
                                                                    QFileDevice::ExeOwner);
+        lock_ = ::open(QFile::encodeName(path_ + QStringLiteral(".lock")).constData(),
+                       O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock_ < 0) return Opened::Failed;
+        while (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return Opened::Failed;
+            if (cancelled.load()) return Opened::Cancelled;
+            QThread::msleep(50);
+        }
+        return write() ? Opened::Yes : Opened::Failed;
+    }
+
+    bool append(const QByteArray& line) {
+        return ::write(fd_, line.constData(), static_cast<size_t>(line.size())) == line.size() &&
+               ::fdatasync(fd_) == 0;
+    }
+
+private:
+    bool write() {
         const QByteArray compact = serializeRecord(loadRecord(path_));
         const QByteArray name = QFile::encodeName(path_);
         const QByteArray temporary = name + ".new";
@@ -290,14 +322,9 @@ public:
         return fd_ >= 0;
     }
 
-    bool append(const QByteArray& line) {
-        return ::write(fd_, line.constData(), static_cast<size_t>(line.size())) == line.size() &&
-               ::fdatasync(fd_) == 0;
-    }
-
-private:
     QString path_;
     int fd_ = -1;
+    int lock_ = -1;
 };
 
 } // namespace
@@ -395,7 +422,15 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
     Session session(job, hooks, cancelled);
     if (!session.ready()) return fail(QStringLiteral("libcurl could not be started"));
     RecordWriter record(job.recordFile);
-    if (!record.open()) return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile));
+    switch (record.open(cancelled)) {
+    case RecordWriter::Opened::Yes:
+        break;
+    case RecordWriter::Opened::Cancelled:
+        out.end = PublishOutcome::End::Cancelled;
+        return out;
+    case RecordWriter::Opened::Failed:
+        return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile));
+    }
 
     PublishProgress progress;
     progress.filesTotal = static_cast<int>(job.send.size() + job.remove.size());
