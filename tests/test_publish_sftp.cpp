@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(w.plan().excluded, (QStringList{".git/", "index.htm.bak", "templates/"}));
         QCOMPARE(w.SendList->count(), 4);
         publish(w);
-        QVERIFY2(p.platform().count("notice") == 0,
-                 qPrintable(p.platform().texts("notice").join('\n')));
+        QVERIFY2(p.platform().count("backgroundNotice") == 0,
+                 qPrintable(p.platform().texts("backgroundNotice").join('\n')));
         QMap<QString, QByteArray> expected = site;
         expected.remove(".git/HEAD");
         expected.remove("templates/base.htm");
@@ -300,7 +300,7 @@ private slots:
         publish(w, true);
         QVERIFY(!QFile::exists(remote + "/gone.htm"));
         QVERIFY(w.plan().deletions.isEmpty());
-        QVERIFY(p.platform().texts("notice").isEmpty());
+        QVERIFY(p.platform().texts("backgroundNotice").isEmpty());
 
         // A file deleted on the server already counts as deleted.
         bvtest::writeAll(folder + "/late.htm", "late");
@@ -313,7 +313,7 @@ private slots:
         QTRY_VERIFY(!w.planning());
         QCOMPARE(w.plan().deletions, QStringList{"late.htm"});
         publish(w, true);
-        QVERIFY(p.platform().texts("notice").isEmpty());
+        QVERIFY(p.platform().texts("backgroundNotice").isEmpty());
         QVERIFY(w.plan().deletions.isEmpty());
     }
 
@@ -449,7 +449,7 @@ private slots:
         bvtest::writeAll(remote + "/sub", "a file in the way");
         TPublish& w = openPublish(p, folder, settingsFor(remote));
         publish(w);
-        const QStringList notices = p.platform().texts("notice");
+        const QStringList notices = p.platform().texts("backgroundNotice");
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].startsWith("Publishing stopped at sub/page.htm: "),
                  qPrintable(notices[0]));
@@ -462,7 +462,7 @@ private slots:
         QVERIFY(QFile::remove(remote + "/sub"));
         bvtest::writeAll(remote + "/index.htm", "marked on the server");
         publish(w);
-        QCOMPARE(p.platform().count("notice"), 1);
+        QCOMPARE(p.platform().count("backgroundNotice"), 1);
         QCOMPARE(remoteFiles("failing"),
                  (QMap<QString, QByteArray>{{"index.htm", "marked on the server"},
                                             {"sub/page.htm", "in sub"},
@@ -483,7 +483,7 @@ private slots:
         TPublish& w = openPublish(p, folder, settingsFor(remote));
         publish(w);
         QCOMPARE(p.platform().count("trustHost"), 1);
-        QCOMPARE(p.platform().calls.last().kind, QStringLiteral("notice"));
+        QCOMPARE(p.platform().calls.last().kind, QStringLiteral("backgroundNotice"));
         const auto asked = std::find_if(p.platform().calls.cbegin(), p.platform().calls.cend(),
                                         [](const auto& c) { return c.kind == "trustHost"; });
         QCOMPARE(asked->arguments, QStringList{fingerprint});
@@ -526,7 +526,7 @@ private slots:
         TPublish& w = openPublish(p, folder, settingsFor(remote));
         publish(w);
         QCOMPARE(p.platform().count("trustHost"), 0);
-        const QStringList notices = p.platform().texts("notice");
+        const QStringList notices = p.platform().texts("backgroundNotice");
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains("is not the one in " + knownHosts()), qPrintable(notices[0]));
         QVERIFY(notices[0].contains("Nothing was sent"));
@@ -557,7 +557,7 @@ private slots:
         TPublish& w = openPublish(p, folder, s);
         publish(w);
         QCOMPARE(p.platform().count("secret"), s.login == PublishLogin::Password ? 1 : 0);
-        const QStringList notices = p.platform().texts("notice");
+        const QStringList notices = p.platform().texts("backgroundNotice");
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains("127.0.0.1 (port " + QString::number(server_->port) +
                                      ") refused the login of " + userName() + ": "),
@@ -627,8 +627,8 @@ private slots:
         s.keyFile.clear();
         TPublish& w = openPublish(p, folder, s);
         publish(w);
-        QVERIFY2(p.platform().texts("notice").isEmpty(),
-                 qPrintable(p.platform().texts("notice").join('\n')));
+        QVERIFY2(p.platform().texts("backgroundNotice").isEmpty(),
+                 qPrintable(p.platform().texts("backgroundNotice").join('\n')));
         QCOMPARE(p.platform().count("secret"), 0);
         QCOMPARE(bvtest::readAll(server_->remote() + "/agent/index.htm"), QByteArray("by agent"));
         running.terminate();

@@ -419,7 +419,9 @@ void TPublish::finished(const PublishOutcome& o) {
     outcome_ = text;
     replan();
     StatusLabel->setText(text);
-    if (o.end == PublishOutcome::End::Failed) platform().notice(text);
+    // The publish ran while the user may have gone back to typing: the failure is told
+    // without a modal box and without taking the focus.
+    if (o.end == PublishOutcome::End::Failed) platform().backgroundNotice(text);
 }
 
 void TPublish::CancelButtonClick() {

@@ -327,6 +327,12 @@ private:
     int lock_ = -1;
 };
 
+// The 4-byte length in network order that precedes each string of SSH's formats.
+quint32 lengthAt(const QByteArray& data, qsizetype at) {
+    const auto* b = reinterpret_cast<const uchar*>(data.constData()) + at;
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+}
+
 } // namespace
 
 QString userKnownHosts() {
@@ -344,9 +350,7 @@ QByteArray knownHostsLine(const QString& host, int port, const QByteArray& keyBl
     // The blob begins with its type's name: a 4-byte length, then the name.
     QByteArray type;
     if (keyBlob.size() >= 4) {
-        const auto* b = reinterpret_cast<const uchar*>(keyBlob.constData());
-        const quint32 n =
-            (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+        const quint32 n = lengthAt(keyBlob, 0);
         if (n > 0 && n <= static_cast<quint32>(keyBlob.size() - 4)) type = keyBlob.mid(4, n);
     }
     const QByteArray name =
@@ -365,9 +369,7 @@ bool keyIsEncrypted(const QByteArray& keyFile) {
         // "openssh-key-v1\0", then the cipher's name as a 4-byte length and the name.
         static const QByteArray magic("openssh-key-v1\0", 15);
         if (!body.startsWith(magic) || body.size() < magic.size() + 4) return false;
-        const auto* b = reinterpret_cast<const uchar*>(body.constData()) + magic.size();
-        const quint32 n =
-            (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+        const quint32 n = lengthAt(body, magic.size());
         return body.mid(magic.size() + 4, n) != "none";
     }
     return keyFile.contains("Proc-Type: 4,ENCRYPTED") ||
