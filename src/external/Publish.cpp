@@ -131,6 +131,10 @@ QString sizeText(qint64 bytes) {
     return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
 }
 
+QString fileCount(qsizetype n) {
+    return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n);
+}
+
 QListWidget* makeList(QWidget* parent, const char* name) {
     auto* list = named(new QListWidget(parent), name);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -339,11 +343,9 @@ void TPublish::showPlan(const PublishPlan& plan) {
     const QString summary =
         files == 0 && plan.deletions.isEmpty()
             ? QStringLiteral("The server has the site as it is.")
-            : QStringLiteral("%1 files to send (%2), %3 files on the server that the site no "
-                             "longer has.")
-                  .arg(files)
-                  .arg(sizeText(plan.bytesToSend))
-                  .arg(plan.deletions.size());
+            : QStringLiteral("%1 to send (%2), %3 on the server that the site no longer has.")
+                  .arg(fileCount(files), sizeText(plan.bytesToSend),
+                       fileCount(plan.deletions.size()));
     // What the last publish came to stays in view above the new list's summary.
     StatusLabel->setText(outcome_.isEmpty() ? summary : outcome_ + QLatin1Char('\n') + summary);
     PublishButton->setEnabled(true);
@@ -360,10 +362,10 @@ void TPublish::PublishButtonClick() {
     if (runner_.running() || planner_.busy() || folder_.isEmpty()) return;
     const bool deleting = DeleteRemote->isChecked();
     if (DryRun->isChecked()) {
-        StatusLabel->setText(QStringLiteral("Dry run: %1 files would be sent and %2 deleted. "
-                                            "Nothing was sent.")
-                                 .arg(plan_.toSend().size())
-                                 .arg(deleting ? plan_.deletions.size() : 0));
+        StatusLabel->setText(
+            QStringLiteral("Dry run: %1 would be sent and %2 deleted. Nothing was sent.")
+                .arg(fileCount(plan_.toSend().size()),
+                     fileCount(deleting ? plan_.deletions.size() : 0)));
         return;
     }
     if (plan_.nothingToDo(deleting)) {
@@ -402,13 +404,12 @@ void TPublish::finished(const PublishOutcome& o) {
     switch (o.end) {
     case PublishOutcome::End::Done:
         Progress->setValue(1000);
-        text = QStringLiteral("Published: %1 files sent, %2 deleted.")
-                   .arg(o.sent.size())
-                   .arg(o.deleted.size());
+        text = QStringLiteral("Published: %1 sent, %2 deleted.")
+                   .arg(fileCount(o.sent.size()), fileCount(o.deleted.size()));
         break;
     case PublishOutcome::End::Cancelled:
-        text = QStringLiteral("Cancelled after %1 files; the next publish sends the rest.")
-                   .arg(o.sent.size() + o.deleted.size());
+        text = QStringLiteral("Cancelled after %1; the next publish sends the rest.")
+                   .arg(fileCount(o.sent.size() + o.deleted.size()));
         break;
     case PublishOutcome::End::Failed:
         text = o.failedFile.isEmpty()
