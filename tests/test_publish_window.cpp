@@ -5,6 +5,7 @@
 
 #include "external/Publish.h"
 #include "external/PublishPlan.h"
+#include "platform/Preferences.h"
 #include "platform/ProgramValues.h"
 
 #include <QCheckBox>
@@ -135,6 +136,29 @@ private slots:
         QCOMPARE(p.platform().texts("error"), QStringList{message});
         QVERIFY(w.isVisible()); // the user can mend the field
         QVERIFY(readPublishSettings(SettingsFile, site).host.isEmpty());
+    }
+
+    // A save publishes in the background: a key file that cannot be read is told on the
+    // status line and in a notice that takes no focus, never in a modal error box.
+    void aSavedPageWhoseKeyFileIsGoneIsToldWithoutAModalBox() {
+        bvtest::Program p;
+        const QString site = p.path("site");
+        saveSitePage(p, site);
+        PublishSettings s;
+        s.host = "example.org";
+        s.user = "ann";
+        s.login = PublishLogin::KeyFile;
+        s.keyFile = p.path("no-such-key");
+        writePublishSettings(SettingsFile, site, s);
+        Preferences::current().apply({{QStringLiteral("PublishOnSave"), QStringLiteral("1")}});
+        p.editor().setText("<html>changed</html>");
+        p.trigger("Saveweb1");
+        Preferences::current().reset();
+        QVERIFY(p.platform().texts("error").isEmpty());
+        const QString told =
+            "index.htm was not published: Cannot open file " + p.path("no-such-key");
+        QCOMPARE(p.platform().texts("backgroundNotice"), QStringList{told});
+        QCOMPARE(p.main().StatusPanel0->text(), told);
     }
 
     void thePublishWindowListsTheSiteBeforeAnythingIsSent() {

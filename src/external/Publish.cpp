@@ -460,7 +460,15 @@ void PagePublisher::next() {
         const QString relative = QDir(*site).relativeFilePath(page);
         if (!s.complete() || isExcluded(relative, excludePatterns(s.exclude))) continue;
         bool asks = true;
-        guard([&] { asks = loginNeedsSecret(s); });
+        try {
+            asks = loginNeedsSecret(s);
+        } catch (const Error& e) {
+            // Told as every failure after a save is: nothing modal comes by itself.
+            const QString text = QStringLiteral("%1 was not published: %2").arg(name, e.message());
+            status_(text);
+            platform().backgroundNotice(text);
+            continue;
+        }
         if (asks) {
             status_(QStringLiteral("%1 was not published: the login asks for a password or "
                                    "passphrase. Use Publish site.")

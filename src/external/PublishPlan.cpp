@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
@@ -252,8 +253,9 @@ PublishPlan planPublish(const SiteScan& site, const PublishRecord& record) {
             continue;
         plan.bytesToSend += it.value().size;
     }
+    const QSet<QString> unreadable(site.unreadable.cbegin(), site.unreadable.cend());
     for (auto it = record.files.cbegin(); it != record.files.cend(); ++it)
-        if (!site.files.contains(it.key()) && !site.unreadable.contains(it.key()))
+        if (!site.files.contains(it.key()) && !unreadable.contains(it.key()))
             plan.deletions << it.key();
     plan.excluded = site.excluded;
     plan.unreadable = site.unreadable;
