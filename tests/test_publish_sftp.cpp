@@ -528,7 +528,8 @@ private slots:
         QCOMPARE(p.platform().count("trustHost"), 0);
         const QStringList notices = p.platform().texts("backgroundNotice");
         QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices[0].contains("is not the one in " + knownHosts()), qPrintable(notices[0]));
+        QVERIFY2(notices[0].startsWith("The host key of 127.0.0.1 (port "), qPrintable(notices[0]));
+        QVERIFY(notices[0].contains("is not the one in " + knownHosts()));
         QVERIFY(notices[0].contains("Nothing was sent"));
         QVERIFY(remoteFiles("changed").isEmpty());
         QVERIFY(loadRecord(recordPath(folder, settingsFor(remote))).files.isEmpty());
@@ -562,6 +563,8 @@ private slots:
         QVERIFY2(notices[0].contains("127.0.0.1 (port " + QString::number(server_->port) +
                                      ") refused the login of " + userName() + ": "),
                  qPrintable(notices[0]));
+        // The login failed, not a file: the message names none.
+        QVERIFY2(notices[0].startsWith("127.0.0.1 (port "), qPrintable(notices[0]));
         QVERIFY(!notices[0].contains(secret));
         QVERIFY(!w.StatusLabel->text().contains(secret));
         QVERIFY(!QFileInfo::exists(remote + "/index.htm"));

@@ -327,6 +327,20 @@ private:
     int lock_ = -1;
 };
 
+bool connectionFailed(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSH:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The 4-byte length in network order that precedes each string of SSH's formats.
 quint32 lengthAt(const QByteArray& data, qsizetype at) {
     const auto* b = reinterpret_cast<const uchar*>(data.constData()) + at;
@@ -478,7 +492,9 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
             }
             if (up.failedToRead)
                 return fail(QStringLiteral("Cannot read file %1").arg(up.file.fileName()), path);
-            return fail(session.failure(code), path);
+            // A failure to reach the server or to log in is no fault of the file.
+            return fail(session.failure(code),
+                        connectionFailed(code) || session.hostRejected() ? QString() : path);
         }
         if (!record.append(recordSentLine(path, FileState{up.sent, up.hash.result()})))
             return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile), path);
