@@ -18,9 +18,11 @@
 #include <QStandardPaths>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -120,6 +122,8 @@ private:
                   "KbdInteractiveAuthentication no\nPermitRootLogin yes\nMaxAuthTries 20\n"
                   "MaxStartups 50\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n";
         bvtest::writeAll(path("sshd_config"), config);
+        // The server goes with the test, also when the test dies before its destructor runs.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process_.start(Sshd, {"-f", path("sshd_config"), "-D", "-e"});
         if (!process_.waitForStarted(5000)) {
             why = QStringLiteral("sshd did not start: ") + process_.errorString();
