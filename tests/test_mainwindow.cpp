@@ -103,6 +103,28 @@ const QHash<QString, QStringList> AddedItems{
       "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 
+// Items added inside a menu of the table: each list goes behind the item it names.
+const QHash<QString, std::pair<QString, QStringList>> InsertedItems{
+    {"&Options",
+     {"ChangeFTP1|Change FTP|Change the FTP program used by the FTP launcher",
+      {"-",
+       "Publishsettings1|Publish settings...|Where the site of the active page is published, "
+       "and how to log in",
+       "Publishsite1|Publish site|Send the site of the active page to its server over SFTP"}}},
+};
+
+// A menu as the table has it, with the items inserted into it and those added at its end.
+QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
+    QStringList items = row.second;
+    if (const auto it = InsertedItems.constFind(row.first); it != InsertedItems.cend()) {
+        const qsizetype after = items.indexOf(it->first);
+        if (after < 0) qFatal("no item %s in the table", qPrintable(it->first));
+        for (qsizetype i = 0; i < it->second.size(); ++i)
+            items.insert(after + 1 + i, it->second[i]);
+    }
+    return items + AddedItems.value(row.first);
+}
+
 // Items that stay usable with no document window open.
 const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",      "ExitBranvel1", "RFile11",
                                 "RFile21",    "RFile31",       "RFile41",      "Showhelp1",
@@ -148,8 +170,7 @@ private slots:
         QCOMPARE(top.size(), MenuTable.size());
         for (qsizetype i = 0; i < top.size(); ++i) {
             QCOMPARE(top[i]->text(), MenuTable[i].first);
-            QCOMPARE(describe(top[i]->menu()),
-                     MenuTable[i].second + AddedItems.value(MenuTable[i].first));
+            QCOMPARE(describe(top[i]->menu()), expectedMenu(MenuTable[i]));
         }
         for (const auto& [name, items] : SubmenuTable)
             QCOMPARE(describe(p.main().menu(name)), items);

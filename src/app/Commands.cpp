@@ -29,6 +29,7 @@
 #include "document/ChildWeb.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "external/Publish.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -155,6 +156,26 @@ template <const Tags& T> void wrap(TFrameForm&) {
 
 void launchFtp(TFrameForm& f) {
     LaunchFTP(f.forms.FTPing);
+}
+
+// Publishing over SFTP: the site is the folder of the active page, until sites have a pane.
+std::optional<QString> activeSite(TFrameForm& f) {
+    TEditForm* d = f.activeDocument();
+    if (d == nullptr) return std::nullopt;
+    if (isUntitledCaption(d->caption())) {
+        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
+                                         "that is published."));
+        return std::nullopt;
+    }
+    return QFileInfo(d->caption()).absolutePath();
+}
+
+void publishSettings(TFrameForm& f) {
+    if (const auto site = activeSite(f)) f.publishSettingsWindow().editSite(*site);
+}
+
+void publishSite(TFrameForm& f) {
+    if (const auto site = activeSite(f)) f.publishWindow().publishSite(*site);
 }
 
 template <Qt::ToolBarArea Area> void placeFileBar(TFrameForm& f) {
@@ -359,6 +380,12 @@ const std::vector<MenuSpec>& mainMenus() {
           {"LaunchFTP1", "Launch FTP", "Start your FTP program", launchFtp, true},
           {"ChangeFTP1", "Change FTP", "Change the FTP program used by the FTP launcher",
            show<&Forms::FTPing>, true},
+          Sep,
+          {"Publishsettings1", "Publish settings...",
+           "Where the site of the active page is published, and how to log in", publishSettings,
+           true},
+          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
+           publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},

@@ -38,6 +38,7 @@
 #include "document/TagAids.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "external/Publish.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -135,6 +136,8 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     buildShortcuts();
     buildToolBars();
     buildStatusBar();
+    pagePublisher_ =
+        new PagePublisher([this](const QString& text) { StatusPanel0->setText(text); }, this);
     recent_ =
         std::make_unique<RecentFiles>(std::array<QAction*, 4>{action(QStringLiteral("RFile11")),
                                                               action(QStringLiteral("RFile21")),
@@ -406,6 +409,8 @@ TEditForm* TFrameForm::createDocument() {
     new TagAids(doc->Editor);
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
+    connect(doc, &TEditForm::pageSaved, this,
+            guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
     connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
                 if (d) editTagIn(*this, *d);
             }));
@@ -452,6 +457,19 @@ void TFrameForm::dropEvent(QDropEvent* e) {
 TPreferences& TFrameForm::preferencesWindow() {
     if (preferences_ == nullptr) preferences_ = new TPreferences(this);
     return *preferences_;
+}
+
+TPublish& TFrameForm::publishWindow() {
+    if (publish_ == nullptr) {
+        publish_ = new TPublish(this);
+        publish_->setSettingsDialog(&publishSettingsWindow());
+    }
+    return *publish_;
+}
+
+TPublishSettings& TFrameForm::publishSettingsWindow() {
+    if (publishSettings_ == nullptr) publishSettings_ = new TPublishSettings(this);
+    return *publishSettings_;
 }
 
 TGotoLine& TFrameForm::gotoLineWindow() {

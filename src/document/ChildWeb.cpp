@@ -238,6 +238,7 @@ void TEditForm::saved() {
     const FileStamp stamp = fileStamp(caption());
     disk_->fileIs(caption(), stamp);
     journal_->textIsFile(caption(), stamp);
+    emit pageSaved(caption());
 }
 
 void TEditForm::LoadDocument(const QString& path) {

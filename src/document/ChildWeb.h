@@ -77,6 +77,10 @@ public:
 
     QsciPrinter& printer() { return *printer_; }
 
+signals:
+    // A save has written the page to its file.
+    void pageSaved(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 

@@ -60,6 +60,8 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
         // Off: the program starts without the start-up window and its waits.
         {QStringLiteral("StartupWindow"), QStringLiteral("Show the start-up window"),
          QStringLiteral("1"), K::Flag},
+        {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }

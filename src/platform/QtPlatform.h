@@ -37,7 +37,17 @@ public:
     // ---- recovery and pages changed by other programs ----
     RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
     bool askYesNo(const QString& question) override;
+
+    // ---- publishing ----
+    std::optional<QString> askSecret(const QString& prompt) override;
+    bool trustHost(const QString& host, const QString& fingerprint) override;
+    void backgroundNotice(const QString& message) override;
 };
+
+// The question about a host that the known hosts do not list: "&Yes" and "&No", No the
+// default and the Esc button.
+std::unique_ptr<QMessageBox> makeTrustHostBox(const QString& host, const QString& fingerprint,
+                                              QWidget* parent);
 
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
 QString qtFilter(const QString& programFilter);

@@ -147,4 +147,21 @@ bool ScriptedPlatform::askYesNo(const QString& question) {
     return yes;
 }
 
+std::optional<QString> ScriptedPlatform::askSecret(const QString& prompt) {
+    calls.append({QStringLiteral("secret"), prompt, {}});
+    return take(secretAnswers);
+}
+
+bool ScriptedPlatform::trustHost(const QString& host, const QString& fingerprint) {
+    calls.append({QStringLiteral("trustHost"), host, {fingerprint}});
+    if (trustAnswers.empty()) return false;
+    const bool yes = trustAnswers.front();
+    trustAnswers.pop_front();
+    return yes;
+}
+
+void ScriptedPlatform::backgroundNotice(const QString& message) {
+    calls.append({QStringLiteral("backgroundNotice"), message, {}});
+}
+
 } // namespace bv
