@@ -1,5 +1,6 @@
 // The HTML lexer on plain bytes: what it splits a page into, as a browser's tokenizer would;
 // the state it resumes a line from; its byte limit; the token at a byte and the tags of a range.
+#include "LexedTokens.h"
 #include "html/HtmlLexer.h"
 
 #include <QRandomGenerator>
@@ -75,71 +76,6 @@ QString described(QByteArrayView text, LexState state = TextState, qsizetype fro
     return out.join(QLatin1Char(' '));
 }
 
-// A token with its attributes kept, for comparing whole lexes.
-struct Kept {
-    Token token;
-    std::vector<Attribute> attributes;
-};
-
-std::vector<Kept> lexed(QByteArrayView text, LexState state = TextState, qsizetype from = 0,
-                        qsizetype limit = -1) {
-    std::vector<Kept> out;
-    Lexer lexer(text, state, from, limit);
-    Token t;
-    while (lexer.next(t)) {
-        out.push_back({t, {t.attributes.begin(), t.attributes.end()}});
-        out.back().token.attributes = {};
-    }
-    return out;
-}
-
-// A token of a lex from the page's start as a lex from `cut` sees it: what lay before the cut
-// is unknown (names and the attributes ended before it) and the token is continued. Whether an
-// attribute repeats one of before the cut is not known either, so that mark is left out.
-std::vector<Kept> clipped(std::vector<Kept> tokens, qsizetype cut) {
-    std::vector<Kept> out;
-    for (Kept& k : tokens) {
-        if (k.token.end <= cut) continue;
-        if (k.token.start < cut) {
-            Token& t = k.token;
-            t.start = cut;
-            t.continued = t.kind != TokenKind::Text;
-            t.nameStart = std::max(t.nameStart, cut);
-            t.nameEnd = std::max(t.nameEnd, cut);
-            std::vector<Attribute> kept;
-            for (Attribute a : k.attributes) {
-                if (a.end <= cut) continue;
-                a.nameStart = std::max(a.nameStart, cut);
-                a.nameEnd = std::max(a.nameEnd, cut);
-                a.valueStart = std::max(a.valueStart, cut);
-                a.valueEnd = std::max(a.valueEnd, cut);
-                a.duplicate = false;
-                kept.push_back(a);
-            }
-            k.attributes = kept;
-        }
-        out.push_back(k);
-    }
-    return out;
-}
-
-std::vector<Kept> withoutDuplicateMarks(std::vector<Kept> tokens, qsizetype before) {
-    for (Kept& k : tokens)
-        if (k.token.start <= before)
-            for (Attribute& a : k.attributes)
-                a.duplicate = false;
-    return tokens;
-}
-
-bool same(const Kept& a, const Kept& b) {
-    const Token& x = a.token;
-    const Token& y = b.token;
-    return x.kind == y.kind && x.start == y.start && x.end == y.end && x.nameStart == y.nameStart &&
-           x.nameEnd == y.nameEnd && x.selfClosing == y.selfClosing &&
-           x.incomplete == y.incomplete && x.continued == y.continued &&
-           a.attributes == b.attributes;
-}
-
 QString describedKept(QByteArrayView text, const std::vector<Kept>& tokens) {
     QStringList out;
     for (const Kept& k : tokens) {
@@ -156,15 +92,6 @@ LexState stateAfter(QByteArrayView text) {
     while (lexer.next(t)) {
     }
     return lexer.state();
-}
-
-// Where each line begins, but the first: behind an LF, or behind a CR that no LF follows.
-QList<qsizetype> lineStarts(QByteArrayView text) {
-    QList<qsizetype> out;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            out << i + 1;
-    return out;
 }
 
 // A page made of pieces that put line breaks in every place a state can hold one.
@@ -426,21 +353,12 @@ void TestHtmlLexer::resumesFromTheStateOfEachLine() {
         const QByteArray page = generatedPage(seed);
         const std::vector<Kept> whole = lexed(page);
         for (const qsizetype cut : lineStarts(page)) {
-            Lexer upTo(page, TextState, 0, cut);
-            Token t;
-            while (upTo.next(t)) {
-            }
-            QCOMPARE(upTo.position(), cut);
-            const LexState state = upTo.state();
+            LexState state = TextState;
+            std::vector<Kept> resumed;
+            std::vector<Kept> wanted;
+            const bool equal = resumesAt(page, whole, cut, &state, &resumed, &wanted);
             QVERIFY(state >= 0 && state < (1 << 12));
             states.insert(state);
-            const std::vector<Kept> expected = clipped(whole, cut);
-            // A tag continued over the cut cannot tell which of its attributes repeat.
-            const std::vector<Kept> resumed = withoutDuplicateMarks(lexed(page, state, cut), cut);
-            const std::vector<Kept> wanted = withoutDuplicateMarks(expected, cut);
-            bool equal = resumed.size() == wanted.size();
-            for (std::size_t k = 0; equal && k < resumed.size(); ++k)
-                equal = same(resumed[k], wanted[k]);
             if (!equal) {
                 qWarning("page %u, line at %lld, state %d:\n%s\nresumed: %s\nwanted:  %s", seed,
                          static_cast<long long>(cut), state, page.constData(),

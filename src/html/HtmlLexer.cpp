@@ -613,7 +613,8 @@ bool Lexer::tag(Token& t, int sub, bool continued) {
             break;
         case AttributeName:
             if (isSpace(c) || c == '/' || c == '>') {
-                attributes_[current].nameEnd = attributes_[current].end = q;
+                Attribute& a = attributes_[current];
+                a.nameEnd = a.valueStart = a.valueEnd = a.end = q;
                 sub = AfterAttributeName;
             } else if (c == '=') {
                 Attribute& a = attributes_[current];
@@ -730,7 +731,7 @@ bool Lexer::tag(Token& t, int sub, bool continued) {
     if (sub == TagName) t.nameEnd = n_;
     if (current >= 0) {
         Attribute& a = attributes_[current];
-        if (sub == AttributeName) a.nameEnd = n_;
+        if (sub == AttributeName) a.nameEnd = a.valueStart = a.valueEnd = n_;
         if (sub == DoubleQuoted || sub == SingleQuoted || sub == Unquoted) a.valueEnd = n_;
         if (sub != AfterAttributeName && sub != BeforeAttributeValue) a.end = n_;
     }
