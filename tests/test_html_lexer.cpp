@@ -497,6 +497,10 @@ void TestHtmlLexer::tagsOfARange() {
     QCOMPARE(tagsIn(3, 48), QStringLiteral("S:b{c='>'}@13 E:b@22 S:script@26 E:script@37 "
                                            "S:d{e=f}@46"));
     QCOMPARE(tagsIn(0, 13), QStringLiteral("S:a@0"));
+    // A tag whose "<", or "</", stands just before the range's end.
+    QCOMPARE(tagsIn(0, 14), QStringLiteral("S:a@0 S:b{c='>'}@13"));
+    QCOMPARE(tagsIn(14, 23), QStringLiteral("E:b@22"));
+    QCOMPARE(tagsIn(14, 24), QStringLiteral("E:b@22"));
     QCOMPARE(tagsIn(0, text.size(), 2), QStringLiteral("S:a@0 S:b{c='>'}@13"));
     // Begun in a state: inside the quoted value of a tag whose start lies before.
     const QByteArray rest = "x>y' z><b>";

@@ -113,6 +113,7 @@ constexpr const char* legacyNames[] = {
 qsizetype longestLegacyName(QByteArrayView letters) {
     qsizetype best = 0;
     for (const char* name : legacyNames) {
+        if (name[0] != letters[0]) continue;
         const auto length = static_cast<qsizetype>(std::strlen(name));
         if (length > best && length <= letters.size() &&
             std::memcmp(letters.data(), name, static_cast<size_t>(length)) == 0)

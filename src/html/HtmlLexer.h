@@ -154,30 +154,36 @@ constexpr qsizetype TagLookBack = 64 * 1024;
 // The markup (a tag, comment, DOCTYPE or bogus comment) that holds the byte at `at`: the text
 // is lexed from `lookBack` bytes before it (from its start when that is nearer), as if that
 // were text. Exact when the look-back reaches the page's start, and otherwise wrong only when
-// the look-back begins inside markup or raw text. None in text and raw text.
+// the look-back begins inside markup or raw text. None in text, raw text and references.
 std::optional<FoundToken> tokenAt(QByteArrayView text, qsizetype at,
                                   qsizetype lookBack = TagLookBack, LexOptions options = {});
 
 // Calls visit for each start and end tag that begins at or after `from` and before `to`, in
 // text order, lexing from `from` in `state`; visit returns false to stop. Nothing behind `to`
-// is read but the rest of a tag that begins before it; a tag not ended before the text's end
-// is visited as incomplete.
+// is read but the rest of the token that `to` cuts; a tag not ended before the text's end is
+// visited as incomplete.
 template <typename Visit>
 void forEachTag(QByteArrayView text, qsizetype from, qsizetype to, Visit visit,
                 LexState state = TextState, LexOptions options = {}) {
     to = std::min(to, text.size());
     Lexer lexer(text, state, from, to, options);
     Token token;
-    while (lexer.next(token)) {
-        if (token.kind != TokenKind::StartTag && token.kind != TokenKind::EndTag) continue;
+    while (true) {
+        const LexState before = lexer.state(); // exact between two tokens
+        const qsizetype at = lexer.position();
+        if (!lexer.next(token)) return;
         if (token.incomplete && to < text.size()) {
-            // Cut off by `to`: read the whole tag, from the state it began in.
-            Lexer whole(text, token.continued ? state : TextState, token.start, -1, options);
-            Token full;
-            if (whole.next(full)) visit(full);
+            // Cut off by `to`: the token read whole, and any tag it turns out to hold before
+            // `to` (a "<" just before it).
+            Lexer rest(text, before, at, -1, options);
+            while (rest.next(token) && token.start < to)
+                if ((token.kind == TokenKind::StartTag || token.kind == TokenKind::EndTag) &&
+                    !visit(token))
+                    return;
             return;
         }
-        if (!visit(token)) return;
+        if ((token.kind == TokenKind::StartTag || token.kind == TokenKind::EndTag) && !visit(token))
+            return;
     }
 }
 
