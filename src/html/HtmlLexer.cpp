@@ -154,7 +154,6 @@ Lexer::Lexer(QByteArrayView text, LexState state, qsizetype from, qsizetype limi
     : t_(text), options_(options) {
     n_ = limit < 0 || limit > text.size() ? text.size() : limit;
     i_ = std::clamp<qsizetype>(from, 0, n_);
-    from_ = i_;
     mode_ = state & 0xF;
     element_ = (state >> 4) & 0xF;
     sub_ = (state >> 8) & 0xF;

@@ -128,7 +128,6 @@ private:
     QByteArrayView t_;
     qsizetype i_;
     qsizetype n_;
-    qsizetype from_;
     LexOptions options_;
     int mode_ = 0;
     int element_ = 0;
