@@ -60,6 +60,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bv {
 
@@ -419,9 +420,12 @@ TEditForm* TFrameForm::createDocument() {
 }
 
 TEditForm* TFrameForm::newWeb() {
+    // The number of the windows open before this one, plus one; but never a number given
+    // before in this run, so that no two pages ever share an untitled name.
     const qsizetype before = documents().size();
+    lastUntitled_ = std::max(lastUntitled_ + 1, before + 1);
     TEditForm* doc = createDocument();
-    doc->setCaption(QStringLiteral("Untitled") + QString::number(before + 1));
+    doc->setCaption(QStringLiteral("Untitled") + QString::number(lastUntitled_));
     return doc;
 }
 

@@ -151,6 +151,8 @@ private:
     void showHint(const QString& hint);
 
     QMdiArea* mdi_;
+    // The highest number of an untitled window given so far: the first window is "Untitled1".
+    qsizetype lastUntitled_ = 1;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QList<QAction*> documentCommands_;
