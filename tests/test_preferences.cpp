@@ -2,6 +2,7 @@
 // each preference does when it is on and when it is off again.
 #include "TestSupport.h"
 
+#include "app/Commands.h"
 #include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "commands/Findtext.h"
@@ -11,12 +12,17 @@
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -60,6 +66,12 @@ QList<HtmlToken> colouredAt(const RichEdit& e, qsizetype position) {
 
 void shown(RichEdit& e) {
     e.viewport()->repaint();
+}
+
+// The warnings Qt gives while a test runs, kept for the test to read.
+QStringList qtWarnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings << message;
 }
 
 } // namespace
@@ -368,19 +380,25 @@ private slots:
     void standardShortcutsGoOnTheirItems() {
         bvtest::Program p;
         const QList<std::pair<QString, QKeySequence::StandardKey>> items{
-            {"Newweb1", QKeySequence::New},       {"Openweb1", QKeySequence::Open},
-            {"Saveweb1", QKeySequence::Save},     {"Savewebas1", QKeySequence::SaveAs},
-            {"Printweb1", QKeySequence::Print},   {"Closeweb1", QKeySequence::Close},
-            {"ExitBranvel1", QKeySequence::Quit}, {"Undo1", QKeySequence::Undo},
-            {"Cut1", QKeySequence::Cut},          {"Copy1", QKeySequence::Copy},
-            {"Paste1", QKeySequence::Paste},      {"Selectall1", QKeySequence::SelectAll},
+            {"Newweb1", QKeySequence::New},
+            {"Openweb1", QKeySequence::Open},
+            {"Saveweb1", QKeySequence::Save},
+            {"Savewebas1", QKeySequence::SaveAs},
+            {"Printweb1", QKeySequence::Print},
+            {"Closeweb1", QKeySequence::Close},
+            {"ExitBranvel1", QKeySequence::Quit},
+            {"Undo1", QKeySequence::Undo},
+            {"Cut1", QKeySequence::Cut},
+            {"Copy1", QKeySequence::Copy},
+            {"Paste1", QKeySequence::Paste},
+            {"Selectall1", QKeySequence::SelectAll},
             {"Showhelp1", QKeySequence::HelpContents}};
         choose(p, {{"StandardShortcuts", true}});
         for (const auto& [name, key] : items) {
             QAction* a = p.action(name);
             const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-            if (keys.isEmpty()) continue;
-            QCOMPARE(a->shortcut(), keys.first());
+            // The item shows the usual key, whatever the desktop's first one is.
+            QCOMPARE(a->shortcut(), shortcutKeys(name).first());
             for (const QKeySequence& k : keys)
                 QVERIFY2(a->shortcuts().contains(k), qPrintable(name));
             QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
@@ -394,6 +412,12 @@ private slots:
             QCOMPARE(p.action(name)->shortcutContext(), Qt::WidgetShortcut);
         }
         QVERIFY(p.main().findChild<QAction*>(QStringLiteral("NextWindow")) == nullptr);
+        // The document window's own menu has its close keys again, which it gave up while the
+        // items had them.
+        QList<QKeySequence> windowKeys;
+        for (QAction* a : p.active()->systemMenu()->actions())
+            windowKeys << a->shortcuts();
+        QVERIFY(windowKeys.contains(QKeySequence(QStringLiteral("Ctrl+W"))));
     }
 
     void keysWorkFromTheEditor() {
@@ -417,6 +441,68 @@ private slots:
         QTest::keyClick(&p.editor(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(p.main().searchBar().isVisible());
         QVERIFY(!p.main().forms.Find->isVisible());
+    }
+
+    // Each key of the one table of standard keys, pressed in an editor with two pages open,
+    // runs its own command once and no other, with the pages as windows and as tabs; Qt finds
+    // no key claimed twice.
+    void everyStandardKeyRunsItsCommandOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("tabs");
+        QStringList names;
+        for (const ShortcutSpec& s : standardShortcuts())
+            names << QLatin1String(s.name);
+        // The keys the help names are among them.
+        QVERIFY(shortcutKeys(QStringLiteral("Closeweb1")).contains(QKeySequence("Ctrl+W")));
+        QVERIFY(shortcutKeys(QStringLiteral("Savewebas1")).contains(QKeySequence("Ctrl+Shift+S")));
+        QVERIFY(shortcutKeys(QStringLiteral("Showhelp1")).contains(QKeySequence("F1")));
+        QVERIFY(shortcutKeys(QStringLiteral("Edittag1")).contains(QKeySequence("Ctrl+E")));
+        for (const bool tabs : {false, true})
+            for (const QString& name : names)
+                for (const QKeySequence& key : shortcutKeys(name))
+                    QTest::addRow("%s %s %s", tabs ? "tabs" : "windows", qPrintable(name),
+                                  qPrintable(key.toString()))
+                        << name << key << tabs;
+    }
+    void everyStandardKeyRunsItsCommandOnce() {
+        QFETCH(QString, name);
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, tabs);
+        bvtest::Program p;
+        choose(p, {{"StandardShortcuts", true}, {"TabbedDocuments", tabs}});
+        p.trigger(QStringLiteral("Newweb1"));
+        QHash<QString, std::shared_ptr<QSignalSpy>> runs;
+        for (const ShortcutSpec& s : standardShortcuts()) {
+            QAction* a = p.action(QLatin1String(s.name));
+            QVERIFY2(a != nullptr, s.name);
+            runs.insert(a->objectName(), std::make_shared<QSignalSpy>(a, &QAction::triggered));
+        }
+        const QsciCommand* editorCommand =
+            p.editor().standardCommands()->boundTo(key[0].key() | int(key[0].keyboardModifiers()));
+        qtWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        QApplication::setActiveWindow(&p.main());
+        p.editor().setFocus();
+        QTest::keySequence(&p.editor(), key);
+        qInstallMessageHandler(previous);
+        // The editor runs the keys it knows itself, the same command as the item's: the item
+        // then does not run as well.
+        static const QHash<QString, int> editorCommands{{"Undo1", QsciCommand::Undo},
+                                                        {"Cut1", QsciCommand::SelectionCut},
+                                                        {"Copy1", QsciCommand::SelectionCopy},
+                                                        {"Paste1", QsciCommand::Paste},
+                                                        {"Selectall1", QsciCommand::SelectAll}};
+        const QsciCommand* editorOwn = editorCommand;
+        if (editorOwn != nullptr) {
+            QVERIFY2(editorCommands.contains(name), "the editor takes another item's key");
+            QCOMPARE(int(editorOwn->command()), editorCommands.value(name));
+        }
+        for (auto it = runs.cbegin(); it != runs.cend(); ++it)
+            QVERIFY2(it.value()->count() == (it.key() == name && editorOwn == nullptr ? 1 : 0),
+                     qPrintable(it.key()));
+        QVERIFY2(qtWarnings.filter(QStringLiteral("Ambiguous")).isEmpty(),
+                 qPrintable(qtWarnings.join('\n')));
     }
 
     // ---- documents as tabs ----

@@ -267,15 +267,30 @@ void TFrameForm::buildShortcuts() {
 
 void TFrameForm::applyShortcuts() {
     const bool on = Preferences::current().flag(QStringLiteral("StandardShortcuts"));
+    for (TEditForm* d : documents())
+        yieldWindowKeys(*d, on);
     for (const ShortcutSpec& s : standardShortcuts()) {
-        QList<QKeySequence> keys;
-        if (on)
-            for (const QString& k : QString::fromLatin1(s.keys).split(QLatin1Char(';')))
-                keys << QKeySequence(k, QKeySequence::PortableText);
-        QAction* a = action(QLatin1String(s.name));
-        a->setShortcuts(keys);
+        const QString name = QLatin1String(s.name);
+        QAction* a = action(name);
+        a->setShortcuts(on ? shortcutKeys(name) : QList<QKeySequence>());
         // The key works wherever the keyboard is in the main window, the editors included.
         a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+}
+
+void TFrameForm::yieldWindowKeys(TEditForm& doc, bool standardKeysOn) {
+    // A document window's own menu closes it with Ctrl+W and Ctrl+F4; while the menu items
+    // have the standard keys, two actions claiming one key would leave the key doing nothing.
+    QMenu* own = doc.systemMenu();
+    if (own == nullptr) return;
+    const char* kept = "branvelOwnKeys";
+    for (QAction* a : own->actions()) {
+        if (!a->property(kept).isValid()) {
+            if (a->shortcuts().isEmpty()) continue;
+            a->setProperty(kept, QVariant::fromValue(a->shortcuts()));
+        }
+        a->setShortcuts(standardKeysOn ? QList<QKeySequence>()
+                                       : a->property(kept).value<QList<QKeySequence>>());
     }
 }
 
@@ -411,6 +426,7 @@ TEditForm* TFrameForm::createDocument() {
                 if (d) editTagIn(*this, *d);
             }));
     mdi_->addSubWindow(doc);
+    yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
     effects_->documentCreated(*doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);

@@ -147,6 +147,9 @@ private:
     void buildShortcuts();
     // Gives the commands their standard keys while the preference is on, and none otherwise.
     void applyShortcuts();
+    // Takes a document window's own keys away while the standard keys are on, and gives them
+    // back when they are off.
+    static void yieldWindowKeys(TEditForm& doc, bool standardKeysOn);
     void refreshWindowMenu();
     void showHint(const QString& hint);
 

@@ -31,36 +31,6 @@ const QString StatusDetails = QStringLiteral("StatusDetails");
 // The preferences that each editor applies for itself.
 const QStringList EditorKeys{HighlightSyntax, LineNumbers, WrapLines, EditorFontKey};
 
-// The menu items that take the platform's standard keys.
-const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>>& standardKeys() {
-    using K = QKeySequence;
-    static const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>> keys{
-        {"Newweb1", {K::New}},
-        {"Openweb1", {K::Open}},
-        {"Saveweb1", {K::Save}},
-        {"Savewebas1", {K::SaveAs}},
-        {"Printweb1", {K::Print}},
-        {"Closeweb1", {K::Close}},
-        {"ExitBranvel1", {K::Quit}},
-        {"Undo1", {K::Undo}},
-        {"Cut1", {K::Cut}},
-        {"Copy1", {K::Copy}},
-        {"Paste1", {K::Paste}},
-        {"Selectall1", {K::SelectAll}},
-        // Find, Find next and Find previous belong to the search bar (its own table of keys).
-        {"Showhelp1", {K::HelpContents}},
-    };
-    return keys;
-}
-
-QList<QKeySequence> bindings(const std::vector<QKeySequence::StandardKey>& keys) {
-    QList<QKeySequence> out;
-    for (const QKeySequence::StandardKey k : keys)
-        for (const QKeySequence& s : QKeySequence::keyBindings(k))
-            if (!out.contains(s)) out << s;
-    return out;
-}
-
 QString defaultOf(const QString& key) {
     for (const PreferenceSpec& s : preferenceSpecs())
         if (s.key == key) return s.defaultValue;
@@ -120,13 +90,8 @@ void PreferenceEffects::applyChanges() {
 }
 
 void PreferenceEffects::applyShortcuts(bool on) {
-    for (const auto& [name, keys] : standardKeys()) {
-        QAction* a = main_.action(QLatin1String(name));
-        if (a == nullptr) continue;
-        a->setShortcuts(on ? bindings(keys) : QList<QKeySequence>());
-        // The program's own items answer no keys while the menu is closed.
-        a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
-    }
+    // The menu items' keys are the main window's (the table of standard keys); here only the
+    // keys that go from one document window to the next.
     delete nextWindow_;
     delete previousWindow_;
     if (!on) return;
