@@ -507,6 +507,87 @@ private slots:
 
     // ---- documents as tabs ----
 
+    // A tab shows its page's file name, the whole path as its tool tip and a mark while the page
+    // has unsaved changes; the main window's title names the active page as it does while the
+    // pages are windows.
+    void tabsNameTheirPagesAndTheTitleTheActiveOne() {
+        bvtest::Program p;
+        const QString page = p.path(QStringLiteral("page.htm"));
+        const QString other = p.path(QStringLiteral("other.html"));
+        bvtest::writeAll(page, "<P>x</P>");
+        bvtest::writeAll(other, "<P>y</P>");
+        p.main().openFiles({page});
+        p.trigger(QStringLiteral("Newweb1"));
+        const QList<TEditForm*> docs = p.main().documents();
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled3]"));
+        choose(p, {{"TabbedDocuments", true}});
+        auto* tabs = p.main().mdiArea()->findChild<QTabBar*>();
+        QVERIFY(tabs != nullptr);
+        auto texts = [tabs] {
+            QStringList out;
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i) + QLatin1Char('|') + tabs->tabToolTip(i);
+            return out;
+        };
+        QCOMPARE(texts(),
+                 (QStringList{"Untitled1|Untitled1", "page.htm|" + page, "Untitled3|Untitled3"}));
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled3]"));
+        p.main().mdiArea()->setActiveSubWindow(docs[1]);
+        QCOMPARE(p.main().windowTitle(), "Branvel - [" + page + "]");
+        // The mark comes with the first change and goes with the save.
+        docs[1]->Editor->insertAtCaret(QStringLiteral("z"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("page.htm*"));
+        QVERIFY(docs[1]->save());
+        QCOMPARE(tabs->tabText(1), QStringLiteral("page.htm"));
+        // A page loaded under another name, and a new page while the pages are tabs.
+        docs[0]->LoadDocument(other);
+        p.trigger(QStringLiteral("Newweb1"));
+        QCOMPARE(texts(), (QStringList{"other.html|" + other, "page.htm|" + page,
+                                       "Untitled3|Untitled3", "Untitled4|Untitled4"}));
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled4]"));
+        // Back to windows: the title is the windows' own again, naming the maximised page.
+        choose(p, {{"TabbedDocuments", false}});
+        QCOMPARE(p.main().windowTitle(), p.active()->isMaximized()
+                                             ? QStringLiteral("Branvel - [Untitled4]")
+                                             : QStringLiteral("Branvel"));
+        p.active()->showMaximized();
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled4]"));
+        // With no page left, the title is the program's name alone.
+        choose(p, {{"TabbedDocuments", true}});
+        for (TEditForm* d : p.main().documents()) {
+            d->Editor->setModified(false);
+            d->close();
+        }
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel"));
+    }
+
+    // Closing the active tab activates the one to its left, or the one to its right when it
+    // was the first.
+    void closingATabActivatesItsNeighbour_data() {
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<int>("next");
+        QTest::newRow("the last") << 3 << 2;
+        QTest::newRow("one in the middle") << 2 << 1;
+        QTest::newRow("the first") << 0 << 1;
+    }
+    void closingATabActivatesItsNeighbour() {
+        QFETCH(int, closed);
+        QFETCH(int, next);
+        bvtest::Program p;
+        for (int i = 0; i < 3; ++i)
+            p.trigger(QStringLiteral("Newweb1"));
+        choose(p, {{"TabbedDocuments", true}});
+        const QList<TEditForm*> docs = p.main().documents();
+        QCOMPARE(docs.size(), 4);
+        p.main().mdiArea()->setActiveSubWindow(docs[closed]);
+        auto* tabs = p.main().mdiArea()->findChild<QTabBar*>();
+        emit tabs->tabCloseRequested(closed);
+        QCOMPARE(p.main().documents().size(), 3);
+        QCOMPARE(p.active(), docs[next]);
+        QCOMPARE(tabs->currentIndex(), p.main().documents().indexOf(docs[next]));
+        QCOMPARE(CurrentFileName, docs[next]->caption());
+    }
+
     void tabsAndBackToWindowsThatStillArrange() {
         bvtest::Program p;
         p.trigger(QStringLiteral("Newweb1"));
