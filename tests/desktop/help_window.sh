@@ -14,6 +14,25 @@ colours() {
     convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
+# look_at_main WM MAIN CASE: with the help window in front, the main window's menu bar and
+# file bar show what they hold.
+look_at_main() {
+    local wm=$1 main=$2 shot="$BV_ARTEFACTS/$BV_NAME-$1-$3-main.png" help x y w h state mx my
+    help=$(bv_wait_window "Branvel Help")
+    sleep 1.5
+    import -window "$main" "$shot"
+    bv_shot "$wm-$3-screen"
+    # The main window's own top left: its menu bar, then its file bar below it.
+    read -r x y w h state <<<"$(bv_widget TFrameForm CoolBar)"
+    read -r mx my _ <<<"$(bv_widget TFrameForm TFrameForm)"
+    local bar_top=$((y - my)) menu tools
+    menu=$(colours "$shot" "300x$((bar_top > 4 ? bar_top - 2 : 18))+0+1")
+    tools=$(colours "$shot" "300x$((h - 4))+2+$((bar_top + 2))")
+    echo "$wm, $3: help window $help in front; menu bar shows $menu colours, file bar $tools"
+    [ "$menu" -gt 2 ] || bv_fail "$wm, $3: the main window's menu bar is blank or covered while help is in front"
+    [ "$tools" -gt 2 ] || bv_fail "$wm, $3: the main window's file bar is blank or covered while help is in front"
+}
+
 check_under() {
     local wm=$1 main help x y w h state
     "$wm" >"$BV_WORK/wm-$wm.log" 2>&1 &
@@ -28,20 +47,15 @@ check_under() {
     bv_wait_widget TFrameForm TFrameForm >/dev/null
     sleep 1
     bv_click TFrameForm Help
-    help=$(bv_wait_window "Branvel Help")
-    sleep 1.5
-    import -window "$main" "$BV_ARTEFACTS/$BV_NAME-$wm-main.png"
-    bv_shot "$wm-screen"
-    # The main window's own top left: its menu bar, then its file bar below it.
-    read -r x y w h state <<<"$(bv_widget TFrameForm CoolBar)"
-    read -r mx my _ <<<"$(bv_widget TFrameForm TFrameForm)"
-    local bar_top=$((y - my)) menu
-    menu=$(colours "$BV_ARTEFACTS/$BV_NAME-$wm-main.png" "300x$((bar_top > 4 ? bar_top - 2 : 18))+0+1")
-    local tools
-    tools=$(colours "$BV_ARTEFACTS/$BV_NAME-$wm-main.png" "300x$((h - 4))+2+$((bar_top + 2))")
-    echo "$wm: help window $help in front; menu bar shows $menu colours, file bar $tools"
-    [ "$menu" -gt 2 ] || bv_fail "$wm: the main window's menu bar is blank or covered while help is in front"
-    [ "$tools" -gt 2 ] || bv_fail "$wm: the main window's file bar is blank or covered while help is in front"
+    look_at_main "$wm" "$main" plain
+    # Once more with the live preview shown, which has the main window drawn through OpenGL.
+    bv_focus "$main"
+    bv_menu o 10
+    bv_wait_widget TFrameForm TLivePreview >/dev/null
+    sleep 3
+    main=$(bv_wait_window "Branvel - ")
+    bv_click TFrameForm Help
+    look_at_main "$wm" "$main" preview
     kill "$BV_PID" 2>/dev/null || true
     wait "$BV_PID" 2>/dev/null || true
     BV_PID=""
