@@ -568,6 +568,37 @@ private slots:
         QTRY_COMPARE(QString::number(pane.height()), stored);
     }
 
+    // A floating pane is a window of its own: the program's end hides it with the main window,
+    // not as the user would, and it comes back shown.
+    void aFloatingPaneShownAtTheEndComesBack() {
+        QTemporaryDir dir;
+        {
+            bvtest::Program p;
+            SettingsFile = dir.filePath(QStringLiteral("bvdata.ini"));
+            TProblems& pane = *p.main().docks().ProblemsPane;
+            p.trigger(QStringLiteral("Checkpage1"));
+            pane.setFloating(true);
+            QTRY_COMPARE(
+                IniFile(SettingsFile)
+                    .readString(QStringLiteral("TProblems"), QStringLiteral("Floating"), {}),
+                QStringLiteral("1"));
+            QTRY_VERIFY(
+                !IniFile(SettingsFile)
+                     .readString(QStringLiteral("TProblems"), QStringLiteral("Geometry"), {})
+                     .isEmpty());
+            const QByteArray before = bvtest::readAll(SettingsFile);
+            p.main().close();
+            QVERIFY(!pane.isVisible()); // gone with the program's windows
+            QTest::qWait(400);
+            QCOMPARE(bvtest::readAll(SettingsFile), before); // nothing is written at exit
+        }
+        bvtest::ScriptedScope scripted;
+        const std::unique_ptr<TFrameForm> next(new TFrameForm({}));
+        next->show();
+        QVERIFY(next->docks().ProblemsPane->isFloating());
+        QVERIFY(!next->docks().ProblemsPane->isHidden());
+    }
+
     void exitAnswers_data() {
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("ends");

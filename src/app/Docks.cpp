@@ -178,6 +178,7 @@ void Docks::follow(Pane& pane) {
             }));
     // Hidden with the main window is not hidden by the user: isHidden() tells them apart.
     connect(dock, &QDockWidget::visibilityChanged, this, guarded([this, &pane, dock, on, off] {
+                if (ending_) return;
                 store(dock, "Shown", dock->isHidden() ? off : on, off);
                 // Shown for the first time in this run: once the layout has made room for it.
                 if (!dock->isHidden() && !pane.sizedByUser)

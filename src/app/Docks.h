@@ -30,6 +30,8 @@ public:
     void checkActivePage();
     // The main window's active document window changed.
     void documentActivated();
+    // The program ends: the panes are hidden with it, which the user did not ask for.
+    void programEnds() { ending_ = true; }
 
     // The share of the main window's width (beside it) or height (above or below it) that a
     // pane takes while the user has not sized it yet.
@@ -58,6 +60,7 @@ private:
     TFrameForm& main_;
     std::vector<Pane> panes_;
     bool restored_ = false;
+    bool ending_ = false;
 };
 
 } // namespace bv

@@ -500,6 +500,9 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
     }
     guard([this] { effects_->programEnds(); });
     e->accept();
+    // The program's other windows go with it, floating panes too, which then stay shown in
+    // the settings for the next start.
+    docks_->programEnds();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();
 }
