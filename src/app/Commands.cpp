@@ -499,7 +499,23 @@ const std::vector<ToolButtonSpec>& tagsBarButtons() {
 }
 
 const std::vector<ShortcutSpec>& standardShortcuts() {
+    using K = QKeySequence;
+    // The usual keys, whatever the desktop says; with those the desktop adds of its own.
     static const std::vector<ShortcutSpec> keys{
+        {"Newweb1", "Ctrl+N", nullptr, K::New},
+        {"Openweb1", "Ctrl+O", nullptr, K::Open},
+        {"Saveweb1", "Ctrl+S", nullptr, K::Save},
+        {"Savewebas1", "Ctrl+Shift+S", nullptr, K::SaveAs},
+        {"Printweb1", "Ctrl+P", nullptr, K::Print},
+        {"Closeweb1", "Ctrl+W", nullptr, K::Close},
+        {"ExitBranvel1", "Ctrl+Q", nullptr, K::Quit},
+        {"Undo1", "Ctrl+Z", nullptr, K::Undo},
+        {"Cut1", "Ctrl+X", nullptr, K::Cut},
+        {"Copy1", "Ctrl+C", nullptr, K::Copy},
+        {"Paste1", "Ctrl+V", nullptr, K::Paste},
+        {"Selectall1", "Ctrl+A", nullptr, K::SelectAll},
+        {"Showhelp1", "F1", nullptr, K::HelpContents},
+        // Find, Find next and Find previous belong to the search bar, not to the find dialog.
         {"Searchbar1", "Ctrl+F", nullptr},
         {"Findnext1", "F3", findAgain<true>},
         {"Findprevious1", "Shift+F3", findAgain<false>},
@@ -508,6 +524,20 @@ const std::vector<ShortcutSpec>& standardShortcuts() {
         {"Edittag1", "Ctrl+E", nullptr},
     };
     return keys;
+}
+
+QList<QKeySequence> shortcutKeys(const QString& name) {
+    QList<QKeySequence> out;
+    for (const ShortcutSpec& s : standardShortcuts()) {
+        if (name != QLatin1String(s.name)) continue;
+        for (const QString& k :
+             QString::fromLatin1(s.keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            out << QKeySequence(k, QKeySequence::PortableText);
+        if (s.desktop != QKeySequence::UnknownKey)
+            for (const QKeySequence& k : QKeySequence::keyBindings(s.desktop))
+                if (!out.contains(k)) out << k;
+    }
+    return out;
 }
 
 } // namespace bv

@@ -61,6 +61,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bv {
 
@@ -269,15 +270,30 @@ void TFrameForm::buildShortcuts() {
 
 void TFrameForm::applyShortcuts() {
     const bool on = Preferences::current().flag(QStringLiteral("StandardShortcuts"));
+    for (TEditForm* d : documents())
+        yieldWindowKeys(*d, on);
     for (const ShortcutSpec& s : standardShortcuts()) {
-        QList<QKeySequence> keys;
-        if (on)
-            for (const QString& k : QString::fromLatin1(s.keys).split(QLatin1Char(';')))
-                keys << QKeySequence(k, QKeySequence::PortableText);
-        QAction* a = action(QLatin1String(s.name));
-        a->setShortcuts(keys);
+        const QString name = QLatin1String(s.name);
+        QAction* a = action(name);
+        a->setShortcuts(on ? shortcutKeys(name) : QList<QKeySequence>());
         // The key works wherever the keyboard is in the main window, the editors included.
         a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+}
+
+void TFrameForm::yieldWindowKeys(TEditForm& doc, bool standardKeysOn) {
+    // A document window's own menu closes it with Ctrl+W and Ctrl+F4; while the menu items
+    // have the standard keys, two actions claiming one key would leave the key doing nothing.
+    QMenu* own = doc.systemMenu();
+    if (own == nullptr) return;
+    const char* kept = "branvelOwnKeys";
+    for (QAction* a : own->actions()) {
+        if (!a->property(kept).isValid()) {
+            if (a->shortcuts().isEmpty()) continue;
+            a->setProperty(kept, QVariant::fromValue(a->shortcuts()));
+        }
+        a->setShortcuts(standardKeysOn ? QList<QKeySequence>()
+                                       : a->property(kept).value<QList<QKeySequence>>());
     }
 }
 
@@ -415,6 +431,7 @@ TEditForm* TFrameForm::createDocument() {
                 if (d) editTagIn(*this, *d);
             }));
     mdi_->addSubWindow(doc);
+    yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
     effects_->documentCreated(*doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);
@@ -424,9 +441,12 @@ TEditForm* TFrameForm::createDocument() {
 }
 
 TEditForm* TFrameForm::newWeb() {
+    // The number of the windows open before this one, plus one; but never a number given
+    // before in this run, so that no two pages ever share an untitled name.
     const qsizetype before = documents().size();
+    lastUntitled_ = std::max(lastUntitled_ + 1, before + 1);
     TEditForm* doc = createDocument();
-    doc->setCaption(QStringLiteral("Untitled") + QString::number(before + 1));
+    doc->setCaption(QStringLiteral("Untitled") + QString::number(lastUntitled_));
     return doc;
 }
 
@@ -498,6 +518,9 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
     }
     guard([this] { effects_->programEnds(); });
     e->accept();
+    // The program's other windows go with it, floating panes too, which then stay shown in
+    // the settings for the next start.
+    docks_->programEnds();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();
 }

@@ -154,10 +154,15 @@ private:
     void buildShortcuts();
     // Gives the commands their standard keys while the preference is on, and none otherwise.
     void applyShortcuts();
+    // Takes a document window's own keys away while the standard keys are on, and gives them
+    // back when they are off.
+    static void yieldWindowKeys(TEditForm& doc, bool standardKeysOn);
     void refreshWindowMenu();
     void showHint(const QString& hint);
 
     QMdiArea* mdi_;
+    // The highest number of an untitled window given so far: the first window is "Untitled1".
+    qsizetype lastUntitled_ = 1;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QList<QAction*> documentCommands_;
