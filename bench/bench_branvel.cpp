@@ -34,6 +34,7 @@
 #include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
 #include "external/Problems.h"
+#include "html/HtmlLexer.h"
 #include "platform/FileIo.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -1076,12 +1077,25 @@ void Bench::measureColouring() {
         // The background wrapping of the page opened is over before anything is measured.
         typeAndScroll(e, 2000);
         // What colouring the whole page at once would cost: the tokenizer alone over it.
+        const QByteArrayView bytes = e.utf8();
         QElapsedTimer whole;
         whole.start();
-        const std::size_t spans = bv::scanHtml(e.utf8(), bv::HtmlTextState).spans.size();
-        QString figures = QStringLiteral(" (tokenizing it whole, %1 pieces: %2 ms)")
-                              .arg(spans)
-                              .arg(msSince(whole), 0, 'f', 0);
+        const std::size_t spans = bv::scanHtml(bytes, bv::HtmlTextState).spans.size();
+        const double tokenizing = msSince(whole);
+        // The same page through the one HTML lexer, token by token.
+        whole.restart();
+        bv::html::Lexer lexer(bytes);
+        bv::html::Token token;
+        std::size_t tokens = 0;
+        while (lexer.next(token))
+            ++tokens;
+        QString figures =
+            QStringLiteral(" (tokenizing it whole, %1 pieces: %2 ms; lexing it whole, %3 tokens: "
+                           "%4 ms)")
+                .arg(spans)
+                .arg(tokenizing, 0, 'f', 0)
+                .arg(tokens)
+                .arg(msSince(whole), 0, 'f', 0);
         for (const bool on : {false, true}) {
             bv::HtmlColouring::setEnabled(e, on);
             e.setSelStart(0);

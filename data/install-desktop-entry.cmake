@@ -1,10 +1,10 @@
 # Run by `cmake --install`: writes the desktop entry into the installed folder, its Exec line
-# naming the program just installed there and its Icon the installed icon, so that the entry
-# works wherever the folder was put (with --prefix at install time as well).
+# naming the program just installed there, so that the entry works wherever the folder was put
+# (with --prefix at install time as well). The icon stays named by its name, "branvel", which the
+# desktop finds in the icon theme once the icons are copied as the README says.
 # Expects BRANVEL_DESKTOP_SOURCE, the entry in the source tree.
 set(prefix "${CMAKE_INSTALL_PREFIX}")
 set(program "${prefix}/branvel")
-set(icon "${prefix}/share/icons/hicolor/scalable/apps/branvel.svg")
 
 # An argument holding a reserved character is quoted; inside the quotes ", `, $ and \ take a
 # backslash, and as the value is a string, each backslash is written twice.
@@ -18,11 +18,9 @@ if(argument MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
   string(REPLACE "\\" "\\\\" argument "${argument}")
 endif()
 string(REPLACE "%" "%%" argument "${argument}")
-string(REPLACE "\\" "\\\\" icon_value "${icon}")
 
 file(READ "${BRANVEL_DESKTOP_SOURCE}" entry)
 string(REPLACE "\nExec=branvel %f\n" "\nExec=${argument} %f\n" entry "${entry}")
-string(REPLACE "\nIcon=branvel\n" "\nIcon=${icon_value}\n" entry "${entry}")
 set(target "$ENV{DESTDIR}${prefix}/share/applications/branvel.desktop")
 message(STATUS "Installing: ${target}")
 file(WRITE "${target}" "${entry}")

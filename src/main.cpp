@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
+    // Names the desktop entry, by which a Wayland compositor finds the program's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("branvel"));
     bv::installGeometryLog(); // a debug aid for the desktop tests, off by default
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -37,10 +37,36 @@ private slots:
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled2"));
         p.trigger(QStringLiteral("Newweb1"));
         QCOMPARE(bvtest::captions(p), (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
+        // A page opened from a file counts among the open windows, as before.
+        const QString page = p.path(QStringLiteral("page.htm"));
+        bvtest::writeAll(page, "x");
+        p.main().openFiles({page});
+        p.trigger(QStringLiteral("Newweb1"));
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled5"));
+    }
+
+    // Closing windows never lets a number come round again, however they are closed and
+    // whichever are left: two windows of one name would be two pages under one name.
+    void untitledNumbersAreNeverGivenTwice() {
+        bvtest::Program p;
+        p.trigger(QStringLiteral("Newweb1"));
+        p.trigger(QStringLiteral("Newweb1"));
         p.main().documents().first()->close();
         p.trigger(QStringLiteral("Newweb1"));
-        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled2", "Untitled3", "Untitled3"}));
-        QCOMPARE(p.main().activeDocument()->caption(), QStringLiteral("Untitled3"));
+        QCOMPARE(bvtest::captions(p), (QStringList{"Untitled2", "Untitled3", "Untitled4"}));
+        // Every window closed: the numbers go on from the highest given.
+        while (!p.main().documents().isEmpty())
+            p.main().documents().last()->close();
+        p.trigger(QStringLiteral("Newweb1"));
+        QCOMPARE(bvtest::captions(p), QStringList{QStringLiteral("Untitled5")});
+        // Many new windows, closed as they come: never one name twice in the run.
+        QStringList given{QStringLiteral("Untitled5")};
+        for (int i = 0; i < 12; ++i) {
+            if (i % 3 == 0) p.main().documents().first()->close();
+            p.trigger(QStringLiteral("Newweb1"));
+            QVERIFY2(!given.contains(p.active()->caption()), qPrintable(p.active()->caption()));
+            given << p.active()->caption();
+        }
     }
 
     void commandLineFile() {
@@ -310,7 +336,8 @@ private slots:
         p.trigger(QStringLiteral("Newweb1"));
         QVERIFY(close->isEnabled());
         QVERIFY(p.main().CoolBar->isEnabled());
-        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled1"));
+        // "Untitled1" was given to the window closed: the new one has the next number.
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled2"));
     }
 
     void editCommandsActOnTheActiveWindow() {

@@ -275,6 +275,28 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(x, "Memo1")->toPlainText(), QString());
     }
 
+    // A link whose other attributes stand around its address: changed in the "Extra HTML"
+    // window, each keeps its place, and a new one goes behind the last.
+    void linkExtraAttributesKeepTheirOrder() {
+        Program p;
+        const QString page =
+            QStringLiteral("<p><a class='mail' href='mailto:a@b' title=\"Write\">me</a></p>");
+        editAt(p, QString(page).insert(page.indexOf(QLatin1String(">me")) + 2, QLatin1Char('|')));
+        QWidget* h = p.main().forms.Hyper;
+        QWidget* x = p.main().forms.XLinks;
+        click(h, "BitBtn3");
+        auto* memo = control<QPlainTextEdit>(x, "Memo1");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("class='mail' title=\"Write\""));
+        memo->setPlainText(QStringLiteral("class='mail' title=\"Write to us\" id=m"));
+        click(x, "BitBtn1");
+        click(h, "BitBtn1");
+        QCOMPARE(p.editor().text(),
+                 QStringLiteral(
+                     "<p><a class='mail' href='mailto:a@b' title=\"Write to us\" id=m>me</a></p>"));
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(p.editor().text(), page);
+    }
+
     // Items added and deleted: the items that stay keep their lines.
     void listItemsEdited() {
         Program p;
@@ -339,6 +361,110 @@ private slots:
         QVERIFY(!control<QCheckBox>(t, "CheckBox1")->isChecked());
     }
 
+    // A table on the page shows its own rows and columns. The boxes cannot change them (the
+    // rows are not rebuilt), and the cells keep what they hold.
+    void tableCounts() {
+        Program p;
+        const QString page = QStringLiteral(
+            "<table border=1>\r\n<tr><td>a</td><td>b</td></tr>\r\n<tr><td>c</td><td><table>"
+            "<tr><td>in</td><td>ner</td><td>!</td></tr></table></td></tr>\r\n</table>");
+        editAt(p, QString(page).insert(3, QLatin1Char('|')));
+        QWidget* t = p.main().forms.Tables;
+        auto* rows = control<QComboBox>(t, "ComboBox1");
+        auto* columns = control<QComboBox>(t, "ComboBox2");
+        QCOMPARE(rows->currentText(), QStringLiteral("2"));
+        QCOMPARE(columns->currentText(), QStringLiteral("2"));
+        QVERIFY(!rows->isEnabled());
+        QVERIFY(!columns->isEnabled());
+        setControls(p, t, QStringLiteral("CheckBox1=0"));
+        click(t, "BitBtn1");
+        QCOMPARE(p.editor().text(), QString(page).remove(QStringLiteral(" border=1")));
+        // A new table starts from one row and one column again.
+        p.trigger(QStringLiteral("Table1"));
+        QCOMPARE(rows->currentText(), QStringLiteral("1"));
+        QCOMPARE(columns->currentText(), QStringLiteral("1"));
+        QVERIFY(rows->isEnabled());
+    }
+
+    void editCaptions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("editTitle");
+        QTest::addColumn<QString>("editConfirm");
+        QTest::newRow("link") << 0 << "Create hyperlink"
+                              << "Create link"
+                              << "Edit hyperlink"
+                              << "Change link";
+        QTest::newRow("image") << 1 << "Insert image"
+                               << "Continue"
+                               << "Edit image"
+                               << "Change image";
+        QTest::newRow("line") << 3 << "Insert horizontal line"
+                              << "Create line"
+                              << "Edit horizontal line"
+                              << "Change line";
+        QTest::newRow("font") << 4 << "Set text font"
+                              << "Continue"
+                              << "Edit text font"
+                              << "Change font";
+        QTest::newRow("link colours") << 5 << "Set the link colors"
+                                      << "Continue"
+                                      << "Edit the link colors"
+                                      << "Change colors";
+        QTest::newRow("background image") << 6 << "Set the background image"
+                                          << "Continue"
+                                          << "Edit the background image"
+                                          << "Change image";
+        QTest::newRow("background sound") << 7 << "Set the background sound"
+                                          << "Continue"
+                                          << "Edit the background sound"
+                                          << "Change sound";
+        QTest::newRow("list") << 8 << "Insert a bulletted list"
+                              << "Continue"
+                              << "Edit the bulletted list"
+                              << "Change list";
+        QTest::newRow("table") << 9 << "Create table"
+                               << "Create table"
+                               << "Edit table"
+                               << "Change table";
+    }
+    // While a dialog edits a tag its title and its confirm button say so; its own captions come
+    // back as soon as the edit ends, by Cancel or by the confirm button.
+    void editCaptions() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, confirm);
+        QFETCH(QString, editTitle);
+        QFETCH(QString, editConfirm);
+        const Kind& k = Kinds[kind];
+        Program p;
+        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+        auto* button = control<QPushButton>(d, k.confirm);
+        QCOMPARE(d->windowTitle(), title);
+        QCOMPARE(button->text(), confirm);
+        for (const char* ending : {"BitBtn2", k.confirm}) {
+            editAt(p, QString::fromUtf8(k.marked));
+            QCOMPARE(d->windowTitle(), editTitle);
+            QCOMPARE(button->text(), editConfirm);
+            click(d, ending);
+            QCOMPARE(d->windowTitle(), title);
+            QCOMPARE(button->text(), confirm);
+        }
+    }
+
+    // Opened by its own command while it edits a tag, the dialog is back to building a new
+    // element, and says so.
+    void editCaptionsEndWithTheEdit() {
+        Program p;
+        editAt(p, QString::fromUtf8(Kinds[0].marked));
+        QWidget* h = p.main().forms.Hyper;
+        QCOMPARE(h->windowTitle(), QStringLiteral("Edit hyperlink"));
+        p.trigger(QStringLiteral("Hyperlink1"));
+        QCOMPARE(h->windowTitle(), QStringLiteral("Create hyperlink"));
+        QCOMPARE(control<QPushButton>(h, "BitBtn1")->text(), QStringLiteral("Create link"));
+    }
+
     void noDialog_data() {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("notice");
@@ -358,7 +484,9 @@ private slots:
         QFETCH(QString, notice);
         Program p;
         editAt(p, marked);
-        QCOMPARE(p.platform().texts(QStringLiteral("notice")), QStringList{notice});
+        // It is information, not an error.
+        QCOMPARE(p.platform().texts(QStringLiteral("information")), QStringList{notice});
+        QCOMPARE(p.platform().count(QStringLiteral("notice")), 0);
         QCOMPARE(p.editor().text(), QString(marked).remove(QLatin1Char('|')));
     }
 

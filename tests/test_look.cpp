@@ -193,6 +193,10 @@ private slots:
                                 << QStringLiteral("Unable to locate file") << QStringList{"OK"}
                                 << "OK"
                                 << "OK";
+        QTest::newRow("information")
+            << 4 << "Branvel" << int(QMessageBox::Information)
+            << QStringLiteral("No dialog edits the tag <H1>.") << QStringList{"OK"} << "OK"
+            << "OK";
         QTest::newRow("confirmation")
             << 2 << "Confirm" << int(QMessageBox::Question)
             << QStringLiteral("Save changes to ") + path + QLatin1Char('?')
@@ -223,6 +227,9 @@ private slots:
             break;
         case 1:
             box = bv::makeNoticeBox(QStringLiteral("Unable to locate file"), nullptr);
+            break;
+        case 4:
+            box = bv::makeInformationBox(QStringLiteral("No dialog edits the tag <H1>."), nullptr);
             break;
         case 2:
             box = bv::makeConfirmBox(QStringLiteral("Save changes to ") + path + u'?', nullptr);

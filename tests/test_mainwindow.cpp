@@ -5,12 +5,17 @@
 #include <QHash>
 
 #include "app/AboutBV.h"
+#include "app/Docks.h"
 #include "app/StartBV.h"
 #include "app/WindowArrangement.h"
+#include "external/Problems.h"
 #include "platform/HelpViewer.h"
 #include "platform/Platform.h"
+#include "platform/ProgramValues.h"
+#include "platform/SettingsFile.h"
 #include "platform/WindowSystem.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -103,6 +108,28 @@ const QHash<QString, QStringList> AddedItems{
       "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 
+// Items added inside a menu of the table: each list goes behind the item it names.
+const QHash<QString, std::pair<QString, QStringList>> InsertedItems{
+    {"&Options",
+     {"ChangeFTP1|Change FTP|Change the FTP program used by the FTP launcher",
+      {"-",
+       "Publishsettings1|Publish settings...|Where the site of the active page is published, "
+       "and how to log in",
+       "Publishsite1|Publish site|Send the site of the active page to its server over SFTP"}}},
+};
+
+// A menu as the table has it, with the items inserted into it and those added at its end.
+QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
+    QStringList items = row.second;
+    if (const auto it = InsertedItems.constFind(row.first); it != InsertedItems.cend()) {
+        const qsizetype after = items.indexOf(it->first);
+        if (after < 0) qFatal("no item %s in the table", qPrintable(it->first));
+        for (qsizetype i = 0; i < it->second.size(); ++i)
+            items.insert(after + 1 + i, it->second[i]);
+    }
+    return items + AddedItems.value(row.first);
+}
+
 // Items that stay usable with no document window open.
 const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",      "ExitBranvel1", "RFile11",
                                 "RFile21",    "RFile31",       "RFile41",      "Showhelp1",
@@ -148,8 +175,7 @@ private slots:
         QCOMPARE(top.size(), MenuTable.size());
         for (qsizetype i = 0; i < top.size(); ++i) {
             QCOMPARE(top[i]->text(), MenuTable[i].first);
-            QCOMPARE(describe(top[i]->menu()),
-                     MenuTable[i].second + AddedItems.value(MenuTable[i].first));
+            QCOMPARE(describe(top[i]->menu()), expectedMenu(MenuTable[i]));
         }
         for (const auto& [name, items] : SubmenuTable)
             QCOMPARE(describe(p.main().menu(name)), items);
@@ -496,6 +522,102 @@ private slots:
         QCOMPARE(about->BitBtn1->text(), QStringLiteral("Return to program"));
         about->BitBtn1->click();
         QVERIFY(!about->isVisible());
+    }
+
+    // The main window is made before the settings file is known (the splash reads it later):
+    // the panes take their places from it when the window is shown, and keep their stored size
+    // while the window takes its own.
+    void panesComeBackAsTheyWereLeft() {
+        QTemporaryDir dir;
+        bvtest::ScriptedScope scripted;
+        resetProgramValues();
+        const std::unique_ptr<TFrameForm> main(new TFrameForm({}));
+        SettingsFile = dir.filePath(QStringLiteral("bvdata.ini"));
+        bvtest::writeAll(SettingsFile, "[TProblems]\r\nShown=1\r\nArea=Left\r\nWidth=333\r\n"
+                                       "[TLivePreview]\r\nShown=0\r\n");
+        const QByteArray before = bvtest::readAll(SettingsFile);
+        main->resize(1000, 700);
+        main->show();
+        TProblems& pane = *main->docks().ProblemsPane;
+        QCOMPARE(main->dockWidgetArea(&pane), Qt::LeftDockWidgetArea);
+        QVERIFY(!pane.isHidden());
+        QTRY_COMPARE(pane.width(), 333);
+        QVERIFY(!main->action(QStringLiteral("Livepreview1"))->isChecked());
+        main->resize(1200, 800);
+        QTRY_COMPARE(pane.width(), 333);
+        QCOMPARE(bvtest::readAll(SettingsFile), before); // nothing is written at start
+    }
+
+    // On first use the problems take a quarter of the height; a drag of their edge is kept and
+    // comes back at the next start.
+    void aPaneKeepsTheSizeTheUserGaveIt() {
+        QTemporaryDir dir;
+        {
+            bvtest::Program p;
+            SettingsFile = dir.filePath(QStringLiteral("bvdata.ini"));
+            TProblems& pane = *p.main().docks().ProblemsPane;
+            p.trigger(QStringLiteral("Checkpage1"));
+            QTRY_VERIFY2(std::abs(pane.height() - p.main().height() / 4) <= 2,
+                         qPrintable(QString::number(pane.height())));
+            // What a drag of the edge between the document area and the pane leaves: the pane
+            // resized by the main window's layout, and the mouse button let go over the window
+            // (the desktop test drags the edge itself).
+            p.main().resizeDocks({&pane}, {pane.height() + 60}, Qt::Vertical);
+            QTRY_VERIFY(pane.height() > p.main().height() / 4 + 30);
+            QTest::mouseClick(&p.main(), Qt::LeftButton, {},
+                              QPoint(pane.geometry().center().x(), pane.geometry().top() - 2));
+            const int dragged = pane.height();
+            QTRY_COMPARE(IniFile(SettingsFile)
+                             .readString(QStringLiteral("TProblems"), QStringLiteral("Height"), {}),
+                         QString::number(dragged));
+            // The window grows: the pane keeps the size it was given.
+            p.main().showNormal();
+            p.main().resize(p.main().width() + 100, p.main().height() + 100);
+            QTest::qWait(50);
+            QCOMPARE(pane.height(), dragged);
+            p.main().close();
+        }
+        bvtest::ScriptedScope scripted;
+        const std::unique_ptr<TFrameForm> next(new TFrameForm({}));
+        next->resize(900, 700);
+        next->show();
+        TProblems& pane = *next->docks().ProblemsPane;
+        QVERIFY(!pane.isHidden());
+        const QString stored =
+            IniFile(SettingsFile)
+                .readString(QStringLiteral("TProblems"), QStringLiteral("Height"), {});
+        QTRY_COMPARE(QString::number(pane.height()), stored);
+    }
+
+    // A floating pane is a window of its own: the program's end hides it with the main window,
+    // not as the user would, and it comes back shown.
+    void aFloatingPaneShownAtTheEndComesBack() {
+        QTemporaryDir dir;
+        {
+            bvtest::Program p;
+            SettingsFile = dir.filePath(QStringLiteral("bvdata.ini"));
+            TProblems& pane = *p.main().docks().ProblemsPane;
+            p.trigger(QStringLiteral("Checkpage1"));
+            pane.setFloating(true);
+            QTRY_COMPARE(
+                IniFile(SettingsFile)
+                    .readString(QStringLiteral("TProblems"), QStringLiteral("Floating"), {}),
+                QStringLiteral("1"));
+            QTRY_VERIFY(
+                !IniFile(SettingsFile)
+                     .readString(QStringLiteral("TProblems"), QStringLiteral("Geometry"), {})
+                     .isEmpty());
+            const QByteArray before = bvtest::readAll(SettingsFile);
+            p.main().close();
+            QVERIFY(!pane.isVisible()); // gone with the program's windows
+            QTest::qWait(400);
+            QCOMPARE(bvtest::readAll(SettingsFile), before); // nothing is written at exit
+        }
+        bvtest::ScriptedScope scripted;
+        const std::unique_ptr<TFrameForm> next(new TFrameForm({}));
+        next->show();
+        QVERIFY(next->docks().ProblemsPane->isFloating());
+        QVERIFY(!next->docks().ProblemsPane->isHidden());
     }
 
     void exitAnswers_data() {

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 using bv::Problem;
+using Sci = QsciScintillaBase;
 using bv::TProblems;
 
 namespace {
@@ -221,6 +222,75 @@ private slots:
         checked->Editor->setModified(false);
         checked->close();
         QTRY_COMPARE(pane.Problems->topLevelItemCount(), 0);
+    }
+
+    void aChosenRowsLineLandsAThirdOfTheWayDown() {
+        bvtest::Program p;
+        QByteArray body;
+        for (int i = 1; i <= 400; ++i)
+            body += i == 250 || i == 252 ? "<foo>x</foo>\r\n" : "<p>x</p>\r\n";
+        p.editor().setText(QString::fromUtf8(page(body)));
+        p.editor().setSelStart(0);
+        TProblems& pane = checkNow(p);
+        const bv::ScintillaCalls& sci = p.editor().control();
+        const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
+        QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
+        auto choose = [&](int line) {
+            for (int i = 0; i < pane.Problems->topLevelItemCount(); ++i)
+                if (pane.Problems->topLevelItem(i)->text(0).toInt() == line)
+                    return pane.chooseRow(pane.Problems->topLevelItem(i));
+            QFAIL(qPrintable(rows(pane).join('\n')));
+        };
+        auto caretRow = [&] {
+            return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETCURRENTPOS)) /
+                   sci(Sci::SCI_TEXTHEIGHT, 0);
+        };
+        // The page's lines are four below the body's (the page's head before them).
+        choose(254);
+        QCOMPARE(p.editor().caretLine(), 253);
+        QVERIFY2(qAbs(caretRow() - screen / 3) <= 1,
+                 qPrintable(QStringLiteral("row %1 of %2").arg(caretRow()).arg(screen)));
+        // A row two lines on, well in view: the view stays.
+        const qsizetype top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        choose(256);
+        QCOMPARE(p.editor().caretLine(), 255);
+        QCOMPARE(sci(Sci::SCI_GETFIRSTVISIBLELINE), top);
+    }
+
+    void theNoteNamesThePageAsItIsCalledNow() {
+        bvtest::Program p;
+        p.editor().setText(QString::fromUtf8(page("<foo>")));
+        bv::TEditForm* checked = p.active();
+        TProblems& pane = checkNow(p);
+        const QString note = pane.ProblemsNote->text();
+        QVERIFY2(note.endsWith(QStringLiteral(" in Untitled1")), qPrintable(note));
+        const QString found = note.chopped(QStringLiteral("Untitled1").size());
+        // Saved under a name: the note follows the caption, without a new check.
+        const QString first = p.path(QStringLiteral("first.htm"));
+        p.platform().saveAnswers.push_back(first);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(checked->caption(), first);
+        QCOMPARE(pane.ProblemsNote->text(), found + first);
+        // A name holding what looks like a placeholder is shown as it stands.
+        const QString odd = p.path(QStringLiteral("100%1 %2.htm"));
+        p.platform().saveAnswers.push_back(odd);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(pane.ProblemsNote->text(), found + odd);
+        // Another window's new name does not change the note.
+        p.trigger(QStringLiteral("Newweb1"));
+        bv::TEditForm* other = p.active();
+        other->Editor->setText(QString::fromUtf8(page("<p>Fine</p>")));
+        const QString otherPath = p.path(QStringLiteral("other.htm"));
+        p.platform().saveAnswers.push_back(otherPath);
+        p.trigger(QStringLiteral("Savewebas1"));
+        QCOMPARE(pane.ProblemsNote->text(), found + odd);
+        // Once the other window is checked, the first one's new names no longer reach the note.
+        checkNow(p);
+        QCOMPARE(pane.checkedDocument(), other);
+        const QString otherNote = pane.ProblemsNote->text();
+        QVERIFY2(otherNote.endsWith(otherPath), qPrintable(otherNote));
+        checked->setCaption(p.path(QStringLiteral("renamed.htm")));
+        QCOMPARE(pane.ProblemsNote->text(), otherNote);
     }
 
     void liveCheckingFollowsTyping() {

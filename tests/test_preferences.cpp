@@ -2,6 +2,7 @@
 // each preference does when it is on and when it is off again.
 #include "TestSupport.h"
 
+#include "app/Commands.h"
 #include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "commands/Findtext.h"
@@ -11,12 +12,17 @@
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -60,6 +66,12 @@ QList<HtmlToken> colouredAt(const RichEdit& e, qsizetype position) {
 
 void shown(RichEdit& e) {
     e.viewport()->repaint();
+}
+
+// The warnings Qt gives while a test runs, kept for the test to read.
+QStringList qtWarnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings << message;
 }
 
 } // namespace
@@ -368,19 +380,25 @@ private slots:
     void standardShortcutsGoOnTheirItems() {
         bvtest::Program p;
         const QList<std::pair<QString, QKeySequence::StandardKey>> items{
-            {"Newweb1", QKeySequence::New},       {"Openweb1", QKeySequence::Open},
-            {"Saveweb1", QKeySequence::Save},     {"Savewebas1", QKeySequence::SaveAs},
-            {"Printweb1", QKeySequence::Print},   {"Closeweb1", QKeySequence::Close},
-            {"ExitBranvel1", QKeySequence::Quit}, {"Undo1", QKeySequence::Undo},
-            {"Cut1", QKeySequence::Cut},          {"Copy1", QKeySequence::Copy},
-            {"Paste1", QKeySequence::Paste},      {"Selectall1", QKeySequence::SelectAll},
+            {"Newweb1", QKeySequence::New},
+            {"Openweb1", QKeySequence::Open},
+            {"Saveweb1", QKeySequence::Save},
+            {"Savewebas1", QKeySequence::SaveAs},
+            {"Printweb1", QKeySequence::Print},
+            {"Closeweb1", QKeySequence::Close},
+            {"ExitBranvel1", QKeySequence::Quit},
+            {"Undo1", QKeySequence::Undo},
+            {"Cut1", QKeySequence::Cut},
+            {"Copy1", QKeySequence::Copy},
+            {"Paste1", QKeySequence::Paste},
+            {"Selectall1", QKeySequence::SelectAll},
             {"Showhelp1", QKeySequence::HelpContents}};
         choose(p, {{"StandardShortcuts", true}});
         for (const auto& [name, key] : items) {
             QAction* a = p.action(name);
             const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-            if (keys.isEmpty()) continue;
-            QCOMPARE(a->shortcut(), keys.first());
+            // The item shows the usual key, whatever the desktop's first one is.
+            QCOMPARE(a->shortcut(), shortcutKeys(name).first());
             for (const QKeySequence& k : keys)
                 QVERIFY2(a->shortcuts().contains(k), qPrintable(name));
             QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
@@ -394,6 +412,12 @@ private slots:
             QCOMPARE(p.action(name)->shortcutContext(), Qt::WidgetShortcut);
         }
         QVERIFY(p.main().findChild<QAction*>(QStringLiteral("NextWindow")) == nullptr);
+        // The document window's own menu has its close keys again, which it gave up while the
+        // items had them.
+        QList<QKeySequence> windowKeys;
+        for (QAction* a : p.active()->systemMenu()->actions())
+            windowKeys << a->shortcuts();
+        QVERIFY(windowKeys.contains(QKeySequence(QStringLiteral("Ctrl+W"))));
     }
 
     void keysWorkFromTheEditor() {
@@ -419,7 +443,150 @@ private slots:
         QVERIFY(!p.main().forms.Find->isVisible());
     }
 
+    // Each key of the one table of standard keys, pressed in an editor with two pages open,
+    // runs its own command once and no other, with the pages as windows and as tabs; Qt finds
+    // no key claimed twice.
+    void everyStandardKeyRunsItsCommandOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("tabs");
+        QStringList names;
+        for (const ShortcutSpec& s : standardShortcuts())
+            names << QLatin1String(s.name);
+        // The keys the help names are among them.
+        QVERIFY(shortcutKeys(QStringLiteral("Closeweb1")).contains(QKeySequence("Ctrl+W")));
+        QVERIFY(shortcutKeys(QStringLiteral("Savewebas1")).contains(QKeySequence("Ctrl+Shift+S")));
+        QVERIFY(shortcutKeys(QStringLiteral("Showhelp1")).contains(QKeySequence("F1")));
+        QVERIFY(shortcutKeys(QStringLiteral("Edittag1")).contains(QKeySequence("Ctrl+E")));
+        for (const bool tabs : {false, true})
+            for (const QString& name : names)
+                for (const QKeySequence& key : shortcutKeys(name))
+                    QTest::addRow("%s %s %s", tabs ? "tabs" : "windows", qPrintable(name),
+                                  qPrintable(key.toString()))
+                        << name << key << tabs;
+    }
+    void everyStandardKeyRunsItsCommandOnce() {
+        QFETCH(QString, name);
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, tabs);
+        bvtest::Program p;
+        choose(p, {{"StandardShortcuts", true}, {"TabbedDocuments", tabs}});
+        p.trigger(QStringLiteral("Newweb1"));
+        QHash<QString, std::shared_ptr<QSignalSpy>> runs;
+        for (const ShortcutSpec& s : standardShortcuts()) {
+            QAction* a = p.action(QLatin1String(s.name));
+            QVERIFY2(a != nullptr, s.name);
+            runs.insert(a->objectName(), std::make_shared<QSignalSpy>(a, &QAction::triggered));
+        }
+        const QsciCommand* editorCommand =
+            p.editor().standardCommands()->boundTo(key[0].key() | int(key[0].keyboardModifiers()));
+        qtWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        QApplication::setActiveWindow(&p.main());
+        p.editor().setFocus();
+        QTest::keySequence(&p.editor(), key);
+        qInstallMessageHandler(previous);
+        // The editor runs the keys it knows itself, the same command as the item's: the item
+        // then does not run as well.
+        static const QHash<QString, int> editorCommands{{"Undo1", QsciCommand::Undo},
+                                                        {"Cut1", QsciCommand::SelectionCut},
+                                                        {"Copy1", QsciCommand::SelectionCopy},
+                                                        {"Paste1", QsciCommand::Paste},
+                                                        {"Selectall1", QsciCommand::SelectAll}};
+        const QsciCommand* editorOwn = editorCommand;
+        if (editorOwn != nullptr) {
+            QVERIFY2(editorCommands.contains(name), "the editor takes another item's key");
+            QCOMPARE(int(editorOwn->command()), editorCommands.value(name));
+        }
+        for (auto it = runs.cbegin(); it != runs.cend(); ++it)
+            QVERIFY2(it.value()->count() == (it.key() == name && editorOwn == nullptr ? 1 : 0),
+                     qPrintable(it.key()));
+        QVERIFY2(qtWarnings.filter(QStringLiteral("Ambiguous")).isEmpty(),
+                 qPrintable(qtWarnings.join('\n')));
+    }
+
     // ---- documents as tabs ----
+
+    // A tab shows its page's file name, the whole path as its tool tip and a mark while the page
+    // has unsaved changes; the main window's title names the active page as it does while the
+    // pages are windows.
+    void tabsNameTheirPagesAndTheTitleTheActiveOne() {
+        bvtest::Program p;
+        const QString page = p.path(QStringLiteral("page.htm"));
+        const QString other = p.path(QStringLiteral("other.html"));
+        bvtest::writeAll(page, "<P>x</P>");
+        bvtest::writeAll(other, "<P>y</P>");
+        p.main().openFiles({page});
+        p.trigger(QStringLiteral("Newweb1"));
+        const QList<TEditForm*> docs = p.main().documents();
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled3]"));
+        choose(p, {{"TabbedDocuments", true}});
+        auto* tabs = p.main().mdiArea()->findChild<QTabBar*>();
+        QVERIFY(tabs != nullptr);
+        auto texts = [tabs] {
+            QStringList out;
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i) + QLatin1Char('|') + tabs->tabToolTip(i);
+            return out;
+        };
+        QCOMPARE(texts(),
+                 (QStringList{"Untitled1|Untitled1", "page.htm|" + page, "Untitled3|Untitled3"}));
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled3]"));
+        p.main().mdiArea()->setActiveSubWindow(docs[1]);
+        QCOMPARE(p.main().windowTitle(), "Branvel - [" + page + "]");
+        // The mark comes with the first change and goes with the save.
+        docs[1]->Editor->insertAtCaret(QStringLiteral("z"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("page.htm*"));
+        QVERIFY(docs[1]->save());
+        QCOMPARE(tabs->tabText(1), QStringLiteral("page.htm"));
+        // A page loaded under another name, and a new page while the pages are tabs.
+        docs[0]->LoadDocument(other);
+        p.trigger(QStringLiteral("Newweb1"));
+        QCOMPARE(texts(), (QStringList{"other.html|" + other, "page.htm|" + page,
+                                       "Untitled3|Untitled3", "Untitled4|Untitled4"}));
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled4]"));
+        // Back to windows: the title is the windows' own again, naming the maximised page.
+        choose(p, {{"TabbedDocuments", false}});
+        QCOMPARE(p.main().windowTitle(), p.active()->isMaximized()
+                                             ? QStringLiteral("Branvel - [Untitled4]")
+                                             : QStringLiteral("Branvel"));
+        p.active()->showMaximized();
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel - [Untitled4]"));
+        // With no page left, the title is the program's name alone.
+        choose(p, {{"TabbedDocuments", true}});
+        for (TEditForm* d : p.main().documents()) {
+            d->Editor->setModified(false);
+            d->close();
+        }
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Branvel"));
+    }
+
+    // Closing the active tab activates the one to its left, or the one to its right when it
+    // was the first.
+    void closingATabActivatesItsNeighbour_data() {
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<int>("next");
+        QTest::newRow("the last") << 3 << 2;
+        QTest::newRow("one in the middle") << 2 << 1;
+        QTest::newRow("the first") << 0 << 1;
+    }
+    void closingATabActivatesItsNeighbour() {
+        QFETCH(int, closed);
+        QFETCH(int, next);
+        bvtest::Program p;
+        for (int i = 0; i < 3; ++i)
+            p.trigger(QStringLiteral("Newweb1"));
+        choose(p, {{"TabbedDocuments", true}});
+        const QList<TEditForm*> docs = p.main().documents();
+        QCOMPARE(docs.size(), 4);
+        p.main().mdiArea()->setActiveSubWindow(docs[closed]);
+        auto* tabs = p.main().mdiArea()->findChild<QTabBar*>();
+        emit tabs->tabCloseRequested(closed);
+        QCOMPARE(p.main().documents().size(), 3);
+        QCOMPARE(p.active(), docs[next]);
+        QCOMPARE(tabs->currentIndex(), p.main().documents().indexOf(docs[next]));
+        QCOMPARE(CurrentFileName, docs[next]->caption());
+    }
 
     void tabsAndBackToWindowsThatStillArrange() {
         bvtest::Program p;
@@ -584,6 +751,42 @@ private slots:
         QCOMPARE(p.main().StatusPanel1->text(), QStringLiteral("Branvel version 3.02"));
         choose(p, {{"StatusDetails", false}});
         QVERIFY(!panel->isVisible());
+    }
+
+    // ---- the line number margin's gap ----
+
+    void lineNumbersStandClearOfTheText() {
+        bvtest::Program p;
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("<P>x</P>\r\n").repeated(30));
+        const ScintillaCalls& sci = e.control();
+        // Where the text begins, and how far that is from the margins before it.
+        auto textStart = [&] {
+            shown(e);
+            return sci(Sci::SCI_POINTXFROMPOSITION, 0, 0) + sci(Sci::SCI_GETXOFFSET);
+        };
+        auto gap = [&] {
+            qsizetype margins = 0;
+            for (int m = 0; m < sci(Sci::SCI_GETMARGINS); ++m)
+                margins += sci(Sci::SCI_GETMARGINWIDTHN, m);
+            return textStart() - margins;
+        };
+        auto digit = [&] { return sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "9"); };
+        const qsizetype plain = textStart();
+        choose(p, {{"LineNumbers", true}});
+        const qsizetype small = gap();
+        QVERIFY2(small >= 4 && small * 3 >= digit(),
+                 qPrintable(QStringLiteral("gap %1, digit %2").arg(small).arg(digit())));
+        // It grows with the editor's font.
+        Preferences::current().apply(
+            {{QStringLiteral("EditorFont"), QStringLiteral("DejaVu Sans,28")}});
+        const qsizetype large = gap();
+        QVERIFY2(large > small && large * 3 >= digit(),
+                 qPrintable(QStringLiteral("gap %1, digit %2").arg(large).arg(digit())));
+        // Without the numbers the text begins where it always did.
+        Preferences::current().apply({{QStringLiteral("EditorFont"), QString()}});
+        choose(p, {{"LineNumbers", false}});
+        QCOMPARE(textStart(), plain);
     }
 };
 

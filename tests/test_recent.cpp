@@ -134,14 +134,75 @@ private slots:
         QCOMPARE(shown(p), (QStringList{files[4], files[1], files[2], files[3]}));
     }
 
-    void withoutTheMenuSlotsFillFromOne() {
+    // Files opened before the File menu was ever opened in this run go behind the entries the
+    // list already holds, as they would after the menu's refresh; no entry is overwritten
+    // while a slot is free.
+    void withoutTheMenuFilesGoBehindTheList_data() {
+        QTest::addColumn<int>("filled");
+        for (int n = 0; n <= 4; ++n)
+            QTest::addRow("%d filled", n) << n;
+    }
+    void withoutTheMenuFilesGoBehindTheList() {
+        QFETCH(int, filled);
         bvtest::Program p;
         const QStringList files = makeFiles(p, 6);
-        setEntries(files.mid(0, 4));
+        setEntries(files.mid(0, filled));
         openWeb(p, files[4]);
+        QStringList expected = files.mid(0, filled);
+        if (filled < 4)
+            expected << files[4];
+        else
+            expected[0] = files[4]; // all four filled: the oldest goes, as after the menu
+        while (expected.size() < 4)
+            expected << QStringLiteral("empty");
+        QCOMPARE(entries(), expected);
+        QCOMPARE(bv::RecentSlot, filled < 4 ? filled + 1 : 1);
+        QCOMPARE(shown(p)[bv::RecentSlot - 1], files[4]);
+
         openWeb(p, files[5]);
-        QCOMPARE(entries(), (QStringList{files[4], files[5], files[2], files[3]}));
-        QCOMPARE(shown(p), (QStringList{files[4], files[5], "RFile3", "RFile4"}));
+        const int second = bv::RecentSlot;
+        QCOMPARE(second, filled < 3 ? filled + 2 : filled == 3 ? 1 : 2);
+        expected[second - 1] = files[5];
+        QCOMPARE(entries(), expected);
+    }
+
+    // A list with a hole (a file deleted since the last refresh, an entry cleared by hand):
+    // the first file opened before the menu takes a free slot, never one naming a file.
+    void withoutTheMenuAHoleInTheListIsFilled_data() {
+        QTest::addColumn<QStringList>("stored"); // "<n>" = the n-th existing file
+        QTest::addColumn<QStringList>("after");  // "new" = the file opened
+        QTest::newRow("hole in the middle, last slot free")
+            << QStringList{"<0>", "deleted", "<1>"} << QStringList{"<0>", "deleted", "<1>", "new"};
+        QTest::newRow("hole in the middle, last slot filled")
+            << QStringList{"<0>", "deleted", "<1>", "<2>"}
+            << QStringList{"<0>", "new", "<1>", "<2>"};
+        QTest::newRow("holes in front")
+            << QStringList{"deleted", "", "<0>", "<1>"} << QStringList{"new", "", "<0>", "<1>"};
+        QTest::newRow("nothing but missing files")
+            << QStringList{"deleted", "deleted", "deleted", "deleted"}
+            << QStringList{"new", "deleted", "deleted", "deleted"};
+    }
+    void withoutTheMenuAHoleInTheListIsFilled() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, after);
+        bvtest::Program p;
+        const QStringList files = makeFiles(p, 4);
+        const auto resolve = [&](QStringList list) {
+            for (QString& s : list) {
+                if (s == QLatin1String("deleted"))
+                    s = p.path(QStringLiteral("gone.htm"));
+                else if (s == QLatin1String("new"))
+                    s = files[3];
+                else if (s.startsWith(u'<'))
+                    s = files[s.mid(1, 1).toInt()];
+            }
+            while (list.size() < 4)
+                list << QStringLiteral("empty");
+            return list;
+        };
+        setEntries(resolve(stored));
+        openWeb(p, files[3]);
+        QCOMPARE(entries(), resolve(after));
     }
 
     void filesOpenedOtherwiseAreNotRecorded() {

@@ -4,6 +4,7 @@
 // in view, the keys, and the standard shortcuts.
 #include "TestSupport.h"
 
+#include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/SearchBar.h"
 #include "document/EditorSearch.h"
@@ -51,6 +52,13 @@ QString selection(const RichEdit& e) {
 
 bool noMessages(const bvtest::Program& p) {
     return p.platform().count("error") + p.platform().count("notice") == 0;
+}
+
+// How far down the view the start of the selection stands, in display lines from the top.
+qsizetype selectionRow(const RichEdit& e) {
+    const ScintillaCalls& sci = e.control();
+    return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETSELECTIONSTART)) /
+           sci(Sci::SCI_TEXTHEIGHT, 0);
 }
 
 bool marked(const RichEdit& e, int indicator, qsizetype bytes) {
@@ -501,6 +509,60 @@ private slots:
         QVERIFY(p.main().findChild<TGotoLine*>()->isVisible());
         Preferences::current().apply({{QStringLiteral("StandardShortcuts"), QStringLiteral("0")}});
         QVERIFY(p.action(QStringLiteral("Findnext1"))->shortcut().isEmpty());
+    }
+    // Every way of going to a place shows it a third of the way down the view, unless it is
+    // well in view already: then the view stays.
+    void placesLandAThirdOfTheWayDown_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how :
+             {"bar next", "bar previous", "next key", "previous key", "find dialog", "go to line"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void placesLandAThirdOfTheWayDown() {
+        QFETCH(QString, how);
+        bvtest::Program p;
+        RichEdit& e = p.editor();
+        QStringList lines;
+        for (int i = 1; i <= 400; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        lines[249] = QStringLiteral("the ALPHA line");
+        lines[251] = QStringLiteral("the BETA line");
+        e.setText(lines.join(QStringLiteral("\r\n")));
+        const bool backwards = how.contains(QLatin1String("previous"));
+        e.setSelStart(backwards ? e.textLength() : 0);
+        const ScintillaCalls& sci = e.control();
+        const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
+        QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
+        Bar b(p);
+        auto go = [&](const QString& word, int line) {
+            if (how.startsWith(QLatin1String("bar"))) {
+                b.open(word);
+                b.click(backwards ? "Previous" : "Next");
+            } else if (how.endsWith(QLatin1String("key"))) {
+                b.open(word);
+                p.trigger(backwards ? QStringLiteral("Findprevious1")
+                                    : QStringLiteral("Findnext1"));
+            } else if (how == QLatin1String("find dialog")) {
+                p.trigger(QStringLiteral("Findtext1"));
+                p.main().forms.Find->Edit1->setText(word);
+                p.main().forms.Find->BitBtn1->click();
+            } else {
+                p.trigger(QStringLiteral("Gotoline1"));
+                auto* dialog = p.main().findChild<TGotoLine*>();
+                dialog->Line->setText(QString::number(line));
+                dialog->OkButton->click();
+            }
+            QCOMPARE(sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETSELECTIONSTART)), line - 1);
+        };
+        // Far away: a third of the way down, whichever way the view had to go.
+        const QString first = backwards ? QStringLiteral("BETA") : QStringLiteral("ALPHA");
+        go(first, backwards ? 252 : 250);
+        QVERIFY2(qAbs(selectionRow(e) - screen / 3) <= 1,
+                 qPrintable(QStringLiteral("row %1 of %2").arg(selectionRow(e)).arg(screen)));
+        // Two lines on, well in view: the view stays where it is.
+        const qsizetype top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        go(backwards ? QStringLiteral("ALPHA") : QStringLiteral("BETA"), backwards ? 250 : 252);
+        QCOMPARE(sci(Sci::SCI_GETFIRSTVISIBLELINE), top);
     }
 };
 

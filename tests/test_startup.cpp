@@ -102,6 +102,27 @@ private slots:
         QVERIFY(labels.contains(QStringLiteral("Status:")));
     }
 
+    void withoutTheStartupWindowNothingWaits() {
+        // The settings file beside the test program turns the start-up window off.
+        const QString beside = programDirectory() + QStringLiteral("/bvdata.ini");
+        bvtest::writeAll(beside,
+                         "[ftpsession]\r\nprogram=ftp\r\n[Preferences]\r\nStartupWindow=0\r\n");
+        bool splashShown = false;
+        {
+            bvtest::Program p(
+                {}, [&](ScriptedPlatform& sp) { sp.onWait = [&](int) { splashShown = true; }; });
+            QVERIFY(!splashShown);
+            QVERIFY(p.platform().texts(QStringLiteral("wait")).isEmpty());
+            QVERIFY(!p.main().forms.StartUp->isVisible());
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+            // The settings are read all the same, and every window is made in its order.
+            QCOMPARE(FtpProgram, QStringLiteral("ftp"));
+            QVERIFY(p.main().isVisible());
+            QCOMPARE(p.active()->caption(), QStringLiteral("Untitled1"));
+        }
+        QFile::remove(beside);
+    }
+
     void readsTheSettings() {
         // The settings file beside the test program holds an FTP program.
         const QString beside = programDirectory() + QStringLiteral("/bvdata.ini");

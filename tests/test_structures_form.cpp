@@ -411,24 +411,24 @@ private slots:
         QCOMPARE(e.text().count(QStringLiteral("bottom")), 1);
     }
 
-    // The held text of a form that ended because another page took the form over is back in
-    // its own page for good: undoing there holds nothing again.
+    // Undoing in another page while a form is in progress touches neither the form nor its
+    // held text.
     void undoInAnotherPageHoldsNothing() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
         bv::TEditForm* d = formIn(p, "<BODY>\r\nD-tail", 8, "Textbox", "a");
-        p.main().newWeb();
-        bv::TEditForm* other = formIn(p, "E1\r\nE2", 4, "Textbox", "b");
-        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
-        d->Editor->undoLast();
-        QCOMPARE(d->Editor->text(), QStringLiteral("<BODY>\r\nD-tail"));
-        QCOMPARE(f->formDocument(), other);
-        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
-        d->Editor->redo();
-        QCOMPARE(d->Editor->text(), "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "D-tail");
+        bv::TEditForm* other = p.main().newWeb();
+        other->Editor->setText("E1");
+        other->Editor->setSelStart(2);
+        other->Editor->insertAtCaret(QStringLiteral("x"));
+        other->Editor->undoLast();
+        QCOMPARE(other->Editor->text(), QStringLiteral("E1"));
+        QCOMPARE(f->formDocument(), d);
+        QCOMPARE(bv::FormTail(), QStringLiteral("D-tail"));
         click(f, "BitBtn3");
-        QCOMPARE(other->Editor->text(),
-                 "E1\r\n" + PostTag + "\r\n" + textbox("b") + "\r\n</FORM>E2");
+        QCOMPARE(d->Editor->text(),
+                 "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n</FORM>D-tail");
+        QCOMPARE(other->Editor->text(), QStringLiteral("E1"));
         QVERIFY(bv::FormTail().isEmpty());
     }
 
@@ -681,9 +681,10 @@ private slots:
         QCOMPARE(startLine(), PostTag);
     }
 
-    // The held text belongs to the page the form was begun in: when another page is active
-    // at the next click, the form there ends and its text comes back into its own page.
-    void heldTextStaysWithItsPage() {
+    // A form in progress belongs to the page it was begun in: with another page active, the
+    // next component goes into the form's page, which comes to the front; the other page is
+    // not touched. Once the form is done, a new one begins in whichever page is active.
+    void aFormInProgressStaysInItsPage() {
         bvtest::Program p;
         bv::TFormAdd* f = form(p);
         bv::TEditForm* d = p.active();
@@ -697,59 +698,117 @@ private slots:
 
         bv::TEditForm* other = p.main().newWeb();
         QCOMPARE(p.active(), other);
-        other->Editor->setText("E1\r\nE2");
-        other->Editor->setSelStart(4);
+        other->Editor->setText("<h1>E1</h1>\r\nE2");
+        other->Editor->setSelStart(2); // inside <h1>
         component(p, "Textbox", "b");
         click(f, "BitBtn1");
-        const QString dWhole = "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "D-tail";
-        QCOMPARE(d->Editor->text(), dWhole);
-        QCOMPARE(f->formDocument(), other);
-        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
-        click(f, "BitBtn3");
-        QCOMPARE(other->Editor->text(),
-                 "E1\r\n" + PostTag + "\r\n" + textbox("b") + "\r\n</FORM>E2");
-        QCOMPARE(d->Editor->text(), dWhole);
-
-        // Back in the first page, the form goes on where it stopped.
-        activate(d);
+        QCOMPARE(other->Editor->text(), QStringLiteral("<h1>E1</h1>\r\nE2"));
         QCOMPARE(p.active(), d);
+        QCOMPARE(f->formDocument(), d);
+        QCOMPARE(bv::FormTail(), QStringLiteral("D-tail"));
+        QCOMPARE(p.platform().count("confirm") + p.platform().count("notice"), 0);
+
+        activate(other);
+        click(f, "BitBtn3");
+        QCOMPARE(p.active(), d);
+        QCOMPARE(d->Editor->text(), "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n" +
+                                        textbox("b") + "\r\n</FORM>D-tail");
+        QCOMPARE(other->Editor->text(), QStringLiteral("<h1>E1</h1>\r\nE2"));
+        QVERIFY(f->formDocument() == nullptr);
+
+        // The next form begins in the page active then.
+        activate(other);
+        other->Editor->setSelStart(13);
+        p.trigger("Form1");
         component(p, "Textbox", "c");
         click(f, "BitBtn1");
-        click(f, "BitBtn3");
-        QCOMPARE(d->Editor->text(), "<BODY>\r\n" + PostTag + "\r\n" + textbox("a") + "\r\n" +
-                                        textbox("c") + "\r\n</FORM>D-tail");
+        QCOMPARE(f->formDocument(), other);
+        QCOMPARE(bv::FormTail(), QStringLiteral("E2"));
+        click(f, "BitBtn2");
+        QCOMPARE(other->Editor->text(), "<h1>E1</h1>\r\n" + PostTag + "\r\n" + textbox("c") + "E2");
     }
 
-    void otherWindowsButtonsDoNotMoveTheText_data() {
+    // Each button of the form dialog and of its list box window writes into the page of the
+    // form in progress, also while another page is active; that page is never written into.
+    void otherWindowsButtonsWriteIntoTheFormsPage_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("added"); // to the page active at the click
+        QTest::addColumn<QString>("page"); // the form's page afterwards
+        QTest::addColumn<bool>("ended");   // the form no longer in progress
+        const QString select = "x\r\n" + PostTag + "\r\n<SELECT NAME=\"s\" SIZE=\"\" >";
         QTest::newRow("form's Done") << "TFormAdd"
-                                     << "BitBtn3"
-                                     << "\r\n</FORM>";
+                                     << "BitBtn3" << select + "\r\n</FORM>held" << true;
         QTest::newRow("form's Cancel") << "TFormAdd"
-                                       << "BitBtn2"
-                                       << "";
-        QTest::newRow("list box's Add") << "TListboxs"
-                                        << "BitBtn1"
-                                        << "\r\n<OPTION VALUE=\"\">";
+                                       << "BitBtn2" << select + "held" << true;
+        QTest::newRow("list box's Add")
+            << "TListboxs"
+            << "BitBtn1" << select + "\r\n<OPTION VALUE=\"\">held" << false;
         QTest::newRow("list box's Done") << "TListboxs"
-                                         << "BitBtn2"
-                                         << "\r\n</SELECT>";
+                                         << "BitBtn2" << select + "\r\n</SELECT>held" << false;
     }
-    void otherWindowsButtonsDoNotMoveTheText() {
+    void otherWindowsButtonsWriteIntoTheFormsPage() {
         QFETCH(QString, window);
         QFETCH(QString, button);
-        QFETCH(QString, added);
+        QFETCH(QString, page);
+        QFETCH(bool, ended);
         bvtest::Program p;
         bv::TEditForm* d = formIn(p, "x\r\nheld", 3, "Listbox", "s");
         bv::TEditForm* other = p.main().newWeb();
         other->Editor->setText("other");
         QWidget* w = p.main().findChild<QWidget*>(window);
         w->findChild<QPushButton*>(button)->click();
-        QCOMPARE(d->Editor->text(), "x\r\n" + PostTag + "\r\n<SELECT NAME=\"s\" SIZE=\"\" >held");
-        QCOMPARE(other->Editor->text(), "other" + added);
-        QVERIFY(bv::FormTail().isEmpty());
+        QCOMPARE(d->Editor->pageText(), page);
+        QCOMPARE(other->Editor->text(), QStringLiteral("other"));
+        QCOMPARE(p.active(), d);
+        QCOMPARE(bv::FormTail().isEmpty(), ended);
+        QCOMPARE(form(p)->formDocument() == nullptr, ended);
+    }
+
+    // A form never begins inside a tag: at a caret or a selection that starts inside one, it
+    // begins behind that tag; a selection that ends inside one is not replaced.
+    void aFormNeverBeginsInsideATag_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("newForm");     // "Create new form", else "Use excisting form"
+        QTest::addColumn<QString>("expected"); // "#" stands for the component's lines
+        QTest::newRow("caret in a start tag")
+            << "<h1>Title</h1>" << 2 << 0 << true << "<h1>#Title</h1>";
+        QTest::newRow("caret in an end tag")
+            << "<h1>Title</h1>" << 12 << 0 << true << "<h1>Title</h1>#";
+        QTest::newRow("caret in a value holding \">\"")
+            << "<a title=\"a>b\">x</a>" << 11 << 0 << true << "<a title=\"a>b\">#x</a>";
+        QTest::newRow("existing form, caret in a tag")
+            << "<FORM >\r\n<p align=left>\r\n</FORM>" << 13 << 0 << false
+            << "<FORM >\r\n<p align=left>#\r\n</FORM>";
+        QTest::newRow("selection from inside a tag")
+            << "<h1>Title</h1>" << 1 << 5 << true << "<h1>#Title</h1>";
+        QTest::newRow("selection ending inside a tag")
+            << "<p>one two</p>" << 4 << 8 << true << "<p>o#ne two</p>";
+        QTest::newRow("caret in front of a tag") << "<p>one</p>" << 6 << 0 << true << "<p>one#</p>";
+        QTest::newRow("caret behind a tag") << "<p>one</p>" << 3 << 0 << true << "<p>#one</p>";
+        QTest::newRow("selection of whole tags replaced")
+            << "a<b>x</b>c" << 1 << 8 << true << "a#c";
+    }
+    void aFormNeverBeginsInsideATag() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, newForm);
+        QFETCH(QString, expected);
+        bvtest::Program p;
+        bv::TFormAdd* f = form(p);
+        bv::RichEdit& e = *p.active()->Editor;
+        e.setText(text);
+        e.setSelStart(start);
+        e.setSelLength(length);
+        p.trigger("Form1");
+        (newForm ? f->RadioButton1 : f->RadioButton2)->setChecked(true);
+        component(p, "Textbox", "a");
+        click(f, "BitBtn1");
+        click(f, "BitBtn2");
+        const QString lines = (newForm ? PostTag : QString()) + "\r\n" + textbox("a");
+        QCOMPARE(e.text(), QString(expected).replace(QLatin1Char('#'), lines));
     }
 
     // Closing the page of a form in progress: a save at the close question writes all of it; a

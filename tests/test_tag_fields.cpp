@@ -144,8 +144,9 @@ private slots:
         const auto tag = startTagAt(page, 0);
         QVERIFY(tag);
         QCOMPARE(unknownAttributes(page, *tag, {"href"}), QStringLiteral("class=k title=\"t\" id"));
+        // The same attributes again: the tag keeps its bytes, its line break too.
         QCOMPARE(withUnknownAttributes(page, {"href"}, QStringLiteral("class=k title=\"t\" id")),
-                 QByteArray("<a HREF='x' class=k title=\"t\" id>"));
+                 page);
         QCOMPARE(withUnknownAttributes(page, {"href"}, QString()), QByteArray("<a HREF='x'>"));
         // Attributes of one name, however many, go together.
         QCOMPARE(
@@ -153,6 +154,92 @@ private slots:
             QByteArray("<font href=x c=1>"));
         QCOMPARE(withUnknownAttributes("<a>", {"href"}, QStringLiteral("x=1")),
                  QByteArray("<a x=1>"));
+    }
+
+    void unknownAttributesInPlace_data() {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("a value changed before a known attribute")
+            << QByteArray("<a class='mail' href=x title=t>") << "class='post' title=t"
+            << QByteArray("<a class='post' href=x title=t>");
+        QTest::newRow("a value changed behind it")
+            << QByteArray("<a class='mail' href=x title=t>") << "class='mail' title=\"u v\""
+            << QByteArray("<a class='mail' href=x title=\"u v\">");
+        QTest::newRow("one added: behind the last attribute")
+            << QByteArray("<a class=k href=x>") << "class=k id=n"
+            << QByteArray("<a class=k href=x id=n>");
+        QTest::newRow("one added to a tag that closes itself")
+            << QByteArray("<a class=k href='x' />") << "class=k id=n"
+            << QByteArray("<a class=k href='x' id=n />");
+        QTest::newRow("the first removed, with its line break")
+            << QByteArray("<a\r\n class=k href=x title=t>") << "title=t"
+            << QByteArray("<a href=x title=t>");
+        QTest::newRow("the last removed, another added")
+            << QByteArray("<a href=x class=k>") << "id=n" << QByteArray("<a href=x id=n>");
+        QTest::newRow("written in another order: each stays where it stood")
+            << QByteArray("<a class=k href=x title=t>") << "title=u class=k"
+            << QByteArray("<a class=k href=x title=u>");
+        QTest::newRow("spacing and line breaks between kept ones stay")
+            << QByteArray("<a HREF='x' class=k\r\n title=\"t\" id>") << "class=j title=\"t\" id"
+            << QByteArray("<a HREF='x' class=j\r\n title=\"t\" id>");
+        QTest::newRow("two of one name: taken in order")
+            << QByteArray("<a c=1 href=x c=2>") << "c=1 c=3" << QByteArray("<a c=1 href=x c=3>");
+        QTest::newRow("text that is no attributes: the tag as it was")
+            << QByteArray("<a class=k href=x>") << "class=k > <b"
+            << QByteArray("<a class=k href=x>");
+    }
+    // The attributes no field knows, changed in their text, change where they stand: the
+    // known ones and the untouched ones keep their places and their bytes.
+    void unknownAttributesInPlace() {
+        QFETCH(QByteArray, tag);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, result);
+        QCOMPARE(withUnknownAttributes(tag, {"HREF"}, text), result);
+    }
+
+    void tableShapes_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("two by two, as the dialog writes it")
+            << QByteArray("<TABLE >\r\n<TR>\r\n     <TD>  </TD>\r\n     <TD>  </TD>\r\n</TR>\r\n"
+                          "<TR>\r\n     <TD>  </TD>\r\n     <TD>  </TD>\r\n</TR>\r\n</TABLE>\r\n")
+            << 2 << 2;
+        QTest::newRow("lower case, header cells, sections, a caption")
+            << QByteArray("<table><caption>c</caption><thead><tr><th>a<th>b<th>c</thead>"
+                          "<tbody><tr><td>1<td>2<td>3<tr><td>4</tbody><tfoot><tr><td>f</tfoot>"
+                          "</table>")
+            << 4 << 3;
+        QTest::newRow("a table in a cell is not counted")
+            << QByteArray("<table><tr><td><table><tr><td>x</td><td>y</td><td>z</td></tr><tr>"
+                          "<td>w</td></tr></table></td></tr><tr><td>2</td></tr></table>"
+                          "<tr><td>behind</td></tr>")
+            << 2 << 1;
+        QTest::newRow("the first row's column spans")
+            << QByteArray("<table><tr><td colspan=2>a</td><td COLSPAN='3'>b<td colspan=x>c</tr>"
+                          "<tr><td>d</td></tr></table>")
+            << 2 << 6;
+        QTest::newRow("cells without a row tag make one")
+            << QByteArray("<table><td>a<td>b</table>") << 1 << 2;
+        QTest::newRow("tags in a comment are not counted")
+            << QByteArray("<table><!-- <tr><td>x --><tr><td>y</td></tr></table>") << 1 << 1;
+        QTest::newRow("a tag that never ends holds the rest")
+            << QByteArray("<table><tr><td>a<td title='x><tr><td>b</td></tr></table>") << 1 << 1;
+        QTest::newRow("no rows") << QByteArray("<table border></table>") << 0 << 0;
+        QTest::newRow("no end tag: up to the end of the text")
+            << QByteArray("<table><tr><td>a<tr><td>b") << 2 << 1;
+    }
+    // The rows and columns of a table as a browser shows them.
+    void tableShapes() {
+        QFETCH(QByteArray, table);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const auto tag = startTagAt(table, 0);
+        QVERIFY(tag);
+        const TableShape shape = tableShape(table, *tag);
+        QCOMPARE(shape.rows, rows);
+        QCOMPARE(shape.columns, columns);
     }
 
     void listItems_data() {

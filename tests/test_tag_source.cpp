@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// Declared before any use, as an optimised build instantiates the type's id where first used.
+Q_DECLARE_METATYPE(bv::AttributeChange)
+
 using namespace bv;
 
 namespace {
@@ -232,8 +235,6 @@ private slots:
         QCOMPARE(decodeReferences(text), decoded);
     }
 };
-
-Q_DECLARE_METATYPE(bv::AttributeChange)
 
 QTEST_MAIN(TagSourceTest)
 #include "test_tag_source.moc"

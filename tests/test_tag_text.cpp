@@ -122,6 +122,54 @@ private slots:
         QCOMPARE(pair->partner.start, qsizetype(partnerAt));
     }
 
+    // Where a caret stands inside a tag, so that nothing is written into the middle of it.
+    void tagHoldingAPosition_data() {
+        QTest::addColumn<QByteArray>("text"); // "|" is the position
+        QTest::addColumn<QByteArray>("tag");  // empty: none
+        QTest::newRow("in a start tag's name")
+            << QByteArray("x<h|1>Title</h1>") << QByteArray("<h1>");
+        QTest::newRow("in an end tag") << QByteArray("<h1>Title</|h1>") << QByteArray("</h1>");
+        QTest::newRow("right behind the \"<\"") << QByteArray("<|p>") << QByteArray("<p>");
+        QTest::newRow("right in front of the \">\"") << QByteArray("<p|>") << QByteArray("<p>");
+        QTest::newRow("in a value holding \">\" and \"<\"")
+            << QByteArray("<a title=\"1 < 2 >|\">x</a>") << QByteArray("<a title=\"1 < 2 >\">");
+        QTest::newRow("in front of the \"<\"") << QByteArray("x|<p>") << QByteArray();
+        QTest::newRow("behind the \">\"") << QByteArray("<p>|x") << QByteArray();
+        QTest::newRow("in the text") << QByteArray("<p>a|b</p>") << QByteArray();
+        QTest::newRow("in a comment") << QByteArray("<!-- <| -->") << QByteArray();
+        QTest::newRow("a \"<\" that begins no tag") << QByteArray("1 <| 2") << QByteArray();
+        QTest::newRow("a tag never ended") << QByteArray("<p cl|ass") << QByteArray();
+    }
+    void tagHoldingAPosition() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, tag);
+        const auto [page, at] = withCaret(text);
+        const std::optional<TagSpan> held = tagHolding(page, at);
+        QCOMPARE(held.has_value(), !tag.isEmpty());
+        if (held) QCOMPARE(spanText(page, *held), tag);
+    }
+
+    void kindOfText_data() {
+        QTest::addColumn<QByteArray>("text"); // "|" is the position
+        QTest::addColumn<int>("kind");        // 0: markup, 1: comment, 2: script or style
+        QTest::newRow("between tags") << QByteArray("<p>a|</p>") << 0;
+        QTest::newRow("in a tag") << QByteArray("<p cl|ass=x>") << 0;
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b|") << 1;
+        QTest::newRow("behind a comment") << QByteArray("<!-- x -->|") << 0;
+        QTest::newRow("in a comment holding \">\"") << QByteArray("<!-- a > b |-->") << 1;
+        QTest::newRow("in a script") << QByteArray("<SCRIPT type=x>if (a<b && c>|") << 2;
+        QTest::newRow("in a style") << QByteArray("<style>p > b {}|</style>") << 2;
+        QTest::newRow("behind a script") << QByteArray("<script>x</script>|") << 0;
+        QTest::newRow("a script tag being typed") << QByteArray("<script|") << 0;
+        QTest::newRow("a comment in a script is script") << QByteArray("<script><!-- x --> |") << 2;
+    }
+    void kindOfText() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, kind);
+        const auto [page, at] = withCaret(text);
+        QCOMPARE(int(textKindAt(page, at)), kind);
+    }
+
     void namesBeingTyped_data() {
         QTest::addColumn<QByteArray>("text"); // the caret at the end
         QTest::addColumn<int>("kind");        // -1: none, 0: tag name, 1: attribute name
@@ -155,7 +203,7 @@ private slots:
         const QByteArray far = "<b>" + filler + "</b>";
         QVERIFY(!matchingTag(far, 1));
         QVERIFY(!matchingTag(far, far.size() - 2));
-        const QByteArray longTag = "<a title=\"" + QByteArray(TagReach + 10, 'y') + "\">";
+        const QByteArray longTag = "<a title=\"" + QByteArray(OneTagReach + 10, 'y') + "\">";
         QVERIFY(!startTagEndedAt(longTag, longTag.size() - 1));
     }
 };

@@ -29,6 +29,7 @@
 #include "document/ChildWeb.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "external/Publish.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -157,6 +158,26 @@ void launchFtp(TFrameForm& f) {
     LaunchFTP(f.forms.FTPing);
 }
 
+// Publishing over SFTP: the site is the folder of the active page, until sites have a pane.
+std::optional<QString> activeSite(TFrameForm& f) {
+    TEditForm* d = f.activeDocument();
+    if (d == nullptr) return std::nullopt;
+    if (isUntitledCaption(d->caption())) {
+        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
+                                         "that is published."));
+        return std::nullopt;
+    }
+    return QFileInfo(d->caption()).absolutePath();
+}
+
+void publishSettings(TFrameForm& f) {
+    if (const auto site = activeSite(f)) f.publishSettingsWindow().editSite(*site);
+}
+
+void publishSite(TFrameForm& f) {
+    if (const auto site = activeSite(f)) f.publishWindow().publishSite(*site);
+}
+
 template <Qt::ToolBarArea Area> void placeFileBar(TFrameForm& f) {
     f.addToolBar(Area, f.CoolBar);
     f.action(QLatin1String(Area == Qt::TopToolBarArea ? "Alignattop1" : "Alignatbottom1"))
@@ -230,7 +251,7 @@ void editTagIn(TFrameForm& f, TEditForm& document) {
     const QByteArrayView near = e.bytesIn(from, std::min(size, caret + 2 * TagReach) - from);
     const TagRegion r = tagRegionAtCaret(near, caret - from);
     if (r.dialog == TagDialog::None) {
-        platform().notice(noDialogNotice(r.name));
+        platform().information(noDialogNotice(r.name));
         return;
     }
     const TagTarget target{&e, from + r.start, near.sliced(r.start, r.end - r.start).toByteArray(),
@@ -360,6 +381,12 @@ const std::vector<MenuSpec>& mainMenus() {
           {"ChangeFTP1", "Change FTP", "Change the FTP program used by the FTP launcher",
            show<&Forms::FTPing>, true},
           Sep,
+          {"Publishsettings1", "Publish settings...",
+           "Where the site of the active page is published, and how to log in", publishSettings,
+           true},
+          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
+           publishSite, true},
+          Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},
           Sep,
@@ -472,7 +499,23 @@ const std::vector<ToolButtonSpec>& tagsBarButtons() {
 }
 
 const std::vector<ShortcutSpec>& standardShortcuts() {
+    using K = QKeySequence;
+    // The usual keys, whatever the desktop says; with those the desktop adds of its own.
     static const std::vector<ShortcutSpec> keys{
+        {"Newweb1", "Ctrl+N", nullptr, K::New},
+        {"Openweb1", "Ctrl+O", nullptr, K::Open},
+        {"Saveweb1", "Ctrl+S", nullptr, K::Save},
+        {"Savewebas1", "Ctrl+Shift+S", nullptr, K::SaveAs},
+        {"Printweb1", "Ctrl+P", nullptr, K::Print},
+        {"Closeweb1", "Ctrl+W", nullptr, K::Close},
+        {"ExitBranvel1", "Ctrl+Q", nullptr, K::Quit},
+        {"Undo1", "Ctrl+Z", nullptr, K::Undo},
+        {"Cut1", "Ctrl+X", nullptr, K::Cut},
+        {"Copy1", "Ctrl+C", nullptr, K::Copy},
+        {"Paste1", "Ctrl+V", nullptr, K::Paste},
+        {"Selectall1", "Ctrl+A", nullptr, K::SelectAll},
+        {"Showhelp1", "F1", nullptr, K::HelpContents},
+        // Find, Find next and Find previous belong to the search bar, not to the find dialog.
         {"Searchbar1", "Ctrl+F", nullptr},
         {"Findnext1", "F3", findAgain<true>},
         {"Findprevious1", "Shift+F3", findAgain<false>},
@@ -481,6 +524,20 @@ const std::vector<ShortcutSpec>& standardShortcuts() {
         {"Edittag1", "Ctrl+E", nullptr},
     };
     return keys;
+}
+
+QList<QKeySequence> shortcutKeys(const QString& name) {
+    QList<QKeySequence> out;
+    for (const ShortcutSpec& s : standardShortcuts()) {
+        if (name != QLatin1String(s.name)) continue;
+        for (const QString& k :
+             QString::fromLatin1(s.keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            out << QKeySequence(k, QKeySequence::PortableText);
+        if (s.desktop != QKeySequence::UnknownKey)
+            for (const QKeySequence& k : QKeySequence::keyBindings(s.desktop))
+                if (!out.contains(k)) out << k;
+    }
+    return out;
 }
 
 } // namespace bv

@@ -2,6 +2,8 @@
 // its caption and hint, and the command it runs.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <vector>
 
 namespace bv {
@@ -34,11 +36,13 @@ struct ToolButtonSpec {
 };
 
 // A key the standard shortcuts preference gives: the row names a menu item, or a command that
-// only a key runs (its own `run`), and its keys, alternatives separated by ";".
+// only a key runs (its own `run`), and its keys, alternatives separated by ";", to which the
+// desktop's own keys for the same standard command are added.
 struct ShortcutSpec {
     const char* name; // objectName of the item, or of the main window's action for `run`
     const char* keys; // in QKeySequence's portable text
     Command run;      // nullptr: the menu item of that name
+    QKeySequence::StandardKey desktop = QKeySequence::UnknownKey;
 };
 
 // The menu bar's menus, in order.
@@ -47,8 +51,10 @@ const std::vector<MenuSpec>& mainMenus();
 const std::vector<MenuSpec>& subMenus();
 const std::vector<ToolButtonSpec>& fileBarButtons();
 const std::vector<ToolButtonSpec>& tagsBarButtons();
-// The keys that the standard shortcuts preference switches on.
+// The keys that the standard shortcuts preference switches on: the one table of them.
 const std::vector<ShortcutSpec>& standardShortcuts();
+// The keys of the row of that name, its own first, then the desktop's; none for another name.
+QList<QKeySequence> shortcutKeys(const QString& name);
 
 // Edit tag in a document window: opens the dialog that builds the element at the caret on it,
 // or tells the user that no dialog edits the tag there.

@@ -72,6 +72,16 @@ private:
     QTimer settle_;
 };
 
+// The key of a pane's size across the edge it stands at.
+const char* sizeKey(Qt::DockWidgetArea area) {
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? "Width" : "Height";
+}
+
+Qt::Orientation across(Qt::DockWidgetArea area) {
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? Qt::Horizontal
+                                                                             : Qt::Vertical;
+}
+
 } // namespace
 
 Docks::Docks(TFrameForm& main) : QObject(&main), main_(main) {
@@ -83,19 +93,58 @@ Docks::Docks(TFrameForm& main) : QObject(&main), main_(main) {
             guarded([this, toggle] { toggle->setChecked(!LivePreview->isHidden()); }));
     connect(LivePreview, &TLivePreview::pageLinked, this,
             guarded([this](const QString& path) { openLinkedPage(path); }));
-    place(LivePreview, Qt::RightDockWidgetArea);
-    place(ProblemsPane, Qt::BottomDockWidgetArea);
-    toggle->setChecked(!LivePreview->isHidden());
+    panes_.push_back({LivePreview, Qt::RightDockWidgetArea, PreviewShare});
+    panes_.push_back({ProblemsPane, Qt::BottomDockWidgetArea, ProblemsShare});
+    // Made hidden at their default edges; the settings file, which says where they were left,
+    // is read only after the main window is made, so they take their places when it is shown.
+    for (Pane& pane : panes_) {
+        main.addDockWidget(pane.byDefault, pane.dock);
+        pane.dock->hide();
+    }
+    toggle->setChecked(false);
+    main.installEventFilter(this);
 }
 
-void Docks::place(QDockWidget* dock, Qt::DockWidgetArea byDefault) {
-    Qt::DockWidgetArea area = byDefault;
-    QString defaultName;
-    for (const auto& [a, name] : areaNames())
-        if (a == byDefault) defaultName = name;
+bool Docks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &main_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!restored_) {
+            restored_ = true;
+            guard([this] {
+                for (Pane& pane : panes_)
+                    restore(pane);
+                for (Pane& pane : panes_)
+                    follow(pane);
+            });
+        }
+        break;
+    case QEvent::Resize:
+        // Until the user sizes a pane, it keeps its size in a window that is still taking its
+        // own (a maximised window gets the screen's size after it is shown).
+        guard([this] {
+            for (Pane& pane : panes_)
+                applySize(pane);
+        });
+        break;
+    case QEvent::MouseButtonRelease:
+        // The edges between the panes and the document area are the main window's own: a
+        // drag of one ends here. The window moves the edge from a timer of its own after the
+        // last move, so the sizes are read once it has.
+        QTimer::singleShot(50, this, [this] { guard([this] { keepSizes(); }); });
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Docks::restore(Pane& pane) {
+    QDockWidget* dock = pane.dock;
+    Qt::DockWidgetArea area = pane.byDefault;
     for (const auto& [a, name] : areaNames())
         if (read(dock, "Area").compare(name, Qt::CaseInsensitive) == 0) area = a;
-    main_.addDockWidget(area, dock);
+    if (area != pane.byDefault) main_.addDockWidget(area, dock);
     if (read(dock, "Floating") == QLatin1String("1")) {
         dock->setFloating(true);
         const QStringList g = read(dock, "Geometry").split(QLatin1Char(','));
@@ -103,10 +152,24 @@ void Docks::place(QDockWidget* dock, Qt::DockWidgetArea byDefault) {
             dock->setGeometry(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
     }
     dock->setVisible(read(dock, "Shown") == QLatin1String("1"));
+    if (pane.dock == LivePreview)
+        main_.action(QStringLiteral("Livepreview1"))->setChecked(!dock->isHidden());
+    applySize(pane);
+}
+
+void Docks::follow(Pane& pane) {
+    QDockWidget* dock = pane.dock;
+    QString defaultName;
+    for (const auto& [a, name] : areaNames())
+        if (a == pane.byDefault) defaultName = name;
     connect(dock, &QDockWidget::dockLocationChanged, this,
-            guarded([dock, defaultName](Qt::DockWidgetArea a) {
+            guarded([this, &pane, dock, defaultName](Qt::DockWidgetArea a) {
                 for (const auto& [known, name] : areaNames())
                     if (known == a) store(dock, "Area", name, defaultName);
+                // At another edge it takes the size it had there, or its share.
+                pane.sizedByUser = false;
+                pane.lastSize = -1;
+                QTimer::singleShot(0, this, guarded([this, &pane] { applySize(pane); }));
             }));
     const QString off = QStringLiteral("0");
     const QString on = QStringLiteral("1");
@@ -114,9 +177,42 @@ void Docks::place(QDockWidget* dock, Qt::DockWidgetArea byDefault) {
                 store(dock, "Floating", floating ? on : off, off);
             }));
     // Hidden with the main window is not hidden by the user: isHidden() tells them apart.
-    connect(dock, &QDockWidget::visibilityChanged, this,
-            guarded([dock, on, off] { store(dock, "Shown", dock->isHidden() ? off : on, off); }));
+    connect(dock, &QDockWidget::visibilityChanged, this, guarded([this, &pane, dock, on, off] {
+                if (ending_) return;
+                store(dock, "Shown", dock->isHidden() ? off : on, off);
+                // Shown for the first time in this run: once the layout has made room for it.
+                if (!dock->isHidden() && !pane.sizedByUser)
+                    QTimer::singleShot(0, this, guarded([this, &pane] { applySize(pane); }));
+            }));
     new FloatWatch(dock);
+}
+
+void Docks::applySize(Pane& pane) {
+    QDockWidget* dock = pane.dock;
+    if (pane.sizedByUser || dock->isHidden() || dock->isFloating() || !main_.isVisible()) return;
+    const Qt::DockWidgetArea area = main_.dockWidgetArea(dock);
+    if (area == Qt::NoDockWidgetArea) return;
+    const Qt::Orientation o = across(area);
+    const int whole = o == Qt::Horizontal ? main_.width() : main_.height();
+    bool stored = false;
+    int size = read(dock, sizeKey(area)).toInt(&stored);
+    if (!stored || size <= 0) size = static_cast<int>(whole * pane.share);
+    main_.resizeDocks({dock}, {size}, o);
+    pane.lastSize = size;
+}
+
+void Docks::keepSizes() {
+    for (Pane& pane : panes_) {
+        QDockWidget* dock = pane.dock;
+        if (dock->isHidden() || dock->isFloating()) continue;
+        const Qt::DockWidgetArea area = main_.dockWidgetArea(dock);
+        if (area == Qt::NoDockWidgetArea) continue;
+        const int size = across(area) == Qt::Horizontal ? dock->width() : dock->height();
+        if (pane.lastSize < 0 || size == pane.lastSize) continue;
+        pane.sizedByUser = true;
+        pane.lastSize = size;
+        store(dock, sizeKey(area), QString::number(size), QString());
+    }
 }
 
 void Docks::showPreview(bool shown) {

@@ -1,10 +1,12 @@
 // The panes beside the document area: the live preview and the page checker's problems. The
-// main window makes them; each follows the active document, and where it stands (which edge,
-// or floating and where) and whether it is shown are kept in the settings file, in a section
-// named after the pane, as soon as they change.
+// main window makes them; each follows the active document. Where each stands (which edge, or
+// floating and where), how large it is and whether it is shown are kept in the settings file,
+// in a section named after the pane, as soon as the user changes them, and come back when the
+// main window is first shown, once the settings file is known.
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 class QDockWidget;
 
@@ -28,12 +30,37 @@ public:
     void checkActivePage();
     // The main window's active document window changed.
     void documentActivated();
+    // The program ends: the panes are hidden with it, which the user did not ask for.
+    void programEnds() { ending_ = true; }
+
+    // The share of the main window's width (beside it) or height (above or below it) that a
+    // pane takes while the user has not sized it yet.
+    static constexpr double PreviewShare = 0.4;
+    static constexpr double ProblemsShare = 0.25;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place(QDockWidget* dock, Qt::DockWidgetArea byDefault);
+    struct Pane {
+        QDockWidget* dock;
+        Qt::DockWidgetArea byDefault;
+        double share;
+        bool sizedByUser = false; // in this run: the stored or default size is no longer applied
+        int lastSize = -1;        // across its edge, as last applied or stored
+    };
+    void restore(Pane& pane);
+    void follow(Pane& pane);
+    // Gives a docked, shown pane the size it is to have, until the user sizes it.
+    void applySize(Pane& pane);
+    // After the user has dragged a pane's edge: its new size is kept.
+    void keepSizes();
     void openLinkedPage(const QString& path);
 
     TFrameForm& main_;
+    std::vector<Pane> panes_;
+    bool restored_ = false;
+    bool ending_ = false;
 };
 
 } // namespace bv

@@ -38,6 +38,7 @@
 #include "document/TagAids.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
+#include "external/Publish.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -60,6 +61,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bv {
 
@@ -135,6 +137,8 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     buildShortcuts();
     buildToolBars();
     buildStatusBar();
+    pagePublisher_ =
+        new PagePublisher([this](const QString& text) { StatusPanel0->setText(text); }, this);
     recent_ =
         std::make_unique<RecentFiles>(std::array<QAction*, 4>{action(QStringLiteral("RFile11")),
                                                               action(QStringLiteral("RFile21")),
@@ -266,15 +270,30 @@ void TFrameForm::buildShortcuts() {
 
 void TFrameForm::applyShortcuts() {
     const bool on = Preferences::current().flag(QStringLiteral("StandardShortcuts"));
+    for (TEditForm* d : documents())
+        yieldWindowKeys(*d, on);
     for (const ShortcutSpec& s : standardShortcuts()) {
-        QList<QKeySequence> keys;
-        if (on)
-            for (const QString& k : QString::fromLatin1(s.keys).split(QLatin1Char(';')))
-                keys << QKeySequence(k, QKeySequence::PortableText);
-        QAction* a = action(QLatin1String(s.name));
-        a->setShortcuts(keys);
+        const QString name = QLatin1String(s.name);
+        QAction* a = action(name);
+        a->setShortcuts(on ? shortcutKeys(name) : QList<QKeySequence>());
         // The key works wherever the keyboard is in the main window, the editors included.
         a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+}
+
+void TFrameForm::yieldWindowKeys(TEditForm& doc, bool standardKeysOn) {
+    // A document window's own menu closes it with Ctrl+W and Ctrl+F4; while the menu items
+    // have the standard keys, two actions claiming one key would leave the key doing nothing.
+    QMenu* own = doc.systemMenu();
+    if (own == nullptr) return;
+    const char* kept = "branvelOwnKeys";
+    for (QAction* a : own->actions()) {
+        if (!a->property(kept).isValid()) {
+            if (a->shortcuts().isEmpty()) continue;
+            a->setProperty(kept, QVariant::fromValue(a->shortcuts()));
+        }
+        a->setShortcuts(standardKeysOn ? QList<QKeySequence>()
+                                       : a->property(kept).value<QList<QKeySequence>>());
     }
 }
 
@@ -406,10 +425,13 @@ TEditForm* TFrameForm::createDocument() {
     new TagAids(doc->Editor);
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
+    connect(doc, &TEditForm::pageSaved, this,
+            guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
     connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
                 if (d) editTagIn(*this, *d);
             }));
     mdi_->addSubWindow(doc);
+    yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
     effects_->documentCreated(*doc);
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);
@@ -419,9 +441,12 @@ TEditForm* TFrameForm::createDocument() {
 }
 
 TEditForm* TFrameForm::newWeb() {
+    // The number of the windows open before this one, plus one; but never a number given
+    // before in this run, so that no two pages ever share an untitled name.
     const qsizetype before = documents().size();
+    lastUntitled_ = std::max(lastUntitled_ + 1, before + 1);
     TEditForm* doc = createDocument();
-    doc->setCaption(QStringLiteral("Untitled") + QString::number(before + 1));
+    doc->setCaption(QStringLiteral("Untitled") + QString::number(lastUntitled_));
     return doc;
 }
 
@@ -454,6 +479,19 @@ TPreferences& TFrameForm::preferencesWindow() {
     return *preferences_;
 }
 
+TPublish& TFrameForm::publishWindow() {
+    if (publish_ == nullptr) {
+        publish_ = new TPublish(this);
+        publish_->setSettingsDialog(&publishSettingsWindow());
+    }
+    return *publish_;
+}
+
+TPublishSettings& TFrameForm::publishSettingsWindow() {
+    if (publishSettings_ == nullptr) publishSettings_ = new TPublishSettings(this);
+    return *publishSettings_;
+}
+
 TGotoLine& TFrameForm::gotoLineWindow() {
     if (gotoLine_ == nullptr) gotoLine_ = new TGotoLine(this);
     return *gotoLine_;
@@ -480,6 +518,9 @@ void TFrameForm::closeEvent(QCloseEvent* e) {
     }
     guard([this] { effects_->programEnds(); });
     e->accept();
+    // The program's other windows go with it, floating panes too, which then stay shown in
+    // the settings for the next start.
+    docks_->programEnds();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();
 }

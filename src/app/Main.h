@@ -53,6 +53,9 @@ class TPreferences;
 class PreferenceEffects;
 class SearchBar;
 class TGotoLine;
+class TPublish;
+class TPublishSettings;
+class PagePublisher;
 
 // Every window the program creates once at start-up, in the order they are created.
 struct Forms {
@@ -126,6 +129,10 @@ public:
     SearchBar& searchBar() { return *searchBar_; }
     // The go to line dialog, made when it is first needed.
     TGotoLine& gotoLineWindow();
+    // Publishing over SFTP: the publish window and the site settings, made when first needed.
+    TPublish& publishWindow();
+    TPublishSettings& publishSettingsWindow();
+    PagePublisher& pagePublisher() { return *pagePublisher_; }
     // The live preview and the problems of the page.
     Docks& docks() { return *docks_; }
 
@@ -147,10 +154,15 @@ private:
     void buildShortcuts();
     // Gives the commands their standard keys while the preference is on, and none otherwise.
     void applyShortcuts();
+    // Takes a document window's own keys away while the standard keys are on, and gives them
+    // back when they are off.
+    static void yieldWindowKeys(TEditForm& doc, bool standardKeysOn);
     void refreshWindowMenu();
     void showHint(const QString& hint);
 
     QMdiArea* mdi_;
+    // The highest number of an untitled window given so far: the first window is "Untitled1".
+    qsizetype lastUntitled_ = 1;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QList<QAction*> documentCommands_;
@@ -161,6 +173,9 @@ private:
     SearchBar* searchBar_;
     TGotoLine* gotoLine_ = nullptr;
     Docks* docks_ = nullptr;
+    TPublish* publish_ = nullptr;
+    TPublishSettings* publishSettings_ = nullptr;
+    PagePublisher* pagePublisher_ = nullptr;
 };
 
 } // namespace bv

@@ -9,11 +9,14 @@
 #include "platform/SettingsFile.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTabBar>
 
 namespace bv {
 
@@ -31,36 +34,6 @@ const QString StatusDetails = QStringLiteral("StatusDetails");
 // The preferences that each editor applies for itself.
 const QStringList EditorKeys{HighlightSyntax, LineNumbers, WrapLines, EditorFontKey};
 
-// The menu items that take the platform's standard keys.
-const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>>& standardKeys() {
-    using K = QKeySequence;
-    static const std::vector<std::pair<const char*, std::vector<QKeySequence::StandardKey>>> keys{
-        {"Newweb1", {K::New}},
-        {"Openweb1", {K::Open}},
-        {"Saveweb1", {K::Save}},
-        {"Savewebas1", {K::SaveAs}},
-        {"Printweb1", {K::Print}},
-        {"Closeweb1", {K::Close}},
-        {"ExitBranvel1", {K::Quit}},
-        {"Undo1", {K::Undo}},
-        {"Cut1", {K::Cut}},
-        {"Copy1", {K::Copy}},
-        {"Paste1", {K::Paste}},
-        {"Selectall1", {K::SelectAll}},
-        // Find, Find next and Find previous belong to the search bar (its own table of keys).
-        {"Showhelp1", {K::HelpContents}},
-    };
-    return keys;
-}
-
-QList<QKeySequence> bindings(const std::vector<QKeySequence::StandardKey>& keys) {
-    QList<QKeySequence> out;
-    for (const QKeySequence::StandardKey k : keys)
-        for (const QKeySequence& s : QKeySequence::keyBindings(k))
-            if (!out.contains(s)) out << s;
-    return out;
-}
-
 QString defaultOf(const QString& key) {
     for (const PreferenceSpec& s : preferenceSpecs())
         if (s.key == key) return s.defaultValue;
@@ -74,8 +47,13 @@ PreferenceEffects::PreferenceEffects(TFrameForm& main) : QObject(&main), main_(m
         applied_.insert(s.key, s.defaultValue);
     connect(&Preferences::current(), &Preferences::changed, this,
             guarded([this] { applyChanges(); }));
-    connect(main.mdiArea(), &QMdiArea::subWindowActivated, this,
-            guarded([this] { updateStatusDetails(); }));
+    connect(main.mdiArea(), &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow* w) {
+                if (w != nullptr) lastActive_ = w;
+                updateStatusDetails();
+                updateTabs();
+            }));
+    // A document window that closes leaves the document area's viewport.
+    main.mdiArea()->viewport()->installEventFilter(this);
     applyChanges();
 }
 
@@ -96,6 +74,12 @@ void PreferenceEffects::documentCreated(TEditForm& doc) {
     const auto update = guarded([this] { updateStatusDetails(); });
     connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, this, update);
     connect(&editor, &QsciScintilla::modificationChanged, this, update);
+    // The document area names a tab after its window's title whenever that changes; the tab
+    // is then named again.
+    const auto tabs = guarded([this] { updateTabs(); });
+    connect(&editor, &QsciScintilla::modificationChanged, this, tabs);
+    connect(&doc, &QWidget::windowTitleChanged, this, tabs);
+    updateTabs();
 }
 
 void PreferenceEffects::applyChanges() {
@@ -120,13 +104,8 @@ void PreferenceEffects::applyChanges() {
 }
 
 void PreferenceEffects::applyShortcuts(bool on) {
-    for (const auto& [name, keys] : standardKeys()) {
-        QAction* a = main_.action(QLatin1String(name));
-        if (a == nullptr) continue;
-        a->setShortcuts(on ? bindings(keys) : QList<QKeySequence>());
-        // The program's own items answer no keys while the menu is closed.
-        a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
-    }
+    // The menu items' keys are the main window's (the table of standard keys); here only the
+    // keys that go from one document window to the next.
     delete nextWindow_;
     delete previousWindow_;
     if (!on) return;
@@ -148,7 +127,60 @@ void PreferenceEffects::applyTabs(bool on) {
     QMdiArea* area = main_.mdiArea();
     area->setTabsClosable(true);
     area->setTabsMovable(true);
+    tabs_ = on;
+    // The windows' own title comes back with them: a maximised window names itself in it.
+    if (!on) main_.setWindowTitle(QStringLiteral("Branvel"));
     area->setViewMode(on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    if (on) {
+        if (auto* bar = area->findChild<QTabBar*>())
+            connect(bar, &QTabBar::tabMoved, this, guarded([this] { updateTabs(); }),
+                    Qt::UniqueConnection);
+        updateTabs();
+    } else if (QMdiSubWindow* active = area->activeSubWindow(); active && active->isMaximized()) {
+        main_.setWindowTitle(QStringLiteral("Branvel - [%1]").arg(active->windowTitle()));
+    }
+}
+
+void PreferenceEffects::updateTabs() {
+    if (!tabs_) return;
+    QMdiArea* area = main_.mdiArea();
+    // The tabs stand in the order of the document area's list of windows, moved with them.
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    if (auto* bar = area->findChild<QTabBar*>(); bar != nullptr && bar->count() == windows.size())
+        for (int i = 0; i < bar->count(); ++i) {
+            auto* doc = qobject_cast<TEditForm*>(windows[i]);
+            if (doc == nullptr) continue;
+            const QString caption = doc->caption();
+            QString name = QFileInfo(caption).fileName();
+            if (name.isEmpty()) name = caption;
+            if (doc->Editor->modified()) name += QLatin1Char('*');
+            bar->setTabText(i, name);
+            bar->setTabToolTip(i, caption);
+        }
+    // As a maximised window names itself in the title.
+    TEditForm* active = main_.activeDocument();
+    main_.setWindowTitle(active == nullptr
+                             ? QStringLiteral("Branvel")
+                             : QStringLiteral("Branvel - [%1]").arg(active->caption()));
+}
+
+bool PreferenceEffects::eventFilter(QObject* watched, QEvent* event) {
+    // The active tab closes: the tab to its left becomes active, or the one to its right when
+    // it was the first, before the document area would pick the next in its own order (from
+    // the last tab, the first).
+    if (tabs_ && event->type() == QEvent::ChildRemoved && watched == main_.mdiArea()->viewport()) {
+        guard([&] {
+            auto* gone = qobject_cast<TEditForm*>(static_cast<QChildEvent*>(event)->child());
+            QMdiArea* area = main_.mdiArea();
+            // The closing window is no longer the active one by now: the last one active is.
+            if (gone == nullptr || gone != lastActive_) return;
+            const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+            const qsizetype at = windows.indexOf(gone);
+            if (at < 0 || windows.size() < 2) return;
+            area->setActiveSubWindow(windows[at > 0 ? at - 1 : at + 1]);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PreferenceEffects::applyStatusDetails(bool on) {

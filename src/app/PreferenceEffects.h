@@ -11,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QMdiSubWindow;
 
 namespace bv {
 
@@ -41,6 +42,9 @@ private:
     void applyToEditor(RichEdit& editor, const QString& key, const QString& value);
     void applyShortcuts(bool on);
     void applyTabs(bool on);
+    // While the pages are tabs: each tab's name, tool tip and mark, and the main window's title.
+    void updateTabs();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void applyStatusDetails(bool on);
     void updateStatusDetails();
 
@@ -49,6 +53,8 @@ private:
     QLabel* StatusPanel2 = nullptr;
     QPointer<QAction> nextWindow_;
     QPointer<QAction> previousWindow_;
+    bool tabs_ = false;
+    QPointer<QMdiSubWindow> lastActive_; // the document window active last
 };
 
 } // namespace bv

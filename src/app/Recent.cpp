@@ -57,12 +57,30 @@ void RecentFiles::record(const QString& path) {
     // short and name another file, so such a path is not listed.
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return;
     if (DubbelOp()) return;
+    if (!slotKnown_) RecentSlot = slotOfTheList();
+    slotKnown_ = true;
     RecentSlot = RecentSlot + 1 == 5 ? 1 : RecentSlot + 1;
     show(RecentSlot, path);
     IniFile(SettingsFile).writeString(Section, key("FileName", RecentSlot), path);
 }
 
+int RecentFiles::slotOfTheList() const {
+    const IniFile ini(SettingsFile);
+    std::array<bool, 4> listed{};
+    int last = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const QString t = ini.readString(Section, key("FileName", n), Empty);
+        listed[static_cast<size_t>(n - 1)] = !t.isEmpty() && t != Empty && QFileInfo(t).isFile();
+        if (listed[static_cast<size_t>(n - 1)]) last = n;
+    }
+    if (last < 4) return last;
+    for (int n = 1; n <= 4; ++n)
+        if (!listed[static_cast<size_t>(n - 1)]) return n - 1;
+    return 4;
+}
+
 void RecentFiles::refresh() {
+    slotKnown_ = true;
     const IniFile ini(SettingsFile);
     QStringList texts;
     for (int n = 1; n <= 4; ++n)

@@ -20,6 +20,8 @@ public:
     // Whether one of the four entries names CurrentFileName.
     bool DubbelOp() const;
     // After Open web loaded a file: the file goes into the slot after the one written last.
+    // Before the File menu has been opened in this run, the slot written last is taken from
+    // the list as the menu would show it, so that the file goes behind the files listed.
     void record(const QString& path);
     // Each time the File menu opens: drops entries that name no file, moves the rest up and
     // shows them.
@@ -31,7 +33,13 @@ private:
     void show(int slot, const QString& path);
     void hide(int slot);
 
+    // Where the list ends, as the refresh would leave RecentSlot: the last slot naming an
+    // existing file, or, when that is slot 4, the slot in front of the first one that names
+    // none, so that no listed file is written over while a slot is free; 0 for an empty list.
+    int slotOfTheList() const;
+
     std::array<QAction*, 4> items_;
+    bool slotKnown_ = false; // RecentSlot follows the list: refreshed or recorded in this run
     QAction* separator_;
     TFrameForm& main_;
 };

@@ -122,6 +122,7 @@ void TStartUp::FormCreate() {
         IniFile(SettingsFile)
             .readString(QStringLiteral("FTPsession"), QStringLiteral("Program"), QString());
     Preferences::current().load();
+    if (!Preferences::current().flag(QStringLiteral("StartupWindow"))) return;
 
     centreOnScreen(this);
     show();

@@ -42,6 +42,7 @@ void TFind::BitBtn1Click() {
         if (at < 0) return;
         editor.setSelStart(editor.bytesToIndex(at));
         editor.setSelLength(wanted.size());
+        editor.showPlace(at, at + bytes.size());
         found = true;
     });
     if (found) BitBtn2Click();

@@ -61,7 +61,9 @@ void TGotoLine::OkButtonClick() {
     withActiveEditor([&](RichEdit& e) {
         const std::optional<qsizetype> line = lineToGoTo(typed, e.control()(Sci::SCI_GETLINECOUNT));
         if (!line) return;
-        e.setSelStart(e.bytesToIndex(e.control()(Sci::SCI_POSITIONFROMLINE, *line)));
+        const qsizetype start = e.control()(Sci::SCI_POSITIONFROMLINE, *line);
+        e.setSelStart(e.bytesToIndex(start));
+        e.showPlace(start, start);
         done = true;
     });
     if (!done) {

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,11 +20,25 @@ namespace bv {
 void TagEdit::begin(const TagTarget& target) {
     target_ = target;
     active_ = true;
+    showCaptions(true);
 }
 
 void TagEdit::end() {
     target_ = TagTarget();
     active_ = false;
+    showCaptions(false);
+}
+
+void TagEdit::setEditCaptions(QWidget* dialog, QAbstractButton* confirm, const QString& title,
+                              const QString& confirmText) {
+    captions_ = {dialog, confirm, title, confirmText, dialog->windowTitle(), confirm->text()};
+}
+
+void TagEdit::showCaptions(bool editing) {
+    if (captions_.dialog)
+        captions_.dialog->setWindowTitle(editing ? captions_.title : captions_.ownTitle);
+    if (captions_.confirm)
+        captions_.confirm->setText(editing ? captions_.confirmText : captions_.ownConfirmText);
 }
 
 void TagEdit::write(const QByteArray& bytes) {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace bv {
@@ -35,6 +36,12 @@ public:
     void begin(const TagTarget& target);
     void end();
 
+    // How the dialog says that it edits a tag: while it does, its window title and its
+    // confirm button read these; their own captions, as they stand now, come back when the
+    // edit ends.
+    void setEditCaptions(QWidget* dialog, QAbstractButton* confirm, const QString& title,
+                         const QString& confirmText);
+
     // Puts the region's new bytes in place of the old ones, as one undo step; bytes equal to
     // the old ones change nothing. When the page no longer holds the old bytes where they
     // stood, the nearest place within the tag finder's reach that holds them takes the new
@@ -43,8 +50,17 @@ public:
     void write(const QByteArray& bytes);
 
 private:
+    void showCaptions(bool editing);
+
     TagTarget target_;
     bool active_ = false;
+    struct Captions {
+        QPointer<QWidget> dialog;
+        QPointer<QAbstractButton> confirm;
+        QString title, confirmText;       // while editing
+        QString ownTitle, ownConfirmText; // otherwise
+    };
+    Captions captions_;
 };
 
 // The file of a document window's page; empty for a page that has none yet.
@@ -69,6 +85,10 @@ public:
         : picker_(picker), webPrefix_(std::move(webPrefix)) {}
 
     bool active() const { return edit_.active(); }
+    void setEditCaptions(QWidget* dialog, QAbstractButton* confirm, const QString& title,
+                         const QString& confirmText) {
+        edit_.setEditCaptions(dialog, confirm, title, confirmText);
+    }
     // The address the picker gives, for a new element or for the tag being edited.
     QString source() const;
     // Fills the picker with the tag's address and begins editing the tag; the dialog fills its

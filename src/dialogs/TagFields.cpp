@@ -262,31 +262,78 @@ QString unknownAttributes(QByteArrayView page, const StartTag& tag,
     return out.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// The attributes no field knows replaced, removed and added one at a time: one that the text
+// names again (the first of its name not yet taken) stays where it stood, its bytes replaced
+// only when the text writes it otherwise; one that the text leaves out goes with the space
+// before it; one that is new goes behind the tag's last attribute, after one space. None
+// when the text reads as something other than attributes (a ">" outside quotes).
+std::optional<QByteArray> unknownAttributesInPlace(QByteArrayView tagBytes, const StartTag& tag,
+                                                   const std::vector<QByteArray>& known,
+                                                   const QString& text) {
+    const QByteArray wrapped = "<x " + text.toUtf8() + ">";
+    const auto wanted = startTagAt(wrapped, 0, wrapped.size());
+    if (!wanted || wanted->end != wrapped.size()) return std::nullopt;
+    const auto source = [](QByteArrayView bytes, const TagAttribute& a) {
+        return bytes.sliced(a.nameStart, a.end - a.nameStart);
+    };
+
+    struct Edit {
+        qsizetype start, end;
+        QByteArray bytes;
+    };
+    std::vector<Edit> edits;
+    std::vector<bool> taken(wanted->attributes.size(), false);
+    for (const TagAttribute& a : tag.attributes) {
+        if (isKnown(known, a.name)) continue;
+        std::size_t match = 0;
+        while (match < taken.size() &&
+               (taken[match] || !sameName(wanted->attributes[match].name, a.name)))
+            ++match;
+        if (match == taken.size()) {
+            qsizetype from = a.nameStart;
+            while (from > 0 && isSpace(tagBytes[from - 1]))
+                --from;
+            edits.push_back({from, a.end, {}});
+            continue;
+        }
+        taken[match] = true;
+        const QByteArrayView now = source(wrapped, wanted->attributes[match]);
+        if (now != source(tagBytes, a)) edits.push_back({a.nameStart, a.end, now.toByteArray()});
+    }
+    QByteArray added;
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (!taken[i]) added += ' ' + source(wrapped, wanted->attributes[i]).toByteArray();
+    const qsizetype behindLast =
+        tag.attributes.empty() ? 1 + tag.name.size() : tag.attributes.back().end;
+    if (!added.isEmpty()) edits.push_back({behindLast, behindLast, added});
+
+    QByteArray out = tagBytes.toByteArray();
+    // From the back, so that each edit's positions still hold; an addition behind the last
+    // attribute goes in before that attribute is taken out.
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& x, const Edit& y) { return x.start > y.start; });
+    for (const Edit& e : edits)
+        out.replace(e.start, e.end - e.start, e.bytes);
+    return out;
+}
+
+} // namespace
+
 QByteArray withUnknownAttributes(QByteArrayView tagBytes, const std::vector<QByteArray>& known,
                                  const QString& text) {
     const auto tag = startTagAt(tagBytes, 0, tagBytes.size());
     if (!tag) return tagBytes.toByteArray();
-    std::vector<AttributeChange> removals;
-    // One removal a name: it takes every attribute of that name.
-    std::vector<QByteArray> names;
-    for (const TagAttribute& a : tag->attributes)
-        if (!isKnown(known, a.name) && !isKnown(names, a.name)) {
-            names.push_back(a.name);
-            removals.push_back({a.name, AttributeChange::Kind::Remove, {}});
-        }
-    QByteArray out = changedTag(tagBytes, *tag, removals);
-    const auto kept = startTagAt(out, 0, out.size());
-    if (kept && !text.isEmpty()) {
-        const qsizetype at =
-            kept->attributes.empty() ? 1 + kept->name.size() : kept->attributes.back().end;
-        out.insert(at, ' ' + text.toUtf8());
-    }
+    const auto out = unknownAttributesInPlace(tagBytes, *tag, known, text);
     // Attributes read from a tag that is no well-formed HTML (a lone "=", names with quotes)
     // can read otherwise beside their new neighbours; a tag that would no longer end at its
     // ">" would take the page behind it in, so the tag then stays as it was.
-    if (const auto written = startTagAt(out, 0, out.size()); !written || written->end != out.size())
+    if (!out) return tagBytes.toByteArray();
+    if (const auto written = startTagAt(*out, 0, out->size());
+        !written || written->end != out->size())
         return tagBytes.toByteArray();
-    return out;
+    return *out;
 }
 
 // ---- contents ----
@@ -409,6 +456,77 @@ std::optional<Caption> captionAfter(QByteArrayView region, const StartTag& table
     const auto end = endTagOf(region, *caption, region.size() - caption->end);
     if (!end) return std::nullopt;
     return Caption{lt, pastEndTag(region, *end), {caption->end, *end}};
+}
+
+// ---- table shapes ----
+
+namespace {
+// The columns a cell takes: its COLSPAN as a browser reads it (the leading digits, 1 when
+// there are none or they say 0, no more than 1000).
+int columnSpan(QByteArrayView page, const StartTag& cell) {
+    const QString span = attributeText(page, cell, "COLSPAN").value_or(QString()).trimmed();
+    int n = 0;
+    for (qsizetype i = 0; i < span.size() && span[i] >= u'0' && span[i] <= u'9'; ++i)
+        n = std::min(1000, n * 10 + (span[i].unicode() - u'0'));
+    return std::max(n, 1);
+}
+} // namespace
+
+TableShape tableShape(QByteArrayView page, const StartTag& table) {
+    TableShape shape;
+    int depth = 0;      // tables open inside this one
+    bool inRow = false; // a row of this table is open
+    for (qsizetype at = table.end; (at = page.indexOf('<', at)) >= 0;) {
+        if (page.sliced(at).startsWith("<!--")) {
+            const qsizetype close = page.indexOf("-->", at + 4);
+            if (close < 0) break;
+            at = close + 3;
+            continue;
+        }
+        if (page.sliced(at).startsWith("</")) {
+            if (startsWithNoCase(page, at, "</TABLE")) {
+                if (depth == 0) break;
+                --depth;
+            } else if (depth == 0 && (startsWithNoCase(page, at, "</TR") ||
+                                      startsWithNoCase(page, at, "</THEAD") ||
+                                      startsWithNoCase(page, at, "</TBODY") ||
+                                      startsWithNoCase(page, at, "</TFOOT"))) {
+                inRow = false;
+            }
+            ++at;
+            continue;
+        }
+        const auto tag = startTagAt(page, at, page.size() - at);
+        if (!tag) {
+            // A start tag that never ends holds the rest of the page, as a browser reads it;
+            // looking for tags inside it again would also read the rest once for each "<".
+            if (at + 1 < page.size() && QChar::isLetter(char32_t(uchar(page[at + 1]))) &&
+                uchar(page[at + 1]) < 128)
+                break;
+            ++at;
+            continue;
+        }
+        at = tag->end;
+        const QByteArray name = tag->upperName();
+        if (name == "TABLE") {
+            ++depth;
+        } else if (depth > 0) {
+            continue;
+        } else if (name == "TR") {
+            ++shape.rows;
+            inRow = true;
+        } else if (name == "THEAD" || name == "TBODY" || name == "TFOOT") {
+            inRow = false;
+        } else if (name == "TD" || name == "TH") {
+            if (!inRow) {
+                // A cell outside any row opens one, as a browser does.
+                ++shape.rows;
+                inRow = true;
+            }
+            if (shape.rows == 1) shape.columns += columnSpan(page, *tag);
+        }
+    }
+    return shape;
 }
 
 // ---- files ----

@@ -129,6 +129,19 @@ struct Caption {
 };
 std::optional<Caption> captionAfter(QByteArrayView region, const StartTag& table);
 
+// ---- table shapes ----
+
+// The rows and columns of a table as a browser lays it out: its rows (TR elements, in THEAD,
+// TBODY and TFOOT too, and a row that cells outside any TR make), and the cells of its first
+// row, each counting as many columns as its COLSPAN asks; the rows and cells of tables inside
+// its cells are theirs, not its own. Looks from the TABLE start tag to its end tag, or to the
+// end of the page given.
+struct TableShape {
+    int rows = 0;
+    int columns = 0;
+};
+TableShape tableShape(QByteArrayView page, const StartTag& table);
+
 // ---- files ----
 
 // A source field as the image and background dialogs fill it from an address: on disk ("FILE://"

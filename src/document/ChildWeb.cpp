@@ -3,6 +3,7 @@
 #include "document/DocumentHost.h"
 #include "document/OutsideChanges.h"
 #include "document/RecoveryJournal.h"
+#include "document/TextDiff.h"
 #include "document/TextFile.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -100,6 +101,8 @@ TEditForm::TEditForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(band(body));
+    disk_ = new OutsideChanges(*this);
+    layout->addWidget(disk_->bar());
     layout->addWidget(Editor, 1);
     layout->addWidget(band(body));
     setWidget(body);
@@ -126,7 +129,6 @@ TEditForm::TEditForm(QWidget* parent)
 
     Editor->loadText(initialPageText());
     journal_ = std::make_unique<RecoveryJournal>(*Editor);
-    disk_ = new OutsideChanges(*this);
     const auto named = [this] {
         journal_->setName(caption(), isUntitledCaption(caption()) ? QString() : caption());
     };
@@ -171,9 +173,35 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
 }
 
 void TEditForm::reload() {
+    reloadDecoded(loadTextFile(caption()));
+}
+
+void TEditForm::reloadDecoded(const PageBytes& page) {
     const qsizetype line = Editor->caretLine();
-    LoadDocument(caption());
-    Editor->setCaretLine(line);
+    bool changed = false;
+    {
+        // One undo step, which changes only the part of the text that differs.
+        RichEdit::UndoGroup group(Editor);
+        if (Editor->holding()) {
+            // A form in progress ends: the text it held goes back into the page first, so
+            // that Undo brings back the whole page as it was.
+            Editor->releaseHeld();
+            emit Editor->holdEnded();
+        }
+        const QByteArrayView now = Editor->utf8();
+        const CommonEnds same = commonEnds(now, page.utf8);
+        const qsizetype length = now.size() - same.prefix - same.suffix;
+        const QByteArrayView replacement = QByteArrayView(page.utf8).sliced(
+            same.prefix, page.utf8.size() - same.prefix - same.suffix);
+        changed = length > 0 || !replacement.isEmpty();
+        if (changed) Editor->replaceBytes(same.prefix, length, replacement);
+    }
+    Editor->setFormat(page.format);
+    Editor->setModified(false);
+    if (changed) Editor->setCaretLine(line);
+    const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(caption());
+    disk_->fileIs(caption(), stamp);
+    journal_->textIsFile(caption(), stamp);
 }
 
 void TEditForm::recover(const RecoveredPage& page) {
@@ -186,6 +214,10 @@ void TEditForm::recover(const RecoveredPage& page) {
         // recovery window has already told of such a change.
         disk_->fileIs(path, page.header.stamp, fileStamp(path));
         journal_->textIsBasedOn(path, page.header.stamp);
+        // The bar above the page tells of it too, where the page can be compared with the
+        // file.
+        if (page.disk == RecoveredPage::Disk::Changed || page.disk == RecoveredPage::Disk::Missing)
+            disk_->recoveredOverChanged(page.disk == RecoveredPage::Disk::Missing);
     }
     Editor->setModified(true);
     journal_->flush(); // the window's own record is written before the one it came from goes
@@ -206,6 +238,7 @@ void TEditForm::saved() {
     const FileStamp stamp = fileStamp(caption());
     disk_->fileIs(caption(), stamp);
     journal_->textIsFile(caption(), stamp);
+    emit pageSaved(caption());
 }
 
 void TEditForm::LoadDocument(const QString& path) {

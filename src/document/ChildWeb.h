@@ -47,8 +47,13 @@ public:
     void LoadDocument(const QString& path);
     // Loads text that has already been read from path.
     void loadDecoded(const QString& path, const PageBytes& page);
-    // Loads the file again, the caret staying on its line where it can.
+    // Loads the file again, the caret staying on its line where it can, as one undo step:
+    // Undo brings back the text as it was. Raises "Cannot open file %s", leaving the window
+    // as it was.
     void reload();
+    // The same with the file already read: the page becomes the file's text, in the file's
+    // format, not modified.
+    void reloadDecoded(const PageBytes& page);
     // Holds the text a recovery record kept, modified; the file on disk is not touched. A page
     // with a file takes its name as caption.
     void recover(const RecoveredPage& page);
@@ -71,6 +76,10 @@ public:
     void FormActivate();
 
     QsciPrinter& printer() { return *printer_; }
+
+signals:
+    // A save has written the page to its file.
+    void pageSaved(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -26,7 +26,8 @@ int digitsOf(qsizetype n) {
 
 // ---- line numbers ----
 
-LineNumberMargin::LineNumberMargin(RichEdit* editor) : QObject(editor), editor_(editor) {
+LineNumberMargin::LineNumberMargin(RichEdit* editor)
+    : QObject(editor), editor_(editor), plainGap_(editor->control()(Sci::SCI_GETMARGINLEFT)) {
     setObjectName(QStringLiteral("LineNumberMargin"));
     editor->control()(Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_NUMBER);
     editor->viewport()->installEventFilter(this);
@@ -41,6 +42,7 @@ void LineNumberMargin::setEnabled(RichEdit& editor, bool on) {
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
     editor.control()(Sci::SCI_SETMARGINWIDTHN, NumberMargin, 0);
+    editor.control()(Sci::SCI_SETMARGINLEFT, 0, present->plainGap_);
     delete present;
 }
 
@@ -50,6 +52,14 @@ LineNumberMargin* LineNumberMargin::of(const RichEdit& editor) {
 
 void LineNumberMargin::fit() {
     const ScintillaCalls& sci = editor_->control();
+    // A gap between the numbers and the text, half a digit of the text's font wide (at least a
+    // few pixels), so that it grows with the font.
+    const qsizetype gap =
+        std::max<qsizetype>(4, sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "9") / 2);
+    if (gap != gap_) {
+        gap_ = gap;
+        sci(Sci::SCI_SETMARGINLEFT, 0, gap);
+    }
     const int digits = digitsOf(sci(Sci::SCI_GETLINECOUNT));
     if (digits == digits_) return;
     digits_ = digits;
@@ -116,7 +126,10 @@ qsizetype caretLine(const RichEdit& editor) {
 void goToLine(RichEdit& editor, qsizetype line) {
     const ScintillaCalls& sci = editor.control();
     const qsizetype last = sci(Sci::SCI_GETLINECOUNT) - 1;
-    sci(Sci::SCI_GOTOLINE, std::clamp<qsizetype>(line - 1, 0, last));
+    const qsizetype start =
+        sci(Sci::SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line - 1, 0, last));
+    sci(Sci::SCI_SETEMPTYSELECTION, start);
+    editor.showPlace(start, start);
 }
 
 // ---- status ----

@@ -13,8 +13,9 @@ namespace bv {
 
 class RichEdit;
 
-// A margin with the line numbers, as wide as the page's largest number needs; it widens and
-// narrows as lines come and go, measured before each paint.
+// A margin with the line numbers, as wide as the page's largest number needs, and a gap between
+// the numbers and the text that grows with the text's font; it widens and narrows as lines come
+// and go and as the font changes, measured before each paint.
 class LineNumberMargin : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ protected:
 private:
     RichEdit* editor_;
     int digits_ = 0;
+    qsizetype gap_ = -1;     // between the numbers and the text, in pixels
+    qsizetype plainGap_ = 0; // the text's own left margin, given back when the numbers go
 };
 
 // Long lines wrap at the window's edge (the program's way), or run on with a horizontal
@@ -60,7 +63,7 @@ QString editorFontName(const EditorFont& font);
 void setEditorFont(RichEdit& editor, const EditorFont& font);
 
 // The caret's line, counted from 1, and a move of the caret to the start of a line (the last
-// line when there are fewer), scrolled into view.
+// line when there are fewer), shown a third of the way down the view.
 qsizetype caretLine(const RichEdit& editor);
 void goToLine(RichEdit& editor, qsizetype line);
 

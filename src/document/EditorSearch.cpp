@@ -49,7 +49,7 @@ ByteRange selectedBytes(const RichEdit& editor) {
 void selectBytes(RichEdit& editor, qsizetype start, qsizetype end) {
     const ScintillaCalls& sci = editor.control();
     sci(Sci::SCI_SETSEL, start, end);
-    sci(Sci::SCI_SCROLLRANGE, start, end);
+    editor.showPlace(start, end);
 }
 
 void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,

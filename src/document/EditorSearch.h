@@ -15,7 +15,7 @@ namespace bv {
 
 // The selection as bytes of the buffer.
 ByteRange selectedBytes(const RichEdit& editor);
-// Selects bytes of the buffer, the caret at their end, and scrolls them into view.
+// Selects bytes of the buffer, the caret at their end, and shows them as a place gone to.
 void selectBytes(RichEdit& editor, qsizetype start, qsizetype end);
 
 // One range of the buffer and what replaces it: bytes [from, from + size) of a shared text.

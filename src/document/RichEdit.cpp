@@ -224,6 +224,24 @@ void RichEdit::setCaretLine(qsizetype line) {
     sci_(SCI_SCROLLCARET);
 }
 
+void RichEdit::showPlace(qsizetype start, qsizetype end) {
+    // The line is laid out first, with the lines a screen before and after it when long lines
+    // wrap, so that the display lines counted here are those the paint will show.
+    sci_(SCI_ENSUREVISIBLE, sci_(SCI_LINEFROMPOSITION, start));
+    const qsizetype top = sci_(SCI_GETFIRSTVISIBLELINE);
+    const qsizetype screen = sci_(SCI_LINESONSCREEN);
+    const qsizetype height = std::max<qsizetype>(1, sci_(SCI_TEXTHEIGHT, 0));
+    // The display line of the place, counted from the top of the view; a place on a later part
+    // of a wrapped line stands lower than the line's start.
+    const qsizetype row = sci_(SCI_POINTYFROMPOSITION, 0, start) / height;
+    // Well inside the view: a few lines clear of its top and bottom, fewer in a small view.
+    const qsizetype clear = std::min<qsizetype>(3, screen / 5);
+    if (row < clear || row > screen - 1 - clear)
+        sci_(SCI_SETFIRSTVISIBLELINE, std::max<qsizetype>(0, top + row - screen / 3));
+    // Sideways only, now that the place's lines are in view.
+    sci_(SCI_SCROLLRANGE, start, end);
+}
+
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
     if (length <= 0) return QByteArrayView();
     // The control returns the pointer as its message result (a long holds a pointer here).

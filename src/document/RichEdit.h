@@ -160,6 +160,12 @@ public:
     qsizetype caretLine() const;
     void setCaretLine(qsizetype line);
 
+    // Brings a range of the buffer (bytes) into view as a place the user goes to is shown: the
+    // display line where it begins stands a third of the way down the view, unless it already
+    // stands well inside the view, where it stays; the view scrolls sideways as far as it must
+    // to show the range's end (the caret), and the start where it can.
+    void showPlace(qsizetype start, qsizetype end);
+
     // The observer told of every change (one at a time; nullptr: none).
     void setPageObserver(PageObserver* observer);
     // Tells the observer of the insertion just made, if it has not been told yet.

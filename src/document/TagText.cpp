@@ -83,8 +83,8 @@ void forEachTag(QByteArrayView text, qsizetype from, qsizetype limit, Visit visi
 // The tag that holds or touches the caret: one whose "<" stands before it and whose ">" is
 // not before it, else one that begins right at it.
 std::optional<TagSpan> tagAround(QByteArrayView text, qsizetype caret) {
-    const qsizetype earliest = std::max<qsizetype>(0, caret - TagReach);
-    const qsizetype limit = std::min(text.size(), caret + TagReach);
+    const qsizetype earliest = std::max<qsizetype>(0, caret - OneTagReach);
+    const qsizetype limit = std::min(text.size(), caret + OneTagReach);
     // The "<" behind the caret, unless a ">" stands between them outside any quotes; a few
     // are tried, since a "<" may stand inside a quoted value.
     int tries = 0;
@@ -155,7 +155,7 @@ std::optional<TagSpan> tagAt(QByteArrayView text, qsizetype at, qsizetype limit)
 
 std::optional<QByteArray> startTagEndedAt(QByteArrayView text, qsizetype at) {
     if (at < 0 || at >= text.size() || text[at] != '>') return std::nullopt;
-    const qsizetype earliest = std::max<qsizetype>(0, at - TagReach);
+    const qsizetype earliest = std::max<qsizetype>(0, at - OneTagReach);
     int tries = 0;
     for (qsizetype p = at - 1; p >= earliest && tries < 8; --p) {
         if (text[p] != '<') continue;
@@ -226,6 +226,39 @@ std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret) {
     return TagPair{*tag, open.back()};
 }
 
+std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at) {
+    const std::optional<TagSpan> tag = tagAround(text, at);
+    if (!tag || at <= tag->start || at >= tag->end) return std::nullopt;
+    return tag;
+}
+
+TextKind textKindAt(QByteArrayView text, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    qsizetype p = std::max<qsizetype>(0, at - ElementReach);
+    while (p < at) {
+        const qsizetype lt = text.sliced(p, at - p).indexOf('<');
+        if (lt < 0) return TextKind::Markup;
+        const qsizetype start = p + lt;
+        if (text.sliced(start, at - start).startsWith("<!--")) {
+            const qsizetype close = text.sliced(start + 4, at - start - 4).indexOf("-->");
+            if (close < 0) return TextKind::Comment;
+            p = start + 4 + close + 3;
+            continue;
+        }
+        const std::optional<TagSpan> tag = tagAt(text, start, at);
+        if (!tag) {
+            p = start + 1;
+            continue;
+        }
+        p = tag->end;
+        if (!tag->closing && !tag->selfClosing && isRawText(nameOf(text, *tag))) {
+            p = rawTextEnd(text, nameOf(text, *tag), p, at);
+            if (p >= at) return TextKind::RawText;
+        }
+    }
+    return TextKind::Markup;
+}
+
 std::optional<NameInProgress> nameBeingTyped(QByteArrayView text, qsizetype caret) {
     caret = std::min(caret, text.size());
     qsizetype start = caret;
@@ -238,7 +271,7 @@ std::optional<NameInProgress> nameBeingTyped(QByteArrayView text, qsizetype care
         return NameInProgress{NameInProgress::Kind::TagName, start};
     if (start < 1 || !isBlank(text[start - 1])) return std::nullopt;
     // An attribute: inside a start tag, past its name, outside any quoted value.
-    const qsizetype earliest = std::max<qsizetype>(0, start - TagReach);
+    const qsizetype earliest = std::max<qsizetype>(0, start - OneTagReach);
     qsizetype lt = -1;
     for (qsizetype p = start - 1; p >= earliest; --p) {
         if (text[p] == '<') {

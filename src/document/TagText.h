@@ -13,7 +13,7 @@
 namespace bv {
 
 // How far a tag itself may reach: a start tag longer than this is not looked for.
-constexpr qsizetype TagReach = 4 * 1024;
+constexpr qsizetype OneTagReach = 4 * 1024;
 // How far back or ahead the elements around the caret are looked for.
 constexpr qsizetype ElementReach = 256 * 1024;
 
@@ -53,6 +53,16 @@ struct TagPair {
 // The tag the caret stands in (between its "<" and its ">", or just behind or before it) and
 // its partner, when it has one within reach.
 std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret);
+
+// The tag that `at` stands inside, between its "<" and its ">" (not in front of the "<" nor
+// behind the ">"), when that tag ends within reach; none in text, comments and declarations.
+std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at);
+
+// What kind of text a position stands in: markup (between the tags, or in one), a comment, or
+// the content of a SCRIPT or STYLE element, whose "<" and ">" begin and end no tags. Looks back
+// no further than the element reach.
+enum class TextKind { Markup, Comment, RawText };
+TextKind textKindAt(QByteArrayView text, qsizetype at);
 
 // What the letters before the caret are being typed as.
 struct NameInProgress {

@@ -116,7 +116,7 @@ void TProblems::check(TEditForm* document) {
     if (document == nullptr) return;
     QByteArray text = pageBytes(*document->Editor);
     const QString folder = QFileInfo(pagePath(*document)).absolutePath();
-    ProblemsNote->setText(QStringLiteral("Checking %1...").arg(document->caption()));
+    setNote(document, QStringLiteral("Checking "), QStringLiteral("..."));
     job_->start(
         [text = std::move(text), folder](const std::atomic_bool& cancelled) {
             return checkPage(text, folder, cancelled);
@@ -145,7 +145,7 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     checked_ = document;
     if (document == nullptr) {
         marks_.attach(nullptr);
-        ProblemsNote->clear();
+        setNote(nullptr, QString());
         return;
     }
     marks_.attach(document->Editor);
@@ -153,7 +153,7 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     disconnect(gone_);
     gone_ = connect(document, &QObject::destroyed, this, guarded([this] {
                         Problems->clear();
-                        ProblemsNote->clear();
+                        setNote(nullptr, QString());
                     }));
     QList<QTreeWidgetItem*> rows;
     rows.reserve(result.problems.size());
@@ -167,14 +167,31 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     }
     Problems->addTopLevelItems(rows);
     const qsizetype found = result.problems.size() + result.unlisted;
-    const QString caption = document->caption();
-    QString note = found == 0   ? QStringLiteral("No problems found in %1").arg(caption)
-                   : found == 1 ? QStringLiteral("1 problem in %1").arg(caption)
-                                : QStringLiteral("%1 problems in %2").arg(found).arg(caption);
+    const QString before = found == 0   ? QStringLiteral("No problems found in ")
+                           : found == 1 ? QStringLiteral("1 problem in ")
+                                        : QStringLiteral("%1 problems in ").arg(found);
+    QString after;
     if (result.unlisted > 0)
-        note += QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
-    ProblemsNote->setText(note);
+        after = QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
+    setNote(document, before, after);
     emit checked();
+}
+
+void TProblems::setNote(TEditForm* document, const QString& before, const QString& after) {
+    disconnect(renamed_);
+    named_ = document;
+    noteBefore_ = before;
+    noteAfter_ = after;
+    // Save As and the other renames change the caption, which the note follows.
+    if (document != nullptr)
+        renamed_ =
+            connect(document, &QWidget::windowTitleChanged, this, guarded([this] { showNote(); }));
+    showNote();
+}
+
+void TProblems::showNote() {
+    if (named_ == nullptr) return ProblemsNote->clear();
+    ProblemsNote->setText(noteBefore_ + named_->caption() + noteAfter_);
 }
 
 void TProblems::chooseRow(QTreeWidgetItem* row) {
@@ -188,7 +205,8 @@ void TProblems::chooseRow(QTreeWidgetItem* row) {
     if (line < 0) line = row->text(LineColumn).toInt() - 1;
     RichEdit& e = *d->Editor;
     e.setSelStart(positionAt(e, line, row->text(ColumnColumn).toInt()));
-    e.ensureCursorVisible();
+    const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
+    e.showPlace(caret, caret);
     e.setFocus();
 }
 

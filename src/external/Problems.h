@@ -73,6 +73,10 @@ signals:
 private:
     void showResult(const CheckResult& result, const DocumentRef& document);
     void watchLive();
+    // Shows a note that names a document: the text before its caption and the text behind,
+    // shown with the caption as it is now and again whenever the document is renamed.
+    void setNote(TEditForm* document, const QString& before, const QString& after = {});
+    void showNote();
 
     LatestJob* job_;
     LineMarks marks_;
@@ -80,6 +84,10 @@ private:
     DocumentRef active_;
     QMetaObject::Connection typing_;
     QMetaObject::Connection gone_;
+    QMetaObject::Connection renamed_;
+    DocumentRef named_; // the document the note names
+    QString noteBefore_;
+    QString noteAfter_;
     QTimer pause_;
 };
 

@@ -1,37 +1,61 @@
 #include "platform/FontDialog.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace bv {
 
 QStringList FontDialog::listed(const QStringList& families, Purpose purpose) {
-    if (purpose != Purpose::EditorFont) return families;
     QStringList fixed;
     QStringList others;
     for (const QString& f : families)
-        (QFontDatabase::isFixedPitch(f) ? fixed : others) << f;
+        (purpose == Purpose::EditorFont && QFontDatabase::isFixedPitch(f) ? fixed : others) << f;
+    const auto byName = [](const QString& a, const QString& b) {
+        return a.localeAwareCompare(b) < 0;
+    };
+    std::stable_sort(fixed.begin(), fixed.end(), byName);
+    std::stable_sort(others.begin(), others.end(), byName);
     return fixed + others;
 }
 
+QStringList FontDialog::families(Purpose purpose) {
+    QStringList shown;
+    for (const QString& f : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(f)) shown << f;
+    return listed(shown, purpose);
+}
+
 FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpose)
-    : QDialog(parent), family_(new QFontComboBox(this)), size_(new QSpinBox(this)),
-      color_(new QPushButton(this)), sample_(new QLabel(QStringLiteral("AaBbYyZz <HTML>"), this)),
-      chosen_(initial.color) {
+    : QDialog(parent), family_(new QComboBox(this)), size_(new QSpinBox(this)),
+      color_(new QPushButton(this)), sample_(new QLabel(this)), chosen_(initial.color),
+      given_(initial.name) {
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(QStringLiteral("Font"));
     family_->setObjectName(QStringLiteral("Family"));
     size_->setObjectName(QStringLiteral("Size"));
     color_->setObjectName(QStringLiteral("Color"));
-    family_->setCurrentFont(QFont(initial.name));
+    sample_->setObjectName(QStringLiteral("Sample"));
+    family_->setEditable(true);
+    family_->setInsertPolicy(QComboBox::NoInsert);
+    family_->addItems(families(purpose));
+    family_->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    family_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    // The family given, also one that is not installed, which stays the choice until another
+    // is chosen.
+    const int given = family_->findText(initial.name, Qt::MatchFixedString);
+    family_->setCurrentIndex(given);
+    if (given < 0) family_->setEditText(initial.name);
+    // Plain text: the sample's "<HTML>" is no markup.
+    sample_->setTextFormat(Qt::PlainText);
+    sample_->setText(QStringLiteral("AaBbYyZz <HTML>"));
     size_->setRange(1, 400);
     size_->setValue(initial.size);
     sample_->setMinimumHeight(48);
@@ -40,9 +64,6 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpo
     form->addRow(QStringLiteral("&Font:"), family_);
     form->addRow(QStringLiteral("&Size:"), size_);
     if (purpose == Purpose::EditorFont) {
-        if (auto* model = qobject_cast<QStringListModel*>(family_->model()))
-            model->setStringList(listed(model->stringList(), purpose));
-        family_->setCurrentFont(QFont(initial.name));
         color_->hide();
     } else {
         form->addRow(QStringLiteral("&Color:"), color_);
@@ -55,13 +76,15 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpo
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(color_, &QPushButton::clicked, this, &FontDialog::pickColor);
-    connect(family_, &QFontComboBox::currentFontChanged, this, &FontDialog::updateSample);
+    connect(family_, &QComboBox::currentTextChanged, this, &FontDialog::updateSample);
     connect(size_, &QSpinBox::valueChanged, this, &FontDialog::updateSample);
     updateSample();
 }
 
 FontChoice FontDialog::choice() const {
-    return FontChoice{family_->currentFont().family(), size_->value(), chosen_};
+    // An emptied field keeps the family the dialog was opened with.
+    const QString family = family_->currentText().trimmed();
+    return FontChoice{family.isEmpty() ? given_ : family, size_->value(), chosen_};
 }
 
 void FontDialog::pickColor() {
@@ -72,7 +95,7 @@ void FontDialog::pickColor() {
 }
 
 void FontDialog::updateSample() {
-    QFont f = family_->currentFont();
+    QFont f(choice().name);
     f.setPointSize(size_->value());
     sample_->setFont(f);
     sample_->setStyleSheet(QStringLiteral("color: %1").arg(chosen_.name()));

@@ -2,12 +2,15 @@
 
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace bv {
 
@@ -28,6 +31,26 @@ HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
     bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
     bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
     resize(720, 640);
+}
+
+void HelpViewer::placeBesideTheProgram() {
+    // Left to the window manager, the window opens at the screen's top left corner, over the
+    // main window's menu bar, tool bars and the start of the page, which it then hides for as
+    // long as it is in front. It opens at the right edge of the screen instead, at most half
+    // the screen wide, so that the menus and the page stay in sight beside it; the user's own
+    // placement is kept from then on.
+    const QWidget* program = QApplication::activeWindow();
+    const QScreen* screen =
+        program != nullptr ? program->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect free = screen->availableGeometry();
+    const int width = std::min(720, free.width() / 2);
+    const int height = std::min(free.height() * 4 / 5, std::max(640, free.height() * 2 / 3));
+    resize(width, height);
+    // The frame the window manager adds is not known before the window is shown: a margin
+    // leaves room for it.
+    const int margin = 24;
+    move(free.right() - width - margin, free.top() + (free.height() - height) / 2);
 }
 
 QStringList HelpViewer::searchDirectories() {
@@ -61,6 +84,10 @@ void HelpViewer::showHelpFile(const QString& helpFile) {
     }
     browser_->clearHistory();
     browser_->setSource(QUrl::fromLocalFile(path));
+    if (!placed_) {
+        placed_ = true;
+        placeBesideTheProgram();
+    }
     show();
     raise();
     activateWindow();

@@ -25,7 +25,10 @@ public:
 
 private:
     HelpViewer();
+    // Where the window opens the first time: beside the program's menus and page.
+    void placeBesideTheProgram();
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 } // namespace bv

@@ -51,6 +51,8 @@ public:
     virtual void errorReport(const QString& message) = 0;
     // A notice: caption "Error", error icon, OK.
     virtual void notice(const QString& message) = 0;
+    // Information, where nothing went wrong: caption "Branvel", information icon, OK.
+    virtual void information(const QString& message) = 0;
     // A confirmation: caption "Confirm", question icon, Yes (default), No and Cancel (Esc).
     virtual Answer confirm(const QString& question) = 0;
     // A question with buttons of its own: caption "Confirm", question icon, one button for
@@ -94,6 +96,17 @@ public:
     virtual RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) = 0;
     // A question with only Yes (the default) and No (Esc): caption "Confirm", question icon.
     virtual bool askYesNo(const QString& question) = 0;
+
+    // ---- publishing ----
+    // A password or passphrase, typed hidden; nothing when the user cancels. The answer is
+    // never stored, logged or shown.
+    virtual std::optional<QString> askSecret(const QString& prompt) = 0;
+    // Whether to trust a server that the known hosts do not list, shown by its name and its
+    // key's fingerprint: "Yes" and "No", No the default.
+    virtual bool trustHost(const QString& host, const QString& fingerprint) = 0;
+    // A notice that work done in the background failed: shown without blocking and without
+    // taking the focus from what the user is typing in.
+    virtual void backgroundNotice(const QString& message) = 0;
 };
 
 // The platform in force; the real desktop unless a test installed another.

@@ -57,6 +57,11 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("CheckAsIType"), QStringLiteral("Check the page as I type"),
          QStringLiteral("0"), K::Flag},
+        // Off: the program starts without the start-up window and its waits.
+        {QStringLiteral("StartupWindow"), QStringLiteral("Show the start-up window"),
+         QStringLiteral("1"), K::Flag},
+        {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -107,6 +108,11 @@ std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* pare
                       parent);
 }
 
+std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget* parent) {
+    return messageBox(QMessageBox::Information, QStringLiteral("Branvel"), message, QMessageBox::Ok,
+                      parent);
+}
+
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent) {
     // Qt's own Yes, No and Cancel buttons, so that they look like the OK of the other boxes.
     auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
@@ -154,6 +160,10 @@ void QtPlatform::errorReport(const QString& message) {
 
 void QtPlatform::notice(const QString& message) {
     makeNoticeBox(message, dialogParent())->exec();
+}
+
+void QtPlatform::information(const QString& message) {
+    makeInformationBox(message, dialogParent())->exec();
 }
 
 Answer QtPlatform::confirm(const QString& question) {
@@ -288,6 +298,43 @@ bool QtPlatform::askYesNo(const QString& question) {
     const auto box = makeYesNoBox(question, dialogParent());
     box->exec();
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPlatform::askSecret(const QString& prompt) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Branvel"));
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::unique_ptr<QMessageBox> makeTrustHostBox(const QString& host, const QString& fingerprint,
+                                              QWidget* parent) {
+    auto box = makeYesNoBox(
+        QStringLiteral("The server %1 is not among your known hosts. Its key's fingerprint is\n"
+                       "%2\n\nTrust this server and add it to your known hosts?")
+            .arg(host, fingerprint),
+        parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
+bool QtPlatform::trustHost(const QString& host, const QString& fingerprint) {
+    const auto box = makeTrustHostBox(host, fingerprint, dialogParent());
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+void QtPlatform::backgroundNotice(const QString& message) {
+    QMessageBox* box = makeNoticeBox(message, dialogParent()).release();
+    box->setModal(false);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
 }
 
 } // namespace bv

@@ -13,6 +13,7 @@ class QtPlatform : public Platform {
 public:
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
+    void information(const QString& message) override;
     Answer confirm(const QString& question) override;
     int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
@@ -36,18 +37,30 @@ public:
     // ---- recovery and pages changed by other programs ----
     RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
     bool askYesNo(const QString& question) override;
+
+    // ---- publishing ----
+    std::optional<QString> askSecret(const QString& prompt) override;
+    bool trustHost(const QString& host, const QString& fingerprint) override;
+    void backgroundNotice(const QString& message) override;
 };
+
+// The question about a host that the known hosts do not list: "&Yes" and "&No", No the
+// default and the Esc button.
+std::unique_ptr<QMessageBox> makeTrustHostBox(const QString& host, const QString& fingerprint,
+                                              QWidget* parent);
 
 // Turns the program's "Text|*.a;*.b|All|*.*" filter into Qt's "Text (*.a *.b);;All (*.*)".
 QString qtFilter(const QString& programFilter);
 
 // The program's message boxes, built but not shown: the standard error report (caption
 // "Branvel", error icon, the text and a full stop, OK), a notice (caption "Error", error icon,
-// OK), a confirmation (caption "Confirm", question icon, "&Yes" (default), "&No" and "Cancel"
-// (Esc)) and a choice (caption "Confirm", question icon, a button for each choice in order,
-// the first the default, the one at cancelIndex the Esc button).
+// OK), information (caption "Branvel", information icon, OK), a confirmation (caption "Confirm",
+// question icon, "&Yes" (default), "&No" and "Cancel" (Esc)) and a choice (caption "Confirm",
+// question icon, a button for each choice in order, the first the default, the one at cancelIndex
+// the Esc button).
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent);
+std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget* parent);
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent);
 std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
                                            int cancelIndex, QWidget* parent);

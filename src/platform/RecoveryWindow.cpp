@@ -22,10 +22,13 @@ TRecovery::TRecovery(const QList<RecoverablePage>& pages, QWidget* parent)
     setWindowTitle(QStringLiteral("Recover unsaved pages"));
     setModal(true);
 
-    Label1 = makeLabel(this, "Label1",
-                       QStringLiteral("These pages had changes that were not saved when Branvel "
-                                      "last ended. Recover opens each of them in a window of its "
-                                      "own, as it was typed; the files on disk stay as they are."));
+    Label1 = makeLabel(
+        this, "Label1",
+        QStringLiteral("These pages had changes that were not saved when Branvel last ended. "
+                       "Recover opens each of them in a window of its own, as it was typed; the "
+                       "files on disk stay as they are. A page whose file another program "
+                       "changed or took away since shows a bar above its text, from which you "
+                       "can compare it with the file or load the file."));
     Label1->setWordWrap(true);
     Pages = named(new QTreeWidget(this), "Pages");
     Pages->setHeaderLabels(

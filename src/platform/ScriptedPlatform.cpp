@@ -21,6 +21,10 @@ void ScriptedPlatform::notice(const QString& message) {
     calls.append({QStringLiteral("notice"), message, {}});
 }
 
+void ScriptedPlatform::information(const QString& message) {
+    calls.append({QStringLiteral("information"), message, {}});
+}
+
 Answer ScriptedPlatform::confirm(const QString& question) {
     calls.append({QStringLiteral("confirm"), question, {}});
     if (confirmAnswers.empty()) return Answer::Cancel;
@@ -141,6 +145,23 @@ bool ScriptedPlatform::askYesNo(const QString& question) {
     const bool yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
     return yes;
+}
+
+std::optional<QString> ScriptedPlatform::askSecret(const QString& prompt) {
+    calls.append({QStringLiteral("secret"), prompt, {}});
+    return take(secretAnswers);
+}
+
+bool ScriptedPlatform::trustHost(const QString& host, const QString& fingerprint) {
+    calls.append({QStringLiteral("trustHost"), host, {fingerprint}});
+    if (trustAnswers.empty()) return false;
+    const bool yes = trustAnswers.front();
+    trustAnswers.pop_front();
+    return yes;
+}
+
+void ScriptedPlatform::backgroundNotice(const QString& message) {
+    calls.append({QStringLiteral("backgroundNotice"), message, {}});
 }
 
 } // namespace bv

@@ -12,10 +12,10 @@ namespace bv {
 class ScriptedPlatform : public Platform {
 public:
     struct Call {
-        QString kind; // "error", "notice", "confirm", "choose", "open", "save", "color", "font",
-                      // "editorFont", "print", "printerSetup", "desktop", "address", "start",
-                      // "help", "wait", "recover" (the names of the pages listed as
-                      // arguments), "yesno"
+        QString kind; // "error", "notice", "information", "confirm", "choose", "open", "save",
+                      // "color", "font", "editorFont", "print", "printerSetup", "desktop",
+                      // "address", "start", "help", "wait", "recover" (the names of the pages
+                      // listed as arguments), "yesno", "secret", "trustHost", "backgroundNotice"
         QString text;
         QStringList arguments;
     };
@@ -47,6 +47,7 @@ public:
 
     void errorReport(const QString& message) override;
     void notice(const QString& message) override;
+    void information(const QString& message) override;
     Answer confirm(const QString& question) override;
     int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec) override;
@@ -80,6 +81,18 @@ public:
     QList<QList<RecoverablePage>> recoveryRequests;
     RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
     bool askYesNo(const QString& question) override;
+
+    // ---- publishing ----
+    // Answers of askSecret, recorded as "secret" with the prompt (never the answer); an empty
+    // queue cancels.
+    std::deque<std::optional<QString>> secretAnswers;
+    // Answers of trustHost, recorded as "trustHost" with the host as text and the fingerprint
+    // as argument; an empty queue answers No.
+    std::deque<bool> trustAnswers;
+    std::optional<QString> askSecret(const QString& prompt) override;
+    bool trustHost(const QString& host, const QString& fingerprint) override;
+    // Recorded as "backgroundNotice".
+    void backgroundNotice(const QString& message) override;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {

@@ -27,11 +27,28 @@ for e in "$source_dir/data/branvel.desktop" "$entry"; do
     [ -z "$out" ] || bv_fail "desktop-file-validate $e: $out"
 done
 for m in "$source_dir/data/org.example.branvel.metainfo.xml" "$metainfo"; do
-    out=$(appstreamcli validate --no-net --explain "$m" 2>&1) || bv_fail "appstreamcli $m: $out"
+    out=$(appstreamcli validate --pedantic --no-net --explain "$m" 2>&1) || bv_fail "appstreamcli $m: $out"
 done
 grep -qx "Exec=\"$prefix/branvel\" %f" "$entry" || bv_fail "Exec does not name the installed program: $(grep Exec "$entry")"
-grep -qx "Icon=$prefix/share/icons/hicolor/scalable/apps/branvel.svg" "$entry" ||
-    bv_fail "Icon does not name the installed icon: $(grep Icon "$entry")"
+grep -qx "Icon=branvel" "$entry" || bv_fail "Icon does not name the icon by its name: $(grep Icon "$entry")"
+# The icon in every PNG size of the icon theme, each a square of its size, and the scalable one.
+[ -f "$prefix/share/icons/hicolor/scalable/apps/branvel.svg" ] || bv_fail "the scalable icon was not installed"
+for size in 16 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/branvel.png"
+    [ -f "$png" ] || bv_fail "the ${size}px icon was not installed"
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] ||
+        bv_fail "the ${size}px icon is $(identify -format '%wx%h' "$png")"
+    # Not blank: the picture has more than one colour.
+    [ "$(convert "$png" -format '%k' info:)" -gt 1 ] || bv_fail "the ${size}px icon is blank"
+done
+# Each screenshot the metadata names is installed beside it, as a picture of a window.
+names=$(sed -n 's|.*<image>.*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo")
+[ "$(printf '%s\n' "$names" | grep -c .)" -ge 3 ] || bv_fail "the metadata names too few screenshots: $names"
+for name in $names; do
+    shot="$prefix/share/metainfo/screenshots/$name"
+    [ -f "$shot" ] || bv_fail "the screenshot $name was not installed"
+    [ "$(identify -format '%w' "$shot")" -ge 200 ] || bv_fail "the screenshot $name is too small"
+done
 grep -q '^MimeType=.*text/html;' "$entry" || bv_fail "the entry is not offered for text/html"
 
 # The user's own desktop, as the README says: the entry copied into ~/.local/share. The desktop

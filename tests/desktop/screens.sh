@@ -13,8 +13,8 @@ timeout 120 "$tool" "$out" >"$BV_WORK/screens.log" 2>&1 ||
 
 # The main window with documents, tiled and without any; the 29 windows of the start-up
 # order (the document window and the splash among them); the pages of the image dialog; the
-# menus; the help viewer and the font dialog; the question, notice, error, choice and Yes/No
-# boxes; the recovery window.
+# menus; the help viewer and the font dialog; the question, notice, information, error, choice
+# and Yes/No boxes; the recovery window.
 expected=(
     01-TFrameForm 01-TFrameForm-tiled 01-TFrameForm-no-documents 02-TEditForm
     03-THyper 04-TAboutBV 05-THorLine 06-TStartUp 06-TStartUp-loading 07-TBackImage
@@ -23,7 +23,8 @@ expected=(
     19-TFormAdd 20-TListboxs 21-TReplace 22-TFind 23-TFTPing 24-TXTables 25-TXForms 26-TXLinks
     27-TXImages1 28-TXImages2 29-TTagslist
     menu-File1 menu-Edit1 menu-Insert1 menu-Tags1 menu-Special1 menu-Options1 menu-Window1
-    menu-Help1 help-BVHelp fontdialog 30-confirm 31-notice 32-error 33-choice 34-yesno 35-TRecovery
+    menu-Help1 help-BVHelp fontdialog 30-confirm 31-notice 31-information 32-error 33-choice
+    34-yesno 35-TRecovery
 )
 failed=0
 for name in "${expected[@]}"; do

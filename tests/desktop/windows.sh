@@ -88,9 +88,10 @@ expect_window "Branvel HTML-editor v3.02" 0 >/dev/null
 main=$(bv_wait_window "^Branvel - \[Untitled1\]$")
 bv_wait_gone "^Branvel HTML-editor v3.02$"
 
-# Options: the menu opens on its first item; "Find text" is the last described one, the eighth.
-expect_dialog alt+o Down Down Down Down Down Down Down Return -- "Find text"
-expect_dialog alt+o Down Down Down Down Down Down Return -- "Replace text" # the item above it
+# Options: the menu opens on its first item; "Find text" is the last described one, the tenth
+# (Publish settings and Publish site stand after Change FTP).
+expect_dialog alt+o Down Down Down Down Down Down Down Down Down Return -- "Find text"
+expect_dialog alt+o Down Down Down Down Down Down Down Down Return -- "Replace text" # the item above it
 expect_dialog alt+i Up Return -- "Special characters" # Insert, its last item
 
 bv_focus "$main"

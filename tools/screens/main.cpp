@@ -99,6 +99,7 @@ public:
     }
     void errorReport(const QString& m) override { refuse(QStringLiteral("error report"), m); }
     void notice(const QString& m) override { refuse(QStringLiteral("notice"), m); }
+    void information(const QString& m) override { refuse(QStringLiteral("information"), m); }
     bv::Answer confirm(const QString& q) override {
         refuse(QStringLiteral("question"), q);
         return bv::Answer::Cancel;
@@ -263,6 +264,9 @@ int main(int argc, char* argv[]) {
                                                         main.get()));
         b.emplace_back("31-notice",
                        bv::makeNoticeBox(QStringLiteral("Unable to locate file"), main.get()));
+        b.emplace_back(
+            "31-information",
+            bv::makeInformationBox(QStringLiteral("No dialog edits the tag <H1>."), main.get()));
         b.emplace_back("32-error",
                        bv::makeErrorReportBox(QStringLiteral("Cannot open file ") +
                                                   work.filePath(QStringLiteral("missing.htm")),

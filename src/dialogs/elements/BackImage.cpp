@@ -33,6 +33,8 @@ TBackImage::TBackImage(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
 
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the background image"),
+                          QStringLiteral("Change image"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

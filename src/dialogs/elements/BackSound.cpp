@@ -49,6 +49,8 @@ TBackSound::TBackSound(QWidget* parent)
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
 
     tieFields(CheckBox1, {ComboBox1});
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the background sound"),
+                          QStringLiteral("Change sound"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

@@ -52,6 +52,8 @@ TFonts::TFonts(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit text font"),
+                          QStringLiteral("Change font"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

@@ -76,6 +76,8 @@ THorLine::THorLine(QWidget* parent)
     RadioButton1->setChecked(true);
     RadioButton3->setChecked(true);
 
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit horizontal line"),
+                          QStringLiteral("Change line"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
 }

@@ -54,6 +54,8 @@ THyper::THyper(QWidget* parent)
 
     bv::setTabOrder({LinkText, ComboBox1, LinkTo, BitBtn3, BitBtn1, BitBtn2});
 
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit hyperlink"),
+                          QStringLiteral("Change link"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));

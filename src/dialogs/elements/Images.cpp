@@ -155,6 +155,8 @@ TImageAdd::TImageAdd(QWidget* parent)
     tieFields(CheckBox7, {ComboBox3, Edit8});
     resetFields();
 
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit image"),
+                          QStringLiteral("Change image"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));

@@ -42,6 +42,8 @@ TLinkColor::TLinkColor(QWidget* parent)
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
     connect(Panel2, &QPushButton::clicked, this, guarded([this] { Panel2Click(); }));
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the link colors"),
+                          QStringLiteral("Change colors"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
 }

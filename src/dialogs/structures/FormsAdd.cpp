@@ -7,6 +7,7 @@
 #include "dialogs/structures/XForm.h"
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "document/TagText.h"
 #include "platform/Error.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -40,6 +42,21 @@ const QStringList ActionSchemes{QStringLiteral("MAILTO:"), QStringLiteral("HTTP:
 // Whether the text holds these bytes (all ASCII), without copying a large page.
 bool holds(QByteArrayView text, QByteArrayView what) {
     return text.indexOf(what) >= 0;
+}
+
+// Where a form begins, the text behind it is taken out: never from inside a tag, which the
+// form's lines would break. A caret or a selection that begins inside a tag goes behind that
+// tag; a selection that ends inside one is given up for a caret at its start.
+void stepOutOfTags(RichEdit& e) {
+    const QByteArrayView text = e.utf8();
+    const qsizetype start = e.indexToBytes(e.selStart());
+    if (const std::optional<TagSpan> tag = tagHolding(text, start)) {
+        e.setSelStart(e.bytesToIndex(tag->end));
+        return;
+    }
+    if (e.selLength() == 0) return;
+    const qsizetype end = e.indexToBytes(e.selStart() + e.selLength());
+    if (tagHolding(text, end)) e.setSelStart(e.selStart());
 }
 
 } // namespace
@@ -185,19 +202,22 @@ void TFormAdd::ComboBox1Change() {
     CheckBox2->setChecked(false);
 }
 
-void TFormAdd::settleForm() {
-    if (formDocument_.isNull()) return; // its window closed: its text went with it
-    if (documentHost() == nullptr || documentHost()->activeDocument() != formDocument_)
-        endForm(true);
+TEditForm* TFormAdd::formPage() {
+    TEditForm* active = documentHost() != nullptr ? documentHost()->activeDocument() : nullptr;
+    // A form whose window closed went with it, its held text too.
+    if (formDocument_.isNull()) return active;
+    if (formDocument_ != active && formDocument_->mdiArea() != nullptr)
+        formDocument_->mdiArea()->setActiveSubWindow(formDocument_);
+    return formDocument_;
 }
 
-void TFormAdd::endForm(bool caretInFront) {
+void TFormAdd::endForm() {
     disconnect(holdEnded_);
     if (TEditForm* doc = formDocument_) {
         RichEdit& e = *doc->Editor;
         const bool text = !e.heldText().isEmpty();
-        const qsizetype junction = e.releaseHeld();
-        if (text) e.setSelStart(caretInFront ? junction : e.textLength());
+        e.releaseHeld();
+        if (text) e.setSelStart(e.textLength());
     }
     formDocument_ = nullptr;
 }
@@ -210,12 +230,12 @@ void TFormAdd::formUndone() {
 }
 
 void TFormAdd::BitBtn1Click() {
-    settleForm();
-    TEditForm* doc = documentHost() != nullptr ? documentHost()->activeDocument() : nullptr;
+    TEditForm* doc = formPage();
     if (doc == nullptr) return;
     RichEdit& e = *doc->Editor;
     {
         RichEdit::UndoGroup group(&e);
+        if (e.heldText().isEmpty()) stepOutOfTags(e);
         // The page's whole text counts, the text held behind the form with it.
         const bool startTag = RadioButton1->isChecked() && !holds(e.utf8(), "<FORM ") &&
                               !e.heldText().contains(QLatin1String("<FORM "));
@@ -332,15 +352,15 @@ void TFormAdd::BitBtn3Click() {
         hide();
         return;
     }
-    settleForm();
     // The end tag is one step of the undo history; the held text goes back behind it outside
     // the history, so undoing Done takes the end tag away and leaves the text in the page.
-    withActiveEditor([](RichEdit& e) {
-        // A held text belongs to the active page here: settleForm() saw to that.
+    if (TEditForm* doc = formPage()) {
+        RichEdit& e = *doc->Editor;
+        RichEdit::UndoGroup group(&e);
         if (!e.heldText().contains(QLatin1String("</FORM>")))
             e.appendLine(QStringLiteral("</FORM>"));
-    });
-    endForm(false);
+    }
+    endForm();
     FormCreate();
     hide();
 }
@@ -352,8 +372,8 @@ void TFormAdd::BitBtn2Click() {
         hide();
         return;
     }
-    settleForm();
-    endForm(false);
+    formPage();
+    endForm();
     FormCreate();
     hide();
 }

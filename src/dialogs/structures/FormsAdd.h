@@ -64,9 +64,10 @@ public:
 
     // The document window of the form in progress; nullptr while none is.
     TEditForm* formDocument() const { return formDocument_; }
-    // Before anything is written for the form: a form in progress in a window that is no
-    // longer the active one ends there, its held text back in its own document.
-    void settleForm();
+    // The page the next piece of a form goes into: the page of the form in progress, brought
+    // to the front when another one is active, or else the active page; nullptr while no
+    // document window is open.
+    TEditForm* formPage();
 
     // The window that takes the items of a list box after "Add component" adds one, and the
     // one "Extra HTML" opens; without them nothing is opened.
@@ -83,10 +84,9 @@ protected:
 
 private:
     void setKindLayout(const QString& kind);
-    // Puts the held text back at the end of the form's document and ends the form. The caret
-    // stays in front of the text put back when the form may be taken up again, and goes to
-    // the end otherwise.
-    void endForm(bool caretInFront);
+    // Puts the held text back at the end of the form's document, the caret behind it, and
+    // ends the form.
+    void endForm();
     // An undo went back past the start of the form: the text is back in its page, and the
     // dialog starts afresh as Cancel leaves it.
     void formUndone();

@@ -66,23 +66,25 @@ void TListboxs::setFormDialog(TFormAdd* form) {
     form_.handOver(form);
 }
 
-bool TListboxs::appendToActive(const QString& line) {
-    if (TFormAdd* form = form_.get()) form->settleForm();
-    bool written = false;
-    withActiveEditor([&](RichEdit& e) {
-        e.appendLine(line);
-        written = true;
-    });
-    return written;
+bool TListboxs::appendToFormPage(const QString& line) {
+    // The option lines go into the page of the form in progress, whichever page is active.
+    TFormAdd* form = form_.get();
+    TEditForm* doc = form != nullptr             ? form->formPage()
+                     : documentHost() != nullptr ? documentHost()->activeDocument()
+                                                 : nullptr;
+    if (doc == nullptr) return false;
+    RichEdit::UndoGroup group(doc->Editor);
+    doc->Editor->appendLine(line);
+    return true;
 }
 
 void TListboxs::BitBtn1Click() {
-    if (appendToActive(optionLine(Value->text(), Text->text()))) FormCreate();
+    if (appendToFormPage(optionLine(Value->text(), Text->text()))) FormCreate();
 }
 
 void TListboxs::BitBtn2Click() {
     FormCreate();
-    appendToActive(QStringLiteral("</SELECT>"));
+    appendToFormPage(QStringLiteral("</SELECT>"));
     backToForm();
 }
 

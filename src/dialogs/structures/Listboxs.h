@@ -39,9 +39,9 @@ protected:
 
 private:
     void backToForm();
-    // Appends one line at the end of the active page, after a form in progress elsewhere has
-    // been ended in its own page.
-    bool appendToActive(const QString& line);
+    // Appends one line at the end of the page of the form in progress, or of the active page
+    // while no form is in progress.
+    bool appendToFormPage(const QString& line);
 
     Companion<TFormAdd> form_;
 };

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace bv {
 
 TTables::TTables(QWidget* parent)
@@ -104,6 +106,8 @@ TTables::TTables(QWidget* parent)
     tieFields(CheckBox3, {Edit2});
     tieFields(CheckBox4, {Edit3});
     tieFields(CheckBox5, {Edit4, Edit5});
+    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit table"),
+                          QStringLiteral("Change table"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
@@ -139,6 +143,20 @@ std::vector<FieldValue> TTables::tagValues() const {
     };
 }
 
+namespace {
+// How far behind its start tag a table's rows are looked for.
+constexpr qsizetype TableReach = 16 * TagReach;
+
+// The shape of the table whose start tag a target begins with, read from its page.
+TableShape shapeOnPage(const TagTarget& target, const StartTag& tag) {
+    const RichEdit* e = target.editor;
+    if (e == nullptr) return tableShape(target.bytes, tag);
+    const qsizetype size = e->indexToBytes(e->textLength());
+    const qsizetype length = std::clamp<qsizetype>(size - target.start, 0, TableReach);
+    return tableShape(e->bytesIn(target.start, length), tag);
+}
+} // namespace
+
 void TTables::editTag(const TagTarget& target) {
     const QByteArray& region = target.bytes;
     const auto tag = startTagAt(region, 0, region.size());
@@ -160,6 +178,11 @@ void TTables::editTag(const TagTarget& target) {
     if (caption)
         Edit1->setText(QString::fromUtf8(
             region.sliced(caption->text.start, caption->text.end - caption->text.start)));
+    // The boxes show the table's own rows and columns. They cannot change them: rows that
+    // differ in their cells, spans and contents are not rebuilt from two numbers.
+    const TableShape shape = shapeOnPage(target, *tag);
+    ComboBox1->setEditText(QString::number(shape.rows));
+    ComboBox2->setEditText(QString::number(shape.columns));
     ComboBox1->setEnabled(false);
     ComboBox2->setEnabled(false);
     edit_.begin(target);

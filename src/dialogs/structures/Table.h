@@ -49,8 +49,8 @@ public:
 
     void showDialog() override;
     // Opens the dialog on a TABLE start tag on the page and the caption that follows it; the
-    // rows and columns are not rebuilt, so their boxes are disabled meanwhile. "Create table"
-    // changes what the user changed.
+    // boxes of rows and columns show the table's own, disabled, as the rows are not rebuilt.
+    // "Create table" changes what the user changed.
     void editTag(const TagTarget& target);
 
 protected:

@@ -1,0 +1,31 @@
+// The tags each of the program's HTML scanners finds in a page, in one shape, for the
+// differential fuzz target. TagText and TagSource each declare a TagReach of their own, so
+// each is asked in a file of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+#include <vector>
+
+namespace fuzz {
+
+struct SeenTag {
+    bool endTag = false;
+    qsizetype start = 0; // its "<"
+    qsizetype end = -1;  // behind its ">"; -1 where the scanner does not say
+    QByteArray name;
+    bool operator==(const SeenTag&) const = default;
+};
+
+// The live colouring: every "<NAME" and "</NAME" it paints as a tag, in text order.
+std::vector<SeenTag> colouredTags(QByteArrayView page);
+// The preview's marks and the checker: the start tags, in text order.
+std::vector<SeenTag> scannedStartTags(QByteArrayView page);
+// The typing aids: the tag that begins at a "<", read up to the page's end.
+std::optional<SeenTag> typedTagAt(QByteArrayView page, qsizetype at);
+// Edit tag: the start tag that begins at a "<".
+std::optional<SeenTag> sourceTagAt(QByteArrayView page, qsizetype at);
+
+} // namespace fuzz
