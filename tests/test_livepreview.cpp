@@ -597,8 +597,9 @@ private slots:
             Wait);
 
         // A click on an element puts the caret at its start tag, characters beyond the basic
-        // plane before it counted as the editor counts them.
-        p.editor().setSelStart(0);
+        // plane before it counted as the editor counts them. The caret starts in the text beside
+        // it, so that bringing the caret into view leaves the pane where it is.
+        p.editor().setSelStart(text.indexOf(QStringLiteral("Far d")));
         QVERIFY(clickElement(preview, QStringLiteral("bold")));
         QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(), text.indexOf(QStringLiteral("<B id=bold")),
                                   Wait);

@@ -62,6 +62,10 @@ const char* const SourceScript = R"JS(
     for (var i = found; i >= 0; --i) {
       if (marks[i].isConnected && marks[i].getClientRects().length > 0) {
         marks[i].scrollIntoView({block: 'nearest', inline: 'nearest'});
+        // Scrolled by whole pixels, an element that ends between two is left short of the
+        // view by the fraction: one pixel more shows it whole.
+        var r = marks[i].getBoundingClientRect(), over = r.bottom - window.innerHeight;
+        if (over > 0 && over < 1 && r.top >= 1) window.scrollBy(0, 1);
         return at(marks[i]);
       }
     }
@@ -86,13 +90,18 @@ const char* const SourceScript = R"JS(
     var source = -1;
     for (var s = e; s; s = s.parentElement)
       if (s.hasAttribute && s.hasAttribute(attr)) { source = at(s); break; }
-    lastInput = {time: performance.now(), source: source, link: linkOf(e)};
+    lastInput = {time: performance.now(), source: source, link: linkOf(e),
+                 press: event.type === 'mousedown', x: event.clientX, y: event.clientY};
   }
   window.addEventListener('mousedown', noteInput, true);
   window.addEventListener('keydown', noteInput, true);
-  window.branvelLastInput = function () {
-    if (lastInput === null) return [-1, '', -1];
-    return [lastInput.source, lastInput.link, performance.now() - lastInput.time];
+  // The last input, when it is of the kind asked for (a press at this point, or a key).
+  window.branvelLastInput = function (press, x, y) {
+    var i = lastInput;
+    if (i === null || i.press !== press ||
+        (press && (Math.abs(i.x - x) > 1.5 || Math.abs(i.y - y) > 1.5)))
+      return [-1, '', -1];
+    return [i.source, i.link, performance.now() - i.time];
   };
   // Whether a press at a point, or a key, goes into a frame (whose events this world does not
   // see).
@@ -108,6 +117,11 @@ const char* const SourceScript = R"JS(
 // was given to: a click's navigation comes within milliseconds, a loaded machine's well within
 // this.
 constexpr qint64 GestureWindow = 1500;
+// How much earlier than the program the page may see the user's press or key (the two clocks
+// are read at different moments).
+constexpr qint64 InputSlack = 250;
+// How soon the page is asked again about an input it has not seen yet.
+constexpr int InputRetry = 20;
 
 // The kinds of request by which a page's scripts read what they load (fetch, XMLHttpRequest,
 // beacons, reports, prefetches): none of them may load a file of the disk.
@@ -134,6 +148,14 @@ bool scriptReads(QWebEngineUrlRequestInfo::ResourceType type) {
 bool sameAddress(const QUrl& a, const QUrl& b) {
     return a.isValid() && a.adjusted(QUrl::NormalizePathSegments).toEncoded() ==
                               b.adjusted(QUrl::NormalizePathSegments).toEncoded();
+}
+
+// An address whose load never leaves the machine.
+bool onMachine(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    for (const char* local : {"file", "data", "blob", "about", PreviewScheme, FrameScheme})
+        if (scheme == QLatin1String(local)) return true;
+    return false;
 }
 
 bool sameDocument(const QUrl& a, const QUrl& b) {
@@ -192,6 +214,13 @@ protected:
         // them the user gave is for the preview to tell.
         if (type == NavigationTypeLinkClicked) {
             guard([&] { preview_->navigationAsked(url, !isMainFrame); });
+            return false;
+        }
+        // A link of the page aimed at one of its frames comes as the frame's own load: one to
+        // an address off the machine right after the user's press or key is asked as a link,
+        // and the frame stays as it is.
+        if (!isMainFrame && !onMachine(url) && preview_->gestureOpen()) {
+            guard([&] { preview_->navigationAsked(url, true); });
             return false;
         }
         // The pane goes only where the preview sends it (and its frames load as the profile
@@ -300,9 +329,7 @@ public:
             }
             return;
         }
-        for (const char* local : {"data", "blob", "about"})
-            if (scheme == QLatin1String(local)) return;
-        if (!remote.load()) info.block(true);
+        if (!onMachine(url) && !remote.load()) info.block(true);
     }
 
 private:
@@ -486,12 +513,13 @@ void TLivePreview::userInput(const QPoint* at) {
     g.serial = serial;
     g.at = clock_.elapsed();
     g.document = document_;
+    g.press = at != nullptr;
     QString probe = QStringLiteral("!!window.branvelFrameFocused && branvelFrameFocused()");
     if (at != nullptr) {
-        const QPointF css = QPointF(*at) / page_->zoomFactor();
+        g.point = QPointF(*at) / page_->zoomFactor();
         probe = QStringLiteral("!!window.branvelFrameAt && branvelFrameAt(%1, %2)")
-                    .arg(css.x())
-                    .arg(css.y());
+                    .arg(g.point.x())
+                    .arg(g.point.y());
     }
     page_->runJavaScript(probe, QWebEngineScript::ApplicationWorld,
                          [self = QPointer<TLivePreview>(this), serial](const QVariant& v) {
@@ -515,25 +543,45 @@ void TLivePreview::frameProbed(quint64 serial, bool onFrame) {
 }
 
 void TLivePreview::lastInput(std::function<void(qsizetype, const QUrl&)> then) {
-    page_->runJavaScript(QStringLiteral("window.branvelLastInput ? branvelLastInput() : []"),
-                         QWebEngineScript::ApplicationWorld,
-                         [self = QPointer<TLivePreview>(this), serial = gesture_.serial,
-                          then = std::move(then)](const QVariant& v) {
-                             guard([&] {
-                                 const QVariantList found = v.toList();
-                                 if (!self || serial != self->gesture_.serial || found.size() != 3)
-                                     return;
-                                 const double age = found[2].toDouble();
-                                 if (age < 0 || age > GestureWindow) return;
-                                 then(found[0].toLongLong(), QUrl(found[1].toString()));
-                             });
-                         });
+    const Gesture& g = gesture_;
+    page_->runJavaScript(
+        QStringLiteral("window.branvelLastInput ? branvelLastInput(%1, %2, %3) : []")
+            .arg(g.press ? QLatin1String("true") : QLatin1String("false"))
+            .arg(g.point.x())
+            .arg(g.point.y()),
+        QWebEngineScript::ApplicationWorld,
+        [self = QPointer<TLivePreview>(this), serial = g.serial,
+         then = std::move(then)](const QVariant& v) mutable {
+            guard([&] {
+                if (!self || serial != self->gesture_.serial) return;
+                const QVariantList found = v.toList();
+                const qint64 since = self->clock_.elapsed() - self->gesture_.at;
+                // The page may not have seen this gesture's press or key yet (the engine
+                // hands input and scripts on by separate ways): it is asked again shortly.
+                // What it saw must be of this gesture, not an input before it.
+                const double age = found.size() == 3 ? found[2].toDouble() : -1;
+                if (age < 0 || age > since + InputSlack) {
+                    if (since < GestureWindow)
+                        QTimer::singleShot(InputRetry, self, [self, then = std::move(then)] {
+                            guard([&] {
+                                if (self) self->lastInput(then);
+                            });
+                        });
+                    return;
+                }
+                then(found[0].toLongLong(), QUrl(found[1].toString()));
+            });
+        });
+}
+
+bool TLivePreview::gestureOpen() const {
+    const Gesture& g = gesture_;
+    return g.at >= 0 && !g.used && clock_.elapsed() - g.at <= GestureWindow;
 }
 
 void TLivePreview::navigationAsked(const QUrl& url, bool inFrame) {
-    qWarning() << "DEBUG asked" << url << inFrame << gesture_.used << gesture_.probed << gesture_.onFrame << clock_.elapsed() - gesture_.at;
     Gesture& g = gesture_;
-    if (g.at < 0 || g.used || clock_.elapsed() - g.at > GestureWindow) return;
+    if (!gestureOpen()) return;
     if (inFrame) {
         // The preview cannot look into a frame, which is of another origin than the page: a
         // frame that goes elsewhere right after the user's press or key in it goes where its
@@ -550,7 +598,6 @@ void TLivePreview::navigationAsked(const QUrl& url, bool inFrame) {
 }
 
 void TLivePreview::handOnIfClicked(const QUrl& url) {
-    qWarning() << "DEBUG ifclicked" << url;
     lastInput([this, url](qsizetype, const QUrl& link) {
         if (sameAddress(link, url)) handOn(url);
     });

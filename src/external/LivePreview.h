@@ -67,6 +67,8 @@ private:
     // The page asks to go to this address: handed on only when it is the link the user just
     // clicked or chose with a key in the pane.
     void navigationAsked(const QUrl& url, bool inFrame);
+    // The user pressed or typed in the pane a moment ago and nothing was handed on for it yet.
+    bool gestureOpen() const;
     // Hands the address on when it is the link the user's last press or key was given to.
     void handOnIfClicked(const QUrl& url);
     void handOn(const QUrl& url);
@@ -107,8 +109,10 @@ private:
         DocumentRef document; // the document the pane showed
         bool probed = false;  // whether it went into a frame is known
         bool onFrame = false;
-        bool used = false; // one gesture hands on one address at most
-        QList<QUrl> asked; // frames' addresses that came before the probe's answer
+        bool used = false;  // one gesture hands on one address at most
+        bool press = false; // a press (else a key)
+        QPointF point;      // where the press was, in the page's own units
+        QList<QUrl> asked;  // frames' addresses that came before the probe's answer
     };
     QElapsedTimer clock_;
     Gesture gesture_;
