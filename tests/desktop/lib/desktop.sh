@@ -138,11 +138,18 @@ bv_wait_gone() {
 
 # bv_wait_main TITLE: waits for the main window and, there being no window manager, sizes it
 # to the screen and gives it the keyboard focus.
+# A main window that comes up with the live preview shown is made anew once the engine draws
+# in it, so a window that went away meanwhile is looked for again.
 bv_wait_main() {
-    BV_MAIN=$(bv_wait_window "$1")
-    xdotool windowmove "$BV_MAIN" 0 0 windowsize "$BV_MAIN" 100% 100%
+    local _
+    for _ in $(seq 20); do
+        BV_MAIN=$(bv_wait_window "$1")
+        xdotool windowmove "$BV_MAIN" 0 0 windowsize "$BV_MAIN" 100% 100% 2>/dev/null && break
+        sleep 0.2
+    done
     bv_wait_widget TFrameForm TFrameForm >/dev/null
     sleep 0.3
+    BV_MAIN=$(bv_wait_window "$1")
     bv_focus "$BV_MAIN"
 }
 
