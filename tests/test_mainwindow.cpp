@@ -45,7 +45,8 @@ const QList<std::pair<QString, QStringList>> MenuTable{
     {"&Edit",
      {"Undo1|Undo|Undo last change", "-", "Cut1|Cut|Cut to clipboard",
       "Copy1|Copy|Copy to clipboard", "Paste1|Paste|Paste from clipboard",
-      "Delete1|Delete|Delete the selected text", "-", "Selectall1|Select all|Select all text"}},
+      "Delete1|Delete|Delete the selected text", "-", "Selectall1|Select all|Select all text", "-",
+      "Redo1|Redo|Redo the last undone change"}},
     {"&Insert",
      {"TextFont1|Text Font|Set text font", "-",
       "ImageFigure1|Image/Figure|Insert an image or figure ",
@@ -190,6 +191,10 @@ private slots:
         for (const auto& sub : SubmenuTable)
             for (QAction* a : p.main().menu(sub.first)->actions())
                 all << a;
+        // Redo also needs an undone step on the page, which test_redo follows.
+        QAction* redo = p.action(QStringLiteral("Redo1"));
+        QVERIFY(all.removeOne(redo));
+        QVERIFY(!redo->isEnabled());
         for (QAction* a : all)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         p.trigger(QStringLiteral("Closeweb1"));

@@ -380,19 +380,14 @@ private slots:
     void standardShortcutsGoOnTheirItems() {
         bvtest::Program p;
         const QList<std::pair<QString, QKeySequence::StandardKey>> items{
-            {"Newweb1", QKeySequence::New},
-            {"Openweb1", QKeySequence::Open},
-            {"Saveweb1", QKeySequence::Save},
-            {"Savewebas1", QKeySequence::SaveAs},
-            {"Printweb1", QKeySequence::Print},
-            {"Closeweb1", QKeySequence::Close},
-            {"ExitBranvel1", QKeySequence::Quit},
-            {"Undo1", QKeySequence::Undo},
-            {"Cut1", QKeySequence::Cut},
-            {"Copy1", QKeySequence::Copy},
-            {"Paste1", QKeySequence::Paste},
-            {"Selectall1", QKeySequence::SelectAll},
-            {"Showhelp1", QKeySequence::HelpContents}};
+            {"Newweb1", QKeySequence::New},          {"Openweb1", QKeySequence::Open},
+            {"Saveweb1", QKeySequence::Save},        {"Savewebas1", QKeySequence::SaveAs},
+            {"Printweb1", QKeySequence::Print},      {"Closeweb1", QKeySequence::Close},
+            {"ExitBranvel1", QKeySequence::Quit},    {"Undo1", QKeySequence::Undo},
+            {"Redo1", QKeySequence::Redo},           {"Cut1", QKeySequence::Cut},
+            {"Copy1", QKeySequence::Copy},           {"Paste1", QKeySequence::Paste},
+            {"Selectall1", QKeySequence::SelectAll}, {"Showhelp1", QKeySequence::HelpContents},
+        };
         choose(p, {{"StandardShortcuts", true}});
         for (const auto& [name, key] : items) {
             QAction* a = p.action(name);
@@ -478,6 +473,12 @@ private slots:
             QVERIFY2(a != nullptr, s.name);
             runs.insert(a->objectName(), std::make_shared<QSignalSpy>(a, &QAction::triggered));
         }
+        if (name == QLatin1String("Redo1")) { // Redo runs only while there is a step to redo
+            p.editor().insertAtCaret(QStringLiteral("x"));
+            p.editor().undo();
+            QCoreApplication::processEvents();
+            QVERIFY(p.action(name)->isEnabled());
+        }
         const QsciCommand* editorCommand =
             p.editor().standardCommands()->boundTo(key[0].key() | int(key[0].keyboardModifiers()));
         qtWarnings.clear();
@@ -488,11 +489,11 @@ private slots:
         qInstallMessageHandler(previous);
         // The editor runs the keys it knows itself, the same command as the item's: the item
         // then does not run as well.
-        static const QHash<QString, int> editorCommands{{"Undo1", QsciCommand::Undo},
-                                                        {"Cut1", QsciCommand::SelectionCut},
-                                                        {"Copy1", QsciCommand::SelectionCopy},
-                                                        {"Paste1", QsciCommand::Paste},
-                                                        {"Selectall1", QsciCommand::SelectAll}};
+        static const QHash<QString, int> editorCommands{
+            {"Undo1", QsciCommand::Undo},        {"Redo1", QsciCommand::Redo},
+            {"Cut1", QsciCommand::SelectionCut}, {"Copy1", QsciCommand::SelectionCopy},
+            {"Paste1", QsciCommand::Paste},      {"Selectall1", QsciCommand::SelectAll},
+        };
         const QsciCommand* editorOwn = editorCommand;
         if (editorOwn != nullptr) {
             QVERIFY2(editorCommands.contains(name), "the editor takes another item's key");

@@ -163,8 +163,9 @@ std::optional<QString> activeSite(TFrameForm& f) {
     TEditForm* d = f.activeDocument();
     if (d == nullptr) return std::nullopt;
     if (isUntitledCaption(d->caption())) {
-        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
-                                         "that is published."));
+        platform().notice(
+            QStringLiteral("Save the page first: the folder that holds it is the site "
+                           "that is published."));
         return std::nullopt;
     }
     return QFileInfo(d->caption()).absolutePath();
@@ -314,7 +315,9 @@ const std::vector<MenuSpec>& mainMenus() {
            true},
           Sep,
           {"Selectall1", "Select all", "Select all text", onEditor<&RichEdit::selectWholeText>,
-           true}}},
+           true},
+          Sep,
+          {"Redo1", "Redo", "Redo the last undone change", onEditor<&RichEdit::redoLast>, true}}},
         {"Insert1",
          "&Insert",
          {{"TextFont1", "Text Font", "Set text font", show<&Forms::Fonts>, true},
@@ -384,8 +387,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Publishsettings1", "Publish settings...",
            "Where the site of the active page is published, and how to log in", publishSettings,
            true},
-          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
-           publishSite, true},
+          {"Publishsite1", "Publish site",
+           "Send the site of the active page to its server over SFTP", publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},
@@ -510,6 +513,7 @@ const std::vector<ShortcutSpec>& standardShortcuts() {
         {"Closeweb1", "Ctrl+W", nullptr, K::Close},
         {"ExitBranvel1", "Ctrl+Q", nullptr, K::Quit},
         {"Undo1", "Ctrl+Z", nullptr, K::Undo},
+        {"Redo1", "Ctrl+Y;Ctrl+Shift+Z", nullptr, K::Redo},
         {"Cut1", "Ctrl+X", nullptr, K::Cut},
         {"Copy1", "Ctrl+C", nullptr, K::Copy},
         {"Paste1", "Ctrl+V", nullptr, K::Paste},

@@ -6,6 +6,7 @@
 #include "app/PreferenceEffects.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
+#include "app/ToolIcons.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
@@ -58,6 +59,7 @@
 #include <QStatusTipEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,18 +70,6 @@ namespace bv {
 QString HelpFile;
 
 namespace {
-
-// The theme icon that may stand in for the program's own picture of a common command.
-const char* themeIcon(const QString& button) {
-    static const QHash<QString, const char*> names{
-        {QStringLiteral("New"), "document-new"},   {QStringLiteral("Open"), "document-open"},
-        {QStringLiteral("Save"), "document-save"}, {QStringLiteral("Print"), "document-print"},
-        {QStringLiteral("Cut"), "edit-cut"},       {QStringLiteral("Copy"), "edit-copy"},
-        {QStringLiteral("Paste"), "edit-paste"},   {QStringLiteral("Delete"), "edit-delete"},
-        {QStringLiteral("undo"), "edit-undo"},     {QStringLiteral("Help"), "help-contents"},
-    };
-    return names.value(button, nullptr);
-}
 
 // A wide file bar button: its picture holds the command's word and fills the button.
 class WideButton : public QToolButton {
@@ -104,14 +94,6 @@ protected:
         painter.drawPixmap(target, picture);
     }
 };
-
-QIcon buttonIcon(const QString& button) {
-    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(button));
-    if (const char* theme = themeIcon(button);
-        theme != nullptr && QIcon::hasThemeIcon(QLatin1String(theme)))
-        return QIcon::fromTheme(QLatin1String(theme), own);
-    return own;
-}
 
 } // namespace
 
@@ -150,6 +132,7 @@ TFrameForm::TFrameForm(const QStringList& arguments) : mdi_(new QMdiArea(this)) 
     connect(mdi_, &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow* w) {
                 if (auto* doc = qobject_cast<TEditForm*>(w)) doc->FormActivate();
                 docks_->documentActivated();
+                updateRedo();
             }));
     // The search bar's marks follow the active document; the bar is the receiver, since the
     // document area announces activations while the main window is being destroyed.
@@ -305,7 +288,7 @@ void TFrameForm::buildToolBars() {
                 continue;
             }
             const QString name = QLatin1String(b.name);
-            auto* a = new QAction(buttonIcon(name), QLatin1String(b.hint), this);
+            auto* a = new QAction(buttonIcon(name, palette()), QLatin1String(b.hint), this);
             a->setObjectName(name);
             a->setToolTip(QLatin1String(b.hint));
             a->setStatusTip(QLatin1String(b.hint));
@@ -353,6 +336,19 @@ void TFrameForm::buildToolBars() {
     // A bar's extension button opens its hidden buttons at once; an animated opening leaves
     // them hidden until the next layout.
     setAnimated(false);
+}
+
+void TFrameForm::refreshButtonIcons() {
+    for (const auto* buttons : {&fileBarButtons(), &tagsBarButtons()})
+        for (const ToolButtonSpec& b : *buttons)
+            if (b.name != nullptr)
+                if (QAction* a = action(QLatin1String(b.name)))
+                    a->setIcon(buttonIcon(QLatin1String(b.name), palette()));
+}
+
+void TFrameForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) guard([this] { refreshButtonIcons(); });
 }
 
 void TFrameForm::buildStatusBar() {
@@ -414,15 +410,33 @@ QList<TEditForm*> TFrameForm::documents() const {
 }
 
 void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
+    documentCommandsOn_ = enabled;
     for (QAction* a : documentCommands_)
         a->setEnabled(enabled);
     CoolBar->setEnabled(enabled);
     Buttonbar->setEnabled(enabled);
+    updateRedo();
+}
+
+void TFrameForm::updateRedo() {
+    redoUpdatePending_ = false;
+    const TEditForm* doc = activeDocument();
+    action(QStringLiteral("Redo1"))
+        ->setEnabled(documentCommandsOn_ && doc != nullptr && doc->Editor->isRedoAvailable());
+}
+
+void TFrameForm::scheduleRedoUpdate() {
+    if (redoUpdatePending_) return;
+    redoUpdatePending_ = true;
+    QTimer::singleShot(0, this, guarded([this] { updateRedo(); }));
 }
 
 TEditForm* TFrameForm::createDocument() {
     auto* doc = new TEditForm;
     new TagAids(doc->Editor);
+    // Every change, an undo and a redo among them, may change what there is to redo.
+    connect(doc->Editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            guarded([this] { scheduleRedoUpdate(); }));
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
     connect(doc, &TEditForm::pageSaved, this,

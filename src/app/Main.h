@@ -141,6 +141,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
@@ -150,6 +151,12 @@ private:
     void FormCreate(const QStringList& arguments);
     void buildMenus();
     void buildToolBars();
+    // Draws the tool buttons' pictures again for the palette.
+    void refreshButtonIcons();
+    // Redo is enabled only while the active document has an undone step to redo; the state is
+    // read once the change that may alter it is over.
+    void updateRedo();
+    void scheduleRedoUpdate();
     void buildStatusBar();
     void buildShortcuts();
     // Gives the commands their standard keys while the preference is on, and none otherwise.
@@ -163,6 +170,8 @@ private:
     QMdiArea* mdi_;
     // The highest number of an untitled window given so far: the first window is "Untitled1".
     qsizetype lastUntitled_ = 1;
+    bool documentCommandsOn_ = true;
+    bool redoUpdatePending_ = false;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QList<QAction*> documentCommands_;

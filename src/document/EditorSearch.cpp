@@ -11,20 +11,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-// A colour as the control takes it: red in the low byte.
-constexpr qsizetype bgr(int red, int green, int blue) {
-    return red | (green << 8) | (blue << 16);
-}
-
-void defineIndicator(const ScintillaCalls& sci, int indicator, int style, qsizetype colour,
-                     int alpha) {
-    sci(Sci::SCI_INDICSETSTYLE, indicator, style);
-    sci(Sci::SCI_INDICSETFORE, indicator, colour);
-    sci(Sci::SCI_INDICSETALPHA, indicator, alpha);
-    sci(Sci::SCI_INDICSETOUTLINEALPHA, indicator, std::min(255, alpha * 2));
-    sci(Sci::SCI_INDICSETUNDER, indicator, 1);
-}
-
 void clearIndicator(const ScintillaCalls& sci, int indicator) {
     sci(Sci::SCI_SETINDICATORCURRENT, indicator);
     sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
@@ -66,10 +52,14 @@ void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,
 
 SearchMarks::SearchMarks(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("SearchMarks"));
-    const ScintillaCalls& sci = editor_->control();
-    defineIndicator(sci, indicators::SearchMatch, Sci::INDIC_ROUNDBOX, bgr(0xFF, 0xD0, 0x40), 90);
-    defineIndicator(sci, indicators::CurrentMatch, Sci::INDIC_STRAIGHTBOX, bgr(0xFF, 0x80, 0x00),
-                    150);
+    const auto defineMarks = [this] {
+        editor_->defineMark(indicators::SearchMatch, Sci::INDIC_ROUNDBOX,
+                            EditorColour::SearchMatch);
+        editor_->defineMark(indicators::CurrentMatch, Sci::INDIC_STRAIGHTBOX,
+                            EditorColour::CurrentMatch);
+    };
+    defineMarks();
+    connect(editor_, &RichEdit::coloursChanged, this, guarded(defineMarks));
     connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
                 if (current_) {
                     const ByteRange s = selectedBytes(*editor_);

@@ -1,5 +1,7 @@
 #include "document/EditorStyles.h"
 
+#include "document/EditorColours.h"
+
 #include "platform/Error.h"
 
 #include <QSet>
@@ -19,10 +21,6 @@ bool isPredefinedStyle(int s) {
     return s >= Sci::STYLE_DEFAULT && s <= 39;
 }
 
-long bgr(const QColor& c) {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 struct TextRange {
     long cpMin;
     long cpMax;
@@ -40,16 +38,28 @@ CharAttributes merged(CharAttributes base, const CharAttributes& change) {
 }
 
 EditorStyles::EditorStyles(ScintillaCalls sci)
-    : sci_(sci), defaults_{QStringLiteral("MS Sans Serif"), 8, QColor(Qt::black)} {}
+    : sci_(sci), defaults_{QStringLiteral("MS Sans Serif"), 8, std::nullopt} {}
+
+CharAttributes EditorStyles::defaults() const {
+    CharAttributes shown = defaults_;
+    if (!shown.color) shown.color = paletteText_;
+    return shown;
+}
+
+void EditorStyles::setPaletteColours(const QColor& text, const QColor& background) {
+    paletteText_ = text;
+    paletteBackground_ = background;
+    refresh();
+}
 
 void EditorStyles::apply(int style, const CharAttributes& own) {
-    const CharAttributes eff = merged(defaults_, own);
+    const CharAttributes eff = merged(defaults(), own);
     const QByteArray name = eff.name->toUtf8();
     sci_.data(Sci::SCI_STYLESETFONT, style, name.constData());
     sci_(Sci::SCI_STYLESETSIZE, style, *eff.size);
     sci_(Sci::SCI_STYLESETBOLD, style, eff.bold.value_or(true) ? 1 : 0);
-    sci_(Sci::SCI_STYLESETFORE, style, bgr(*eff.color));
-    sci_(Sci::SCI_STYLESETBACK, style, bgr(QColor(Qt::white)));
+    sci_(Sci::SCI_STYLESETFORE, style, controlColour(*eff.color));
+    sci_(Sci::SCI_STYLESETBACK, style, controlColour(paletteBackground_));
 }
 
 void EditorStyles::refresh() {

@@ -1,6 +1,7 @@
 // The editor's display attributes (font name, size, colour) as the control's styles: style 0
 // is text without attributes of its own, and another style is allocated for each combination
-// in use, as long as the control has styles to spare.
+// in use, as long as the control has styles to spare. Text without a colour of its own, and
+// the background of all text, take the palette's colours.
 #pragma once
 
 #include "document/ScintillaCalls.h"
@@ -32,8 +33,11 @@ public:
     // The control's styles are set at the first setDefaults().
     explicit EditorStyles(ScintillaCalls sci);
 
-    const CharAttributes& defaults() const { return defaults_; }
+    // The defaults, with the palette's text colour while none has been set.
+    CharAttributes defaults() const;
     void setDefaults(const CharAttributes& change);
+    // The colours of text and background without attributes of their own.
+    void setPaletteColours(const QColor& text, const QColor& background);
     // The own attributes of a style; none for style 0 and styles not allocated.
     CharAttributes own(int style) const { return styles_.value(style); }
     // The style of the attributes of a style with a change made, allocated when new; raises
@@ -54,6 +58,8 @@ private:
 
     ScintillaCalls sci_;
     CharAttributes defaults_;
+    QColor paletteText_{Qt::black};
+    QColor paletteBackground_{Qt::white};
     QHash<int, CharAttributes> styles_; // own attributes of each allocated style
 };
 

@@ -17,10 +17,6 @@ using Sci = QsciScintillaBase;
 // use the container indicators below these.
 constexpr int FirstIndicator = 24;
 
-long bgr(const QColor& c) {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 constexpr HtmlToken AllKinds[] = {HtmlToken::Tag,
                                   HtmlToken::AttributeName,
                                   HtmlToken::AttributeValue,
@@ -35,33 +31,41 @@ int HtmlColouring::indicator(HtmlToken kind) {
     return FirstIndicator + static_cast<int>(kind);
 }
 
-QColor HtmlColouring::colour(HtmlToken kind) {
+QColor HtmlColouring::colour(HtmlToken kind, const ColourSet& set) {
     switch (kind) {
     case HtmlToken::Tag:
-        return QColor(0x00, 0x00, 0xC0);
+        return set.colour(EditorColour::Tag);
     case HtmlToken::AttributeName:
-        return QColor(0x80, 0x00, 0x80);
+        return set.colour(EditorColour::AttributeName);
     case HtmlToken::AttributeValue:
-        return QColor(0xB0, 0x30, 0x00);
+        return set.colour(EditorColour::AttributeValue);
     case HtmlToken::CharacterReference:
-        return QColor(0x00, 0x80, 0x80);
+        return set.colour(EditorColour::CharacterReference);
     case HtmlToken::Comment:
-        return QColor(0x00, 0x80, 0x00);
+        return set.colour(EditorColour::Comment);
     case HtmlToken::Script:
-        return QColor(0x80, 0x60, 0x00);
+        return set.colour(EditorColour::Script);
     case HtmlToken::Style:
-        return QColor(0x60, 0x60, 0x60);
+        return set.colour(EditorColour::Style);
     }
-    return QColor(Qt::black);
+    return set.colour(EditorColour::Tag);
+}
+
+void HtmlColouring::defineIndicators() {
+    const ScintillaCalls& sci = editor_->control();
+    for (const HtmlToken kind : AllKinds) {
+        sci(Sci::SCI_INDICSETSTYLE, indicator(kind), Sci::INDIC_TEXTFORE);
+        sci(Sci::SCI_INDICSETFORE, indicator(kind),
+            controlColour(colour(kind, editor_->colours())));
+    }
 }
 
 HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("HtmlColouring"));
-    const ScintillaCalls& sci = editor->control();
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_INDICSETSTYLE, indicator(kind), Sci::INDIC_TEXTFORE);
-        sci(Sci::SCI_INDICSETFORE, indicator(kind), bgr(colour(kind)));
-    }
+    defineIndicators();
+    connect(editor, &RichEdit::coloursChanged, this, guarded([this] {
+                if (editor_) defineIndicators();
+            }));
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,

@@ -5,6 +5,7 @@
 // colouring goes. Only what comes on screen is coloured, just before it is painted.
 #pragma once
 
+#include "document/EditorColours.h"
 #include "document/HtmlTokens.h"
 
 #include <QColor>
@@ -30,9 +31,9 @@ public:
     static void setEnabled(RichEdit& editor, bool on);
     static HtmlColouring* of(const RichEdit& editor);
 
-    // The indicator and the colour of each kind of piece.
+    // The indicator and the colour of each kind of piece, in a set of colours.
     static int indicator(HtmlToken kind);
-    static QColor colour(HtmlToken kind);
+    static QColor colour(HtmlToken kind, const ColourSet& set = lightColours());
     // How far above the screen the colouring looks for the state it starts from when the
     // screen is far below what has been coloured from the top of the page.
     static constexpr qsizetype LeadIn = 64 * 1024;
@@ -44,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Gives the indicators the colours of the editor's set.
+    void defineIndicators();
     // Colours bytes [from, to), which begin a line in the given state.
     void colour(qsizetype from, qsizetype to, HtmlState state);
     HtmlState stateOfLineAt(qsizetype position) const;

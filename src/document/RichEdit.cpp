@@ -55,6 +55,7 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setAcceptDrops(true);
     viewport()->installEventFilter(this);
     styles_.setDefaults({}); // the styles get their fonts and colours once the control is set up
+    applyPalette();
     setFormat(TextFormat{});
     RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
@@ -552,6 +553,42 @@ void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     if (contextMenu_ == nullptr) return;
     contextMenu_->popup(e->globalPos());
     e->accept();
+}
+
+void RichEdit::changeEvent(QEvent* e) {
+    QsciScintilla::changeEvent(e);
+    if (e->type() != QEvent::PaletteChange) return;
+    guard([this] {
+        applyPalette();
+        emit coloursChanged();
+    });
+}
+
+void RichEdit::applyPalette() {
+    const QPalette& p = palette();
+    const QColor text = p.color(QPalette::Active, QPalette::Text);
+    const QColor base = p.color(QPalette::Active, QPalette::Base);
+    // The control's own idea of the text colours, which it gives style 0 when it is enabled
+    // again, and the selection.
+    setColor(text);
+    setPaper(base);
+    setSelectionForegroundColor(p.color(QPalette::Active, QPalette::HighlightedText));
+    setSelectionBackgroundColor(p.color(QPalette::Active, QPalette::Highlight));
+    sci_(SCI_SETCARETFORE, controlColour(text));
+    const ColourSet& set = colours();
+    sci_(SCI_STYLESETFORE, STYLE_LINENUMBER, controlColour(set.colour(EditorColour::LineNumber)));
+    sci_(SCI_STYLESETBACK, STYLE_LINENUMBER,
+         controlColour(set.colour(EditorColour::LineNumberBackground)));
+    styles_.setPaletteColours(text, base);
+}
+
+void RichEdit::defineMark(int indicator, int style, EditorColour role) const {
+    const ColourEntry& mark = colours()[role];
+    sci_(SCI_INDICSETSTYLE, indicator, style);
+    sci_(SCI_INDICSETFORE, indicator, controlColour(mark.colour));
+    sci_(SCI_INDICSETALPHA, indicator, mark.alpha);
+    sci_(SCI_INDICSETOUTLINEALPHA, indicator, std::min(255, mark.alpha * 2));
+    sci_(SCI_INDICSETUNDER, indicator, 1);
 }
 
 bool RichEdit::eventFilter(QObject* watched, QEvent* e) {

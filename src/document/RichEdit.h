@@ -3,6 +3,7 @@
 // QString indexes), a CRLF line break counting two.
 #pragma once
 
+#include "document/EditorColours.h"
 #include "document/EditorStyles.h"
 #include "document/RichEditAccessible.h"
 #include "document/ScintillaCalls.h"
@@ -91,6 +92,7 @@ public:
     void deleteSelection(); // not to the clipboard
     void selectWholeText() { selectAll(true); }
     void undoLast() { undo(); }
+    void redoLast() { redo(); }
     void undo() override;
     void redo() override;
 
@@ -126,6 +128,12 @@ public:
     // The control's messages, for the parts of the document layer that give the editor more
     // to do (marks, margins, colouring) without being the editor itself.
     const ScintillaCalls& control() const { return sci_; }
+
+    // The colours of marks and colouring that suit the background the palette gives the
+    // editor; coloursChanged() tells when the palette changed.
+    const ColourSet& colours() const { return coloursFor(palette()); }
+    // Makes an indicator a box beneath the text in a colour of that set.
+    void defineMark(int indicator, int style, EditorColour role) const;
 
     // ---- text held out of the page ----
     // A command may take the text from the selection's start to the end out of the page and
@@ -193,8 +201,12 @@ signals:
     // The held text is back in the page because an undo went back past its taking out, or it
     // went with the text that a load replaced.
     void holdEnded();
+    // The palette changed: the text and background follow it, and whatever draws in the
+    // editor's colour set takes its colours again.
+    void coloursChanged();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -219,6 +231,9 @@ private:
     // Puts the held text back once an undo has gone past its taking out: the control allows no
     // change while it undoes, so this runs when the undo is over.
     void settleHold();
+    // Gives the default text, the background, the caret, the selection and the line numbers
+    // the palette's colours.
+    void applyPalette();
 
     ScintillaCalls sci_{this};
     TextFormat format_;

@@ -40,12 +40,12 @@ Window window(const RichEdit& editor, qsizetype from, qsizetype to) {
 TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("TagAids"));
     const ScintillaCalls& sci = editor_->control();
-    sci(Sci::SCI_INDICSETSTYLE, indicators::TagPartner, Sci::INDIC_STRAIGHTBOX);
-    sci(Sci::SCI_INDICSETFORE, indicators::TagPartner,
-        0x40C040 /* green, as the control writes it */);
-    sci(Sci::SCI_INDICSETALPHA, indicators::TagPartner, 70);
-    sci(Sci::SCI_INDICSETOUTLINEALPHA, indicators::TagPartner, 160);
-    sci(Sci::SCI_INDICSETUNDER, indicators::TagPartner, 1);
+    const auto defineMark = [this] {
+        editor_->defineMark(indicators::TagPartner, Sci::INDIC_STRAIGHTBOX,
+                            EditorColour::TagPartner);
+    };
+    defineMark();
+    connect(editor_, &RichEdit::coloursChanged, this, guarded(defineMark));
     sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
     sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
     connect(editor_, &QsciScintillaBase::SCN_CHARADDED, this,

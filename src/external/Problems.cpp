@@ -21,11 +21,17 @@ namespace bv {
 void LineMarks::attach(RichEdit* editor) {
     clear();
     disconnect(watching_);
+    disconnect(colouring_);
     editor_ = editor;
     if (editor == nullptr) return;
-    const ScintillaCalls& sci = editor->control();
-    sci(QsciScintillaBase::SCI_MARKERDEFINE, Marker, QsciScintillaBase::SC_MARK_BACKGROUND);
-    sci(QsciScintillaBase::SCI_MARKERSETBACK, Marker, 0xD8E0FF); // a pale red (blue, green, red)
+    const auto defineMarker = [editor] {
+        const ScintillaCalls& sci = editor->control();
+        sci(QsciScintillaBase::SCI_MARKERDEFINE, Marker, QsciScintillaBase::SC_MARK_BACKGROUND);
+        sci(QsciScintillaBase::SCI_MARKERSETBACK, Marker,
+            controlColour(editor->colours().colour(EditorColour::ProblemLine)));
+    };
+    defineMarker();
+    colouring_ = connect(editor, &RichEdit::coloursChanged, this, guarded(defineMarker));
     // A change takes the marks off the lines it touches.
     watching_ =
         watchChanges(editor, this, [this](qsizetype position, qsizetype length, bool inserting) {

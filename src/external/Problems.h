@@ -41,6 +41,7 @@ public:
 private:
     QPointer<RichEdit> editor_;
     QMetaObject::Connection watching_;
+    QMetaObject::Connection colouring_;
     QHash<int, int> handles_; // of the lines marked by the latest marks
 };
 

@@ -1,13 +1,15 @@
 // branvel-screens: starts the whole program, shows each of its windows in turn and saves a
 // picture of each as a PNG file in one folder, for review.
 //
-//     branvel-screens [--scale FACTOR] FOLDER
+//     branvel-screens [--scale FACTOR] [--dark] FOLDER
 //
 // The pictures are named after the window's place in the start-up order and its class
 // ("03-THyper.png"); the main window is pictured with documents, tiled, and without any; the
 // menus, the help viewer, the font dialog, the four message boxes and the recovery window
 // follow. --scale renders
-// at a higher device pixel ratio (for instance 2), to see whether pictures stay sharp.
+// at a higher device pixel ratio (for instance 2), to see whether pictures stay sharp. --dark
+// gives the program the palette of a dark desktop and colours the page as it is typed, to see
+// that texts, pictures and colours stay legible there.
 // Nothing waits for the user: every question the program might ask is answered "Cancel".
 #include "app/Main.h"
 #include "app/AboutBV.h"
@@ -42,6 +44,7 @@
 #include "platform/FontDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModelessDialog.h"
+#include "platform/Preferences.h"
 #include "platform/QtPlatform.h"
 #include "platform/RecoveryWindow.h"
 #include "platform/SettingsFile.h"
@@ -55,6 +58,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -144,6 +148,28 @@ const char* const Page = "<HTML>\r\n<HEAD>\r\n<TITLE>Our club</TITLE>\r\n</HEAD>
                          "<A HREF=\"HTTP://www.example.org/\" >More news</A>\r\n"
                          "</BODY>\r\n</HTML>\r\n";
 
+// The colours of a dark desktop theme.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor text(0xE0, 0xE0, 0xE0);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -154,11 +180,14 @@ int main(int argc, char* argv[]) {
         qputenv("QT_SCALE_FACTOR", args[1].toLatin1());
         args.remove(0, 2);
     }
+    const bool dark = !args.isEmpty() && args.first() == QLatin1String("--dark");
+    if (dark) args.removeFirst();
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: branvel-screens [--scale FACTOR] FOLDER\n");
+        std::fprintf(stderr, "usage: branvel-screens [--scale FACTOR] [--dark] FOLDER\n");
         return 2;
     }
     QApplication app(argc, argv);
+    if (dark) QApplication::setPalette(darkPalette());
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
     outputFolder = QDir(args.first()).absolutePath();
@@ -177,6 +206,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<bv::TFrameForm> main(bv::startProgram({page}));
     // The File menu tidies the recent files: let it do so in a settings file of its own.
     bv::SettingsFile = work.filePath(QStringLiteral("bvdata.ini"));
+    if (dark)
+        bv::Preferences::current().apply({{QStringLiteral("HighlightSyntax"), QStringLiteral("1")},
+                                          {QStringLiteral("LineNumbers"), QStringLiteral("1")}});
     bv::Forms& f = main->forms;
     main->showNormal();
     main->resize(1000, 680);
