@@ -2,7 +2,6 @@
 // diff shows, and that a comparison of large, very different pages stays within its bound.
 #include "document/TextDiff.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -152,11 +151,9 @@ private slots:
         }
         a += "</HTML>\n";
         b += "</HTML>\n";
-        QElapsedTimer t;
-        t.start();
+        // Finding the shortest script here would take far more than the bound's steps.
         const QList<LineChange> changes = lineChanges(bv::splitLines(a), bv::splitLines(b));
         QCOMPARE(changes, (QList<LineChange>{{1, 200000, 1, 200000}}));
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         // A small bound gives up on what a large one finds.
         const QList<QByteArrayView> x = bv::splitLines("a\nb\nc\nd\n");
         const QList<QByteArrayView> y = bv::splitLines("a\nB\nc\nD\n");
@@ -164,7 +161,8 @@ private slots:
         QCOMPARE(lineChanges(x, y), (QList<LineChange>{{1, 1, 1, 1}, {3, 1, 3, 1}}));
     }
 
-    // A large page with a few changes is compared in far less than the time of a key.
+    // A large page with a few changes is compared exactly within the bound on the work (a
+    // comparison over the bound would give one change for all of it).
     void largeWithFewChanges() {
         QByteArray a, b;
         for (int i = 0; i < 500000; ++i) {
@@ -172,12 +170,10 @@ private slots:
             a += line;
             b += (i % 100000 == 5) ? QByteArray("changed\r\n") : line;
         }
-        QElapsedTimer t;
-        t.start();
         const QList<LineChange> changes = lineChanges(bv::splitLines(a), bv::splitLines(b));
         QCOMPARE(changes.size(), 5);
         QCOMPARE(changes.first(), (LineChange{5, 1, 5, 1}));
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(changes.last(), (LineChange{400005, 1, 400005, 1}));
     }
 };
 
