@@ -163,8 +163,9 @@ std::optional<QString> activeSite(TFrameForm& f) {
     TEditForm* d = f.activeDocument();
     if (d == nullptr) return std::nullopt;
     if (isUntitledCaption(d->caption())) {
-        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
-                                         "that is published."));
+        platform().notice(
+            QStringLiteral("Save the page first: the folder that holds it is the site "
+                           "that is published."));
         return std::nullopt;
     }
     return QFileInfo(d->caption()).absolutePath();
@@ -215,6 +216,10 @@ void livePreview(TFrameForm& f) {
 
 void checkPage(TFrameForm& f) {
     f.docks().checkActivePage();
+}
+
+void checkSpelling(TFrameForm& f) {
+    f.docks().checkActivePageSpelling();
 }
 
 void preferences(TFrameForm& f) {
@@ -384,8 +389,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Publishsettings1", "Publish settings...",
            "Where the site of the active page is published, and how to log in", publishSettings,
            true},
-          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
-           publishSite, true},
+          {"Publishsite1", "Publish site",
+           "Send the site of the active page to its server over SFTP", publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},
@@ -400,6 +405,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Livepreview1", "Live preview", "Show the page beside its source as you type",
            livePreview, true},
           {"Checkpage1", "Check page", "List the problems of the page's HTML", checkPage, true},
+          {"Checkspelling1", "Check spelling", "List the misspelt words of the page", checkSpelling,
+           true},
           Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},

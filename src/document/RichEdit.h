@@ -118,6 +118,10 @@ public:
     qsizetype indexToBytes(qsizetype index) const;
     qsizetype bytesToIndex(qsizetype position) const;
 
+    // The bytes of the whole lines on screen, from the first line's start to the start of the
+    // line after the last one shown (or the text's end).
+    ByteRange linesOnScreen() const;
+
     // The page's file format; the line-break style is used for every new line break.
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& f);
@@ -193,6 +197,9 @@ signals:
     // The held text is back in the page because an undo went back past its taking out, or it
     // went with the text that a load replaced.
     void holdEnded();
+    // The context menu is about to open for the byte at a position (under the mouse, or the
+    // caret's for the keyboard's menu key); actions added to it now are its own while it is open.
+    void contextMenuOpening(QMenu* menu, qsizetype position);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
