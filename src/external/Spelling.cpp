@@ -131,29 +131,37 @@ SpellingResult checkSpelling(QByteArrayView page, const QString& fallback,
     for (std::size_t i = 0; i < words.size(); i += Batch) {
         if (cancelled) return {{}, 0, {}, true};
         const std::size_t end = std::min(words.size(), i + Batch);
+        // The verdicts of a batch under one hold of the lock; each word's suggestions, which
+        // take longer, under one of their own, so that the editor never waits long for it.
         Speller::use([&](Speller& s) {
             for (std::size_t k = i; k < end; ++k) {
                 const Pending& p = words[k];
                 const QString key = verdictKey(p.dictionary, p.word.word);
-                auto it = asked.find(key);
-                if (it == asked.end())
-                    it = asked.insert(key, {s.check(p.dictionary, p.word.word), false, {}});
-                if (it->right) continue;
-                if (result.problems.size() >= MaxListedProblems) {
-                    ++result.unlisted;
-                    continue;
-                }
-                if (!it->suggested) {
-                    it->suggestions = s.suggest(p.dictionary, p.word.word, SuggestionsInRows);
-                    it->suggested = true;
-                }
-                const auto [line, column] = lines.at(p.word.start);
-                QString message = p.word.word;
-                if (!it->suggestions.isEmpty())
-                    message += QStringLiteral(": ") + it->suggestions.join(QStringLiteral(", "));
-                result.problems.append({line, column, QStringLiteral("Spelling"), message});
+                if (!asked.contains(key))
+                    asked.insert(key, {s.check(p.dictionary, p.word.word), false, {}});
             }
         });
+        for (std::size_t k = i; k < end; ++k) {
+            const Pending& p = words[k];
+            Verdict& v = asked[verdictKey(p.dictionary, p.word.word)];
+            if (v.right) continue;
+            if (result.problems.size() >= MaxListedProblems) {
+                ++result.unlisted;
+                continue;
+            }
+            if (!v.suggested) {
+                if (cancelled) return {{}, 0, {}, true};
+                Speller::use([&](Speller& s) {
+                    v.suggestions = s.suggest(p.dictionary, p.word.word, SuggestionsInRows);
+                });
+                v.suggested = true;
+            }
+            const auto [line, column] = lines.at(p.word.start);
+            QString message = p.word.word;
+            if (!v.suggestions.isEmpty())
+                message += QStringLiteral(": ") + v.suggestions.join(QStringLiteral(", "));
+            result.problems.append({line, column, QStringLiteral("Spelling"), message});
+        }
     }
     return result;
 }
@@ -341,10 +349,15 @@ void LiveSpelling::checkShown() {
         else if (!*it)
             wrong.append({f.word.start, f.word.end});
     }
+    // Only what differs is changed, so that marks that stay cost no drawing.
     sci(Sci::SCI_SETINDICATORCURRENT, indicators::Misspelt);
-    sci(Sci::SCI_INDICATORCLEARRANGE, clearFrom, clearTo - clearFrom);
-    for (const auto& [start, end] : wrong)
+    qsizetype at = clearFrom;
+    for (const auto& [start, end] : wrong) {
+        if (start > at) sci(Sci::SCI_INDICATORCLEARRANGE, at, start - at);
         sci(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+        at = std::max(at, end);
+    }
+    if (clearTo > at) sci(Sci::SCI_INDICATORCLEARRANGE, at, clearTo - at);
     if (!unknown.empty()) {
         // The verdicts come from the worker; the screen is marked again when they are in.
         awaiting_ = true;
@@ -365,8 +378,9 @@ void LiveSpelling::checkShown() {
                 if (known.size() > MostVerdicts) known.clear();
                 for (const auto& [key, right] : told)
                     known.insert(key, right);
+                // The control redraws what the marks change, and nothing else.
                 awaiting_ = false;
-                forget();
+                markedTo_ = -1;
                 checkShown();
             });
         return;
