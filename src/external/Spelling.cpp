@@ -245,6 +245,7 @@ void LiveSpelling::forget() {
 
 void LiveSpelling::changedAt(qsizetype position) {
     // A state depends on the bytes before it and on the few behind that the lexer looked at.
+    ++changes_;
     states_.erase(states_.upper_bound(std::max<qsizetype>(0, position - 16)), states_.end());
     if (states_.empty()) states_.emplace(0, SpellState{});
     markedTo_ = -1;
@@ -334,18 +335,24 @@ void LiveSpelling::checkShown() {
     }
     const std::vector<Found> words = wordsIn(shownFrom, shownTo);
     QHash<QString, bool>& known = verdicts();
-    std::vector<std::pair<QString, QString>> unknown;
+    std::vector<const Found*> unknown;
     QList<std::pair<qsizetype, qsizetype>> wrong;
     const QSet<QString>& ignored = ignoredWords(*editor_);
     qsizetype clearFrom = shownFrom;
     qsizetype clearTo = shownTo;
+    // The words of a screen are mostly of one dictionary.
+    QString key;
     for (const Found& f : words) {
         clearFrom = std::min(clearFrom, f.word.start);
         clearTo = std::max(clearTo, f.word.end);
         if (f.dictionary.isEmpty() || ignored.contains(f.word.word)) continue;
-        const auto it = known.constFind(verdictKey(f.dictionary, f.word.word));
+        key.clear();
+        key += f.dictionary;
+        key += QLatin1Char('\n');
+        key += f.word.word;
+        const auto it = known.constFind(key);
         if (it == known.cend())
-            unknown.emplace_back(f.dictionary, f.word.word);
+            unknown.push_back(&f);
         else if (!*it)
             wrong.append({f.word.start, f.word.end});
     }
@@ -359,29 +366,50 @@ void LiveSpelling::checkShown() {
     }
     if (clearTo > at) sci(Sci::SCI_INDICATORCLEARRANGE, at, clearTo - at);
     if (!unknown.empty()) {
-        // The verdicts come from the worker; the screen is marked again when they are in.
+        // The verdicts come from the worker; the words that wait for them are marked when
+        // they are in, unless the text changed meanwhile, when the screen is read again.
         awaiting_ = true;
         markedTo_ = -1;
+        std::vector<std::pair<QString, QString>> asked;
+        asked.reserve(unknown.size());
+        for (const Found* f : unknown)
+            asked.emplace_back(f->dictionary, f->word.word);
+        std::vector<std::pair<qsizetype, qsizetype>> places;
+        places.reserve(unknown.size());
+        for (const Found* f : unknown)
+            places.emplace_back(f->word.start, f->word.end);
         job_->start(
-            [unknown = std::move(unknown)](const std::atomic_bool& cancelled) {
+            [asked = std::move(asked)](const std::atomic_bool& cancelled) {
                 std::vector<std::pair<QString, bool>> told;
-                for (std::size_t i = 0; i < unknown.size() && !cancelled; i += Batch)
+                for (std::size_t i = 0; i < asked.size() && !cancelled; i += Batch)
                     Speller::use([&](Speller& s) {
-                        for (std::size_t k = i; k < std::min(unknown.size(), i + Batch); ++k)
-                            told.emplace_back(verdictKey(unknown[k].first, unknown[k].second),
-                                              s.check(unknown[k].first, unknown[k].second));
+                        for (std::size_t k = i; k < std::min(asked.size(), i + Batch); ++k)
+                            told.emplace_back(verdictKey(asked[k].first, asked[k].second),
+                                              s.check(asked[k].first, asked[k].second));
                     });
                 return told;
             },
-            [this](const std::vector<std::pair<QString, bool>>& told) {
+            [this, places = std::move(places), changes = changes_, shownFrom,
+             shownTo](const std::vector<std::pair<QString, bool>>& told) {
                 QHash<QString, bool>& known = verdicts();
                 if (known.size() > MostVerdicts) known.clear();
                 for (const auto& [key, right] : told)
                     known.insert(key, right);
-                // The control redraws what the marks change, and nothing else.
                 awaiting_ = false;
-                markedTo_ = -1;
-                checkShown();
+                if (!editor_ || changes != changes_ || told.size() != places.size()) {
+                    forget();
+                    return;
+                }
+                // The control redraws what the marks change, and nothing else.
+                const ScintillaCalls& sci = editor_->control();
+                sci(Sci::SCI_SETINDICATORCURRENT, indicators::Misspelt);
+                for (std::size_t i = 0; i < told.size(); ++i)
+                    if (!told[i].second)
+                        sci(Sci::SCI_INDICATORFILLRANGE, places[i].first,
+                            places[i].second - places[i].first);
+                markedFrom_ = shownFrom;
+                markedTo_ = shownTo;
+                emit marked();
             });
         return;
     }

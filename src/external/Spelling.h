@@ -72,11 +72,11 @@ public:
     QList<std::pair<qsizetype, qsizetype>> markedRanges() const;
 
     // How far apart the states kept for starting a reading again are, in bytes.
-    static constexpr qsizetype Spacing = 16 * 1024;
+    static constexpr qsizetype Spacing = 4 * 1024;
     // The most bytes read at one time to reach the screen; the rest follows at once after.
-    static constexpr qsizetype Budget = 4 * 1024 * 1024;
+    static constexpr qsizetype Budget = 1024 * 1024;
     // The margin read behind the screen.
-    static constexpr qsizetype Margin = 4 * 1024;
+    static constexpr qsizetype Margin = 1024;
 
 signals:
     // The words on screen are marked.
@@ -105,6 +105,7 @@ private:
     qsizetype markedFrom_ = 0;
     qsizetype markedTo_ = -1; // the range marked and settled; none while markedTo_ < 0
     bool awaiting_ = false;
+    quint64 changes_ = 0; // the changes of the text so far
     QStringList installed_;
     QString fallback_;
     QHash<QString, QString> dictionaries_; // language -> dictionary; empty: none installed
