@@ -34,6 +34,7 @@
 #include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
 #include "external/Problems.h"
+#include "external/Spelling.h"
 #include "html/HtmlLexer.h"
 #include "platform/FileIo.h"
 #include "platform/ScriptedPlatform.h"
@@ -1064,9 +1065,9 @@ void Bench::measureResponsiveness() {
     newWindow();
 }
 
-// Typing and scrolling with the live colouring off and on, in 20 MB and 50 MB pages, and the
-// jump from the top to the end of the page and the paint that follows, which colours only
-// the lines then on screen.
+// Typing and scrolling with the live colouring off and on, and with the spelling marks on, in
+// 20 MB and 50 MB pages, and the jump from the top to the end of the page and the paint that
+// follows, which colours (or reads for spelling) only the lines then on screen.
 void Bench::measureColouring() {
     for (const qsizetype size : {20 * MB, 50 * MB}) {
         const QString page = generatePage(size);
@@ -1096,8 +1097,11 @@ void Bench::measureColouring() {
                 .arg(tokenizing, 0, 'f', 0)
                 .arg(tokens)
                 .arg(msSince(whole), 0, 'f', 0);
-        for (const bool on : {false, true}) {
-            bv::HtmlColouring::setEnabled(e, on);
+        // Nothing, the live colouring, and the spelling marks as the user writes.
+        for (const char* mode : {"off", "on", "spelling"}) {
+            const bool spelling = std::strcmp(mode, "spelling") == 0;
+            bv::HtmlColouring::setEnabled(e, std::strcmp(mode, "on") == 0);
+            bv::LiveSpelling::setEnabled(e, spelling);
             e.setSelStart(0);
             e.viewport()->repaint();
             settle();
@@ -1109,15 +1113,23 @@ void Bench::measureColouring() {
             settle();
             e.setSelStart(e.textLength() / 2);
             const Stall typing = typeAndScroll(e, 3000);
-            figures += QStringLiteral("; colouring %1: jump to the end and its paint %2 ms, "
-                                      "longest stall while typing and scrolling %3 ms (%4)")
-                           .arg(on ? "on" : "off")
+            std::vector<double> keys = typing.keys;
+            std::sort(keys.begin(), keys.end());
+            const double median = keys.empty() ? 0 : keys[keys.size() / 2];
+            figures += QStringLiteral("; %1 %2: jump to the end and its paint %3 ms, "
+                                      "typed key shown %4 ms (median of %5), longest stall while "
+                                      "typing and scrolling %6 ms (%7)")
+                           .arg(spelling ? "spelling" : "colouring")
+                           .arg(spelling ? "on" : mode)
                            .arg(jump, 0, 'f', 1)
+                           .arg(median, 0, 'f', 2)
+                           .arg(keys.size())
                            .arg(typing.ms, 0, 'f', 1)
                            .arg(typing.events);
         }
         notes_.push_back(QStringLiteral("%1 MB page%2").arg(size / MB).arg(figures));
         bv::HtmlColouring::setEnabled(e, false);
+        bv::LiveSpelling::setEnabled(e, false);
         closePage(e);
     }
     newWindow();

@@ -105,7 +105,8 @@ const QHash<QString, QStringList> AddedItems{
      {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
       "Gotoline1|Go to line...|Move to a line by its number", "-",
       "Livepreview1|Live preview|Show the page beside its source as you type",
-      "Checkpage1|Check page|List the problems of the page's HTML", "-",
+      "Checkpage1|Check page|List the problems of the page's HTML",
+      "Checkspelling1|Check spelling|List the misspelt words of the page", "-",
       "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 

@@ -30,14 +30,8 @@ QByteArray page(const QByteArray& body) {
            "\r\n</body>\r\n</html>\r\n";
 }
 
-// The rows of the Problems list, as "line:column kind message".
 QStringList rows(const TProblems& pane) {
-    QStringList out;
-    for (int i = 0; i < pane.Problems->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* r = pane.Problems->topLevelItem(i);
-        out << QStringLiteral("%1:%2 %3 %4").arg(r->text(0), r->text(1), r->text(2), r->text(3));
-    }
-    return out;
+    return bvtest::problemRows(pane);
 }
 
 // Where a 0-based line's column (1-based, in QString units here) stands in a text, a column

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -143,6 +144,30 @@ private slots:
         QCOMPARE(p.editor().control()(Sci::SCI_GETMARGINWIDTHN, 0), 0);
         // Shown again, the window shows the values in force, not the cancelled ones.
         QVERIFY(!bvtest::control<QCheckBox>(&window(p), "LineNumbers")->isChecked());
+    }
+
+    // A preference that is a text is a field with its caption: it shows the value in force, OK
+    // stores what was typed (without spaces around it), Cancel leaves the value as it was.
+    void aTextPreferenceIsAField() {
+        bvtest::Program p;
+        TPreferences& w = window(p);
+        auto* field = bvtest::control<QLineEdit>(&w, "SpellLanguage");
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(bvtest::control<QLabel>(&w, "SpellLanguageLabel")->text(),
+                 QStringLiteral("Spelling language:"));
+        field->setText(QStringLiteral(" de_DE "));
+        w.OkButton->click();
+        QCOMPARE(Preferences::current().value(QStringLiteral("SpellLanguage")),
+                 QStringLiteral("de_DE"));
+        QCOMPARE(stored("SpellLanguage"), QStringLiteral("de_DE"));
+        QCOMPARE(stored("SpellCheck"), QStringLiteral("none")); // unchanged: not written
+        window(p);
+        field->setText(QStringLiteral("fr"));
+        w.CancelButton->click();
+        QCOMPARE(Preferences::current().value(QStringLiteral("SpellLanguage")),
+                 QStringLiteral("de_DE"));
+        window(p);
+        QCOMPARE(field->text(), QStringLiteral("de_DE"));
     }
 
     void storedValuesAreReadCaseBlindAndUnreadableOnesAreDefaults() {

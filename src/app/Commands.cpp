@@ -218,6 +218,10 @@ void checkPage(TFrameForm& f) {
     f.docks().checkActivePage();
 }
 
+void checkSpelling(TFrameForm& f) {
+    f.docks().checkActivePageSpelling();
+}
+
 void preferences(TFrameForm& f) {
     f.preferencesWindow().showDialog();
 }
@@ -403,6 +407,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Livepreview1", "Live preview", "Show the page beside its source as you type",
            livePreview, true},
           {"Checkpage1", "Check page", "List the problems of the page's HTML", checkPage, true},
+          {"Checkspelling1", "Check spelling", "List the misspelt words of the page", checkSpelling,
+           true},
           Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},

@@ -226,6 +226,12 @@ void Docks::checkActivePage() {
     ProblemsPane->check(main_.activeDocument());
 }
 
+void Docks::checkActivePageSpelling() {
+    ProblemsPane->show();
+    ProblemsPane->raise();
+    ProblemsPane->checkSpelling(main_.activeDocument());
+}
+
 void Docks::documentActivated() {
     // The document area tells of no active window also while the program's window is not
     // the active one; the panes then stay with the document they show.

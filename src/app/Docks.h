@@ -28,6 +28,8 @@ public:
     void showPreview(bool shown);
     // Check page: shows the problems and checks the active page.
     void checkActivePage();
+    // Check spelling: shows the problems and lists the active page's misspelt words.
+    void checkActivePageSpelling();
     // The main window's active document window changed.
     void documentActivated();
     // The program ends: the panes are hidden with it, which the user did not ask for.

@@ -4,6 +4,7 @@
 #include "document/ChildWeb.h"
 #include "document/EditorOptions.h"
 #include "document/HtmlColouring.h"
+#include "external/Spelling.h"
 #include "platform/Error.h"
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
@@ -30,9 +31,12 @@ const QString TabbedDocuments = QStringLiteral("TabbedDocuments");
 const QString EditorFontKey = QStringLiteral("EditorFont");
 const QString ReopenPages = QStringLiteral("ReopenPages");
 const QString StatusDetails = QStringLiteral("StatusDetails");
+const QString SpellCheck = QStringLiteral("SpellCheck");
+const QString SpellLanguage = QStringLiteral("SpellLanguage");
 
 // The preferences that each editor applies for itself.
-const QStringList EditorKeys{HighlightSyntax, LineNumbers, WrapLines, EditorFontKey};
+const QStringList EditorKeys{HighlightSyntax, LineNumbers, WrapLines,
+                             EditorFontKey,   SpellCheck,  SpellLanguage};
 
 QString defaultOf(const QString& key) {
     for (const PreferenceSpec& s : preferenceSpecs())
@@ -54,6 +58,9 @@ PreferenceEffects::PreferenceEffects(TFrameForm& main) : QObject(&main), main_(m
             }));
     // A document window that closes leaves the document area's viewport.
     main.mdiArea()->viewport()->installEventFilter(this);
+    LiveSpelling::setStatusLine([window = QPointer<TFrameForm>(&main)](const QString& text) {
+        if (window && window->StatusPanel0 != nullptr) window->StatusPanel0->setText(text);
+    });
     applyChanges();
 }
 
@@ -63,6 +70,9 @@ void PreferenceEffects::applyToEditor(RichEdit& editor, const QString& key, cons
     if (key == LineNumbers) LineNumberMargin::setEnabled(editor, on);
     if (key == WrapLines && lineWrapping(editor) != on) setLineWrapping(editor, on);
     if (key == EditorFontKey) setEditorFont(editor, editorFontFrom(value));
+    if (key == SpellCheck) LiveSpelling::setEnabled(editor, on);
+    if (LiveSpelling* spelling = LiveSpelling::of(editor); key == SpellLanguage && spelling)
+        spelling->languageChanged();
 }
 
 void PreferenceEffects::documentCreated(TEditForm& doc) {

@@ -7,6 +7,9 @@
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -32,6 +35,17 @@ TPreferences::TPreferences(QWidget* parent)
             fonts_.insert(spec.key, b);
             connect(b, &QPushButton::clicked, this,
                     guarded([this, key = spec.key] { FontButtonClick(key); }));
+        } else {
+            // A text: its caption, and the field beside it.
+            const QByteArray name = spec.key.toLatin1();
+            QLineEdit* edit = makeEdit(list, name.constData());
+            QLabel* label = makeLabel(list, (name + "Label").constData(), spec.caption + u':');
+            labelFor(label, edit);
+            auto* row = new QHBoxLayout;
+            row->addWidget(label);
+            row->addWidget(edit, 1);
+            rows->addLayout(row);
+            texts_.insert(spec.key, edit);
         }
     }
     rows->addStretch(1);
@@ -58,6 +72,8 @@ TPreferences::TPreferences(QWidget* parent)
 void TPreferences::showValues() {
     for (auto it = flags_.cbegin(); it != flags_.cend(); ++it)
         it.value()->setChecked(Preferences::current().flag(it.key()));
+    for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
+        it.value()->setText(Preferences::current().value(it.key()));
     for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
         fontValues_.insert(it.key(), Preferences::current().value(it.key()));
         showFont(it.key());
@@ -93,6 +109,8 @@ void TPreferences::OkButtonClick() {
                       it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (auto it = fontValues_.cbegin(); it != fontValues_.cend(); ++it)
         values.insert(it.key(), it.value());
+    for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
+        values.insert(it.key(), it.value()->text().trimmed());
     hide();
     Preferences::current().apply(values);
 }

@@ -1,6 +1,6 @@
 // The preferences window: a check box for each preference that is on or off, a button for the
-// editor font, OK and Cancel. The list grows with the table of preferences and scrolls when it
-// is longer than the window.
+// editor font, a field for each preference that is a text, OK and Cancel. The list grows with the
+// table of preferences and scrolls when it is longer than the window.
 #pragma once
 
 #include "platform/ModelessDialog.h"
@@ -8,6 +8,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace bv {
@@ -35,6 +36,7 @@ private:
 
     QHash<QString, QCheckBox*> flags_;
     QHash<QString, QPushButton*> fonts_;
+    QHash<QString, QLineEdit*> texts_;
     QHash<QString, QString> fontValues_; // the font chosen for each font preference, until OK
 };
 

@@ -123,16 +123,9 @@ void HtmlColouring::changedAt(qsizetype position) {
 
 void HtmlColouring::colourShown() {
     if (!editor_) return;
-    const ScintillaCalls& sci = editor_->control();
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
-    const qsizetype lines = sci(Sci::SCI_GETLINECOUNT);
-    const qsizetype firstShown = sci(Sci::SCI_GETFIRSTVISIBLELINE);
-    const qsizetype firstLine = sci(Sci::SCI_DOCLINEFROMVISIBLE, firstShown);
-    const qsizetype lastLine =
-        sci(Sci::SCI_DOCLINEFROMVISIBLE, firstShown + sci(Sci::SCI_LINESONSCREEN) + 1);
-    const qsizetype shownFrom = sci(Sci::SCI_POSITIONFROMLINE, firstLine);
-    const qsizetype shownTo =
-        lastLine + 1 < lines ? sci(Sci::SCI_POSITIONFROMLINE, lastLine + 1) : length;
+    const ByteRange shown = editor_->linesOnScreen();
+    const qsizetype shownFrom = shown.start;
+    const qsizetype shownTo = shown.start + shown.length;
     if (shownTo <= exact_) return;
     if (shownFrom - exact_ <= LeadIn) {
         colour(exact_, shownTo, stateOfLineAt(exact_));

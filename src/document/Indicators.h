@@ -7,5 +7,6 @@ namespace bv::indicators {
 constexpr int SearchMatch = 20;  // every match of the search bar's text in view
 constexpr int CurrentMatch = 21; // the match the search bar stands on
 constexpr int TagPartner = 22;   // the tag at the caret and its partner
+constexpr int Misspelt = 23;     // a misspelt word (a wavy underline)
 
 } // namespace bv::indicators

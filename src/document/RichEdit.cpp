@@ -549,8 +549,24 @@ void RichEdit::keyPressEvent(QKeyEvent* e) {
     settleHold();
 }
 
+ByteRange RichEdit::linesOnScreen() const {
+    const qsizetype length = sci_(SCI_GETLENGTH);
+    const qsizetype lines = sci_(SCI_GETLINECOUNT);
+    const qsizetype firstShown = sci_(SCI_GETFIRSTVISIBLELINE);
+    const qsizetype firstLine = sci_(SCI_DOCLINEFROMVISIBLE, firstShown);
+    const qsizetype lastLine =
+        sci_(SCI_DOCLINEFROMVISIBLE, firstShown + sci_(SCI_LINESONSCREEN) + 1);
+    const qsizetype from = sci_(SCI_POSITIONFROMLINE, firstLine);
+    const qsizetype to = lastLine + 1 < lines ? sci_(SCI_POSITIONFROMLINE, lastLine + 1) : length;
+    return {from, to - from};
+}
+
 void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     if (contextMenu_ == nullptr) return;
+    const qsizetype position = e->reason() == QContextMenuEvent::Mouse
+                                   ? sci_(SCI_POSITIONFROMPOINTCLOSE, e->pos().x(), e->pos().y())
+                                   : sci_(SCI_GETCURRENTPOS);
+    emit contextMenuOpening(contextMenu_, position);
     contextMenu_->popup(e->globalPos());
     e->accept();
 }

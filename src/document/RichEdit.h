@@ -120,6 +120,10 @@ public:
     qsizetype indexToBytes(qsizetype index) const;
     qsizetype bytesToIndex(qsizetype position) const;
 
+    // The bytes of the whole lines on screen, from the first line's start to the start of the
+    // line after the last one shown (or the text's end).
+    ByteRange linesOnScreen() const;
+
     // The page's file format; the line-break style is used for every new line break.
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& f);
@@ -204,6 +208,9 @@ signals:
     // The palette changed: the text and background follow it, and whatever draws in the
     // editor's colour set takes its colours again.
     void coloursChanged();
+    // The context menu is about to open for the byte at a position (under the mouse, or the
+    // caret's for the keyboard's menu key); actions added to it now are its own while it is open.
+    void contextMenuOpening(QMenu* menu, qsizetype position);
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -4,6 +4,7 @@
 #include "external/Background.h"
 #include "external/PageCheck.h"
 #include "external/PageWatch.h"
+#include "external/Spelling.h"
 #include "platform/Error.h"
 #include "platform/Preferences.h"
 
@@ -82,7 +83,8 @@ constexpr int HandleRole = Qt::UserRole;
 } // namespace
 
 TProblems::TProblems(QWidget* parent)
-    : QDockWidget(QStringLiteral("Problems"), parent), job_(new LatestJob(this)) {
+    : QDockWidget(QStringLiteral("Problems"), parent), job_(new LatestJob(this)),
+      spellingJob_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TProblems"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     auto* body = new QWidget(this);
@@ -145,9 +147,7 @@ void TProblems::watchLive() {
     if (checked_ != active_ || !checking()) check(active_);
 }
 
-void TProblems::showResult(const CheckResult& result, const DocumentRef& document) {
-    if (result.cancelled) return;
-    Problems->clear();
+void TProblems::showDocument(const DocumentRef& document) {
     checked_ = document;
     if (document == nullptr) {
         marks_.attach(nullptr);
@@ -161,9 +161,12 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
                         Problems->clear();
                         setNote(nullptr, QString());
                     }));
+}
+
+void TProblems::addRows(const QList<Problem>& problems) {
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(result.problems.size());
-    for (const Problem& p : result.problems) {
+    rows.reserve(problems.size());
+    for (const Problem& p : problems) {
         auto* row = new QTreeWidgetItem(
             {QString::number(p.line), QString::number(p.column), p.kind, p.message});
         row->setData(LineColumn, HandleRole, marks_.mark(p.line - 1));
@@ -172,15 +175,70 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
         rows << row;
     }
     Problems->addTopLevelItems(rows);
-    const qsizetype found = result.problems.size() + result.unlisted;
-    const QString before = found == 0   ? QStringLiteral("No problems found in ")
-                           : found == 1 ? QStringLiteral("1 problem in ")
-                                        : QStringLiteral("%1 problems in ").arg(found);
-    QString after;
-    if (result.unlisted > 0)
-        after = QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
-    setNote(document, before, after);
+}
+
+void TProblems::showResult(const CheckResult& result, const DocumentRef& document) {
+    if (result.cancelled) return;
+    Problems->clear();
+    showDocument(document);
+    if (document == nullptr) return;
+    addRows(result.problems);
+    setCountNote(document, result.problems.size(), result.unlisted,
+                 {QStringLiteral("No problems found in "), QStringLiteral("1 problem in "),
+                  QStringLiteral("%1 problems in ")});
     emit checked();
+}
+
+bool TProblems::checkingSpelling() const {
+    return spellingJob_->busy();
+}
+
+void TProblems::checkSpelling(TEditForm* document) {
+    if (document == nullptr) return;
+    QByteArray text = pageBytes(*document->Editor);
+    setNote(document, QStringLiteral("Checking the spelling of "), QStringLiteral("..."));
+    spellingJob_->start(
+        [text = std::move(text), fallback = fallbackSpellLanguage(),
+         ignored = ignoredWords(*document->Editor)](const std::atomic_bool& cancelled) {
+            return bv::checkSpelling(text, fallback, ignored, cancelled);
+        },
+        [this, d = DocumentRef(document)](const SpellingResult& r) { showSpelling(r, d); });
+}
+
+void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& document) {
+    if (result.cancelled) return;
+    // The rows of the last check of the same page stay; the last spelling rows go.
+    const QString spelling = QStringLiteral("Spelling");
+    if (checked_ != document) {
+        Problems->clear();
+        showDocument(document);
+    } else {
+        for (int i = Problems->topLevelItemCount() - 1; i >= 0; --i)
+            if (Problems->topLevelItem(i)->text(KindColumn) == spelling)
+                delete Problems->takeTopLevelItem(i);
+    }
+    if (document == nullptr) return;
+    addRows(result.problems);
+    QString missing;
+    if (!result.missing.isEmpty())
+        missing = QStringLiteral("; no dictionary is installed for %1")
+                      .arg(result.missing.join(QStringLiteral(", ")));
+    setCountNote(document, result.problems.size(), result.unlisted,
+                 {QStringLiteral("No misspelt words found in "),
+                  QStringLiteral("1 misspelt word in "), QStringLiteral("%1 misspelt words in ")},
+                 missing);
+    emit spellingChecked();
+}
+
+void TProblems::setCountNote(TEditForm* document, qsizetype listed, qsizetype unlisted,
+                             const std::array<QString, 3>& counted, const QString& more) {
+    const qsizetype found = listed + unlisted;
+    const QString before = found == 0   ? counted[0]
+                           : found == 1 ? counted[1]
+                                        : counted[2].arg(found);
+    QString after;
+    if (unlisted > 0) after = QStringLiteral(" (the first %1 are listed)").arg(listed);
+    setNote(document, before, after + more);
 }
 
 void TProblems::setNote(TEditForm* document, const QString& before, const QString& after) {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 
 class QLabel;
 class QTreeWidget;
@@ -21,6 +22,8 @@ namespace bv {
 class LatestJob;
 class RichEdit;
 struct CheckResult;
+struct SpellingResult;
+struct Problem;
 
 // Marks lines of one editor (a background behind the line) until the text changes there.
 class LineMarks : public QObject {
@@ -56,6 +59,10 @@ public:
 
     // Checks the document's page now.
     void check(TEditForm* document);
+    // Lists the misspelt words of the document's page beside the rows of the last check of
+    // that page, in place of those of the last spelling check.
+    void checkSpelling(TEditForm* document);
+    bool checkingSpelling() const;
     // The active document changed: with "Check the page as I type" it is checked now and
     // again whenever typing pauses.
     void follow(TEditForm* active);
@@ -70,16 +77,28 @@ public:
 signals:
     // A check's rows are in the list.
     void checked();
+    // A spelling check's rows are in the list.
+    void spellingChecked();
 
 private:
     void showResult(const CheckResult& result, const DocumentRef& document);
+    void showSpelling(const SpellingResult& result, const DocumentRef& document);
+    // The rows of problems, marked on their lines.
+    void addRows(const QList<Problem>& problems);
+    // The list shows the rows of this document from now on.
+    void showDocument(const DocumentRef& document);
     void watchLive();
     // Shows a note that names a document: the text before its caption and the text behind,
     // shown with the caption as it is now and again whenever the document is renamed.
     void setNote(TEditForm* document, const QString& before, const QString& after = {});
     void showNote();
+    // The note of a check's rows: how many were found (none, one, %1 many), how many of them
+    // are listed, and what more there is to say.
+    void setCountNote(TEditForm* document, qsizetype listed, qsizetype unlisted,
+                      const std::array<QString, 3>& counted, const QString& more = {});
 
     LatestJob* job_;
+    LatestJob* spellingJob_;
     LineMarks marks_;
     DocumentRef checked_;
     DocumentRef active_;

@@ -62,6 +62,10 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("SpellCheck"), QStringLiteral("Check spelling as I type"),
+         QStringLiteral("0"), K::Flag},
+        // A language tag ("en", "en_US", "de_DE", "fr"); empty: the user's locale.
+        {QStringLiteral("SpellLanguage"), QStringLiteral("Spelling language"), QString(), K::Text},
     };
     return specs;
 }

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
 #include "app/StartBV.h"
+#include "external/Problems.h"
 #include "platform/ProgramValues.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QTreeWidget>
 
 namespace bvtest {
 
@@ -83,6 +85,15 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList problemRows(const bv::TProblems& pane) {
+    QStringList out;
+    for (int i = 0; i < pane.Problems->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = pane.Problems->topLevelItem(i);
+        out << QStringLiteral("%1:%2 %3 %4").arg(r->text(0), r->text(1), r->text(2), r->text(3));
+    }
+    return out;
 }
 
 } // namespace bvtest

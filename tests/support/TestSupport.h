@@ -11,6 +11,10 @@
 #include <QTest>
 #include <memory>
 
+namespace bv {
+class TProblems;
+}
+
 namespace bvtest {
 
 // Installs a fresh ScriptedPlatform for the lifetime of the object.
@@ -66,6 +70,8 @@ QStringList captions(const Program& p);
 bool hasLabel(QWidget* dialog, const QString& text);
 
 QByteArray readAll(const QString& path);
+// The rows of the Problems list, as "line:column kind message".
+QStringList problemRows(const bv::TProblems& pane);
 void writeAll(const QString& path, const QByteArray& bytes);
 
 } // namespace bvtest
