@@ -604,7 +604,8 @@ void RichEdit::defineMark(int indicator, int style, EditorColour role) const {
     sci_(SCI_INDICSETFORE, indicator, controlColour(mark.colour));
     sci_(SCI_INDICSETALPHA, indicator, mark.alpha);
     sci_(SCI_INDICSETOUTLINEALPHA, indicator, std::min(255, mark.alpha * 2));
-    sci_(SCI_INDICSETUNDER, indicator, 1);
+    // Boxes go beneath the text; lines (the spelling's) over it and over its colouring.
+    sci_(SCI_INDICSETUNDER, indicator, mark.use == ColourUse::Fill ? 1 : 0);
 }
 
 bool RichEdit::eventFilter(QObject* watched, QEvent* e) {

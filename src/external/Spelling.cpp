@@ -1,5 +1,6 @@
 #include "external/Spelling.h"
 
+#include "document/EditorColours.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "external/Background.h"
@@ -171,10 +172,12 @@ SpellingResult checkSpelling(QByteArrayView page, const QString& fallback,
 LiveSpelling::LiveSpelling(RichEdit* editor)
     : QObject(editor), editor_(editor), job_(new LatestJob(this)) {
     setObjectName(QStringLiteral("LiveSpelling"));
-    const ScintillaCalls& sci = editor->control();
-    sci(Sci::SCI_INDICSETSTYLE, indicators::Misspelt, Sci::INDIC_SQUIGGLE);
-    sci(Sci::SCI_INDICSETFORE, indicators::Misspelt, 0x0000E0); // red (blue, green, red)
-    sci(Sci::SCI_INDICSETUNDER, indicators::Misspelt, 0);
+    const auto defineMark = [editor] {
+        editor->defineMark(indicators::Misspelt, Sci::INDIC_SQUIGGLE,
+                           EditorColour::SpellingUnderline);
+    };
+    defineMark();
+    connect(editor, &RichEdit::coloursChanged, this, guarded(defineMark));
     states_.emplace(0, SpellState{});
     installed_ = installedDictionaries();
     fallback_ = fallbackSpellLanguage();
