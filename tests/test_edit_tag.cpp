@@ -100,6 +100,15 @@ const Kind Kinds[] = {
     {"check box", "<input type='checkbox' name=c value='v' checked i|d=i>", "TFormAdd", "BitBtn3"},
 };
 
+// Edit tag on the kind's page, the controls set, then the dialog's confirm button.
+QWidget* changeAndConfirm(Program& p, const Kind& k, const QString& settings) {
+    editAt(p, QString::fromUtf8(k.marked));
+    QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+    setControls(p, d, settings);
+    click(d, k.confirm);
+    return d;
+}
+
 QString unmarked(const char* marked) {
     return QString::fromUtf8(marked).remove(QLatin1Char('|'));
 }
@@ -217,13 +226,47 @@ private slots:
         QFETCH(QString, result);
         const Kind& k = Kinds[kind];
         Program p;
-        editAt(p, QString::fromUtf8(k.marked));
-        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
-        setControls(p, d, settings);
-        click(d, k.confirm);
+        changeAndConfirm(p, k, settings);
         QCOMPARE(p.editor().text(), result);
         p.trigger(QStringLiteral("Undo1"));
         QCOMPARE(p.editor().text(), unmarked(k.marked));
+    }
+
+    void fieldsKeepWhatWasWritten_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("link") << 0 << "LinkTo=x.org/b;LinkText=other";
+        QTest::newRow("image") << 1 << "Edit3=B;Edit7=30";
+        QTest::newRow("line") << 3 << "ComboBox4=3;Edit1=40;RadioButton2=1;RadioButton3=1";
+        QTest::newRow("font") << 4 << "ComboBox2=3;ComboBox1=Courier";
+        QTest::newRow("background image") << 6 << "Edit1=other.gif";
+        QTest::newRow("background sound") << 7 << "Edit1=b.mid;ComboBox1=2";
+        QTest::newRow("list") << 8 << "ComboBox1=Numbers";
+        QTest::newRow("table") << 9 << "Edit1=New;CheckBox3=1;Edit2=2";
+        QTest::newRow("form") << 10 << "Edit1=c@d;RadioButton4=1";
+        QTest::newRow("check box") << 11 << "Value=w;CheckBox1=0";
+    }
+    // After the confirm button of an edit, every dialog's fields keep what was written: the
+    // same as after a Continue for a new element that does not reset them.
+    void fieldsKeepWhatWasWritten() {
+        QFETCH(int, kind);
+        QFETCH(QString, settings);
+        const Kind& k = Kinds[kind];
+        Program p;
+        QWidget* d = changeAndConfirm(p, k, settings);
+        QVERIFY(!d->isVisible());
+        QVERIFY(p.editor().text() != unmarked(k.marked));
+        for (const QString& setting : settings.split(QLatin1Char(';'))) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            const QString value = setting.section(QLatin1Char('='), 1);
+            QWidget* w = d->findChild<QWidget*>(name);
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                QCOMPARE(edit->text(), value);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                QCOMPARE(combo->currentText(), value);
+            else if (auto* box = qobject_cast<QAbstractButton*>(w))
+                QCOMPARE(box->isChecked(), value == QLatin1String("1"));
+        }
     }
 
     // The fields show the tag as the dialog would have needed them to write it.

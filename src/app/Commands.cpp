@@ -144,7 +144,6 @@ constexpr Tags Italic{"<I>", "</I>"};
 constexpr Tags Underline{"<U>", "</U>"};
 constexpr Tags Sub{"<SUB>", "</SUB>"};
 constexpr Tags Sup{"<SUP>", "</SUP>"};
-constexpr Tags Center{"<CENTER>", "</CENTER>"};
 constexpr Tags Paragraph{"<P>", "</P>"};
 
 template <const Tags& T> void wrap(TFrameForm&) {
@@ -163,8 +162,9 @@ std::optional<QString> activeSite(TFrameForm& f) {
     TEditForm* d = f.activeDocument();
     if (d == nullptr) return std::nullopt;
     if (isUntitledCaption(d->caption())) {
-        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
-                                         "that is published."));
+        platform().notice(
+            QStringLiteral("Save the page first: the folder that holds it is the site "
+                           "that is published."));
         return std::nullopt;
     }
     return QFileInfo(d->caption()).absolutePath();
@@ -345,7 +345,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>", wrap<Sub>, true},
           {"Superscript1", "Superscript", "Insert superscripttag...<SUP></SUP>", wrap<Sup>, true},
           Sep,
-          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>", wrap<Center>, true},
+          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>",
+           onActiveEditor<centreSelection>, true},
           {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>", wrap<Paragraph>, true},
           {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", onActiveEditor<insertBreakRow>,
            true},
@@ -384,8 +385,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Publishsettings1", "Publish settings...",
            "Where the site of the active page is published, and how to log in", publishSettings,
            true},
-          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
-           publishSite, true},
+          {"Publishsite1", "Publish site",
+           "Send the site of the active page to its server over SFTP", publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},
@@ -477,7 +478,7 @@ const std::vector<ToolButtonSpec>& tagsBarButtons() {
         {"prview", "Preview webpage", onActiveDocument<previewWeb>, false},
         Gap,
         {"Breakrow", "Breakrow tag", onActiveEditor<insertBreakRow>, false},
-        {"Center", "Center tag", wrap<Center>, false},
+        {"Center", "Center tag", onActiveEditor<centreSelection>, false},
         Gap,
         {"Image", "Insert image", show<&Forms::ImageAdd>, false},
         {"Hyperlink", "Create hyperlink", show<&Forms::Hyper>, false},

@@ -4,6 +4,7 @@
 #include "document/ChildWeb.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -18,6 +19,14 @@ namespace {
 const QString BodySearchWord = QStringLiteral("BODY");
 
 } // namespace
+
+void centreSelection(RichEdit& editor) {
+    if (writeHtml5())
+        wrapSelection(editor, QStringLiteral("<div style=\"text-align:center\">"),
+                      QStringLiteral("</div>"));
+    else
+        wrapSelection(editor, QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>"));
+}
 
 void wrapSelection(RichEdit& editor, const QString& openTag, const QString& closeTag) {
     // The selected text itself is left in place: the closing tag goes behind it first, then the
@@ -71,11 +80,18 @@ bool PrepareBodyTag(TEditForm& document) {
 void backgroundColor(TEditForm& document) {
     if (!PrepareBodyTag(document)) return;
     QString colour;
-    if (const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color)) {
+    const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color);
+    if (chosen) {
         ColorDialog1Color = *chosen;
         colour = htmlColor(*chosen);
     }
     RichEdit& editor = *document.Editor;
+    if (writeHtml5()) {
+        editor.insertAtCaret(chosen ? QStringLiteral("BODY style=\"background-color:") + colour +
+                                          QStringLiteral("\"")
+                                    : QStringLiteral("BODY"));
+        return;
+    }
     editor.insertAtCaret(QStringLiteral("BODY BGCOLOR=\""));
     editor.insertAtCaret(colour);
     editor.insertAtCaret(QStringLiteral("\""));

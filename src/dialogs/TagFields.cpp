@@ -134,8 +134,22 @@ void rename(QByteArray& bytes, qsizetype at, qsizetype length, const QByteArray&
 
 // ---- regions ----
 
+namespace {
+// A SPAN whose style sets what the font dialog writes, as it writes a FONT in HTML5.
+bool isFontSpan(QByteArrayView page, const StartTag& tag) {
+    if (tag.upperName() != "SPAN") return false;
+    for (const QStringView property : {u"font-family", u"font-size", u"color"})
+        if (styleText(page, tag, property)) return true;
+    return false;
+}
+} // namespace
+
 TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
-    const auto tag = tagAtCaret(page, caret, {"A", "FONT"});
+    auto tag = tagAtCaret(page, caret, {"A", "FONT", "SPAN"});
+    // Any other SPAN the caret stands in is looked through, unless the caret is in its tag.
+    if (tag && tag->upperName() == "SPAN" && !isFontSpan(page, *tag) &&
+        !(caret >= tag->start && caret < tag->end))
+        tag = tagAtCaret(page, caret, {"A", "FONT"});
     TagRegion r;
     if (!tag) return r;
     r.name = tag->upperName();
@@ -169,14 +183,15 @@ TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
         }
     } else if (r.name == "HR") {
         r.dialog = TagDialog::HorizontalLine;
-    } else if (r.name == "FONT") {
+    } else if (r.name == "FONT" || isFontSpan(page, *tag)) {
         r.dialog = TagDialog::Font;
     } else if (r.name == "BODY") {
         r.dialog = tag->attribute("LINK") == nullptr && tag->attribute("VLINK") == nullptr &&
-                           tag->attribute("BACKGROUND") != nullptr
+                           (tag->attribute("BACKGROUND") != nullptr ||
+                            styleText(page, *tag, u"background-image"))
                        ? TagDialog::BackgroundImage
                        : TagDialog::LinkColors;
-    } else if (r.name == "BGSOUND") {
+    } else if (r.name == "BGSOUND" || r.name == "AUDIO") {
         r.dialog = TagDialog::BackgroundSound;
     } else if (r.name == "UL" || r.name == "OL") {
         if (const auto end = elementEnd(page, *tag)) {
@@ -222,6 +237,43 @@ std::vector<AttributeChange> changesBetween(const std::vector<FieldValue>& befor
     return changes;
 }
 
+std::vector<AttributeChange> tagChanges(QByteArrayView page, const StartTag& tag,
+                                        const std::vector<FieldValue>& before,
+                                        const std::vector<FieldValue>& after) {
+    static constexpr QByteArrayView StylePrefix = "style:";
+    const std::optional<QString> styleBefore = attributeText(page, tag, "STYLE");
+    QString style = styleBefore.value_or(QString());
+    std::vector<AttributeChange> changes;
+    const auto apply = [&](const QByteArray& name, AttributeChange::Kind kind,
+                           const QString& value) {
+        if (name.startsWith(StylePrefix))
+            style = withStyleProperty(
+                style, QString::fromUtf8(name.sliced(StylePrefix.size())),
+                kind == AttributeChange::Kind::Set ? std::optional<QString>(value) : std::nullopt);
+        else if (kind != AttributeChange::Kind::Remove || tag.attribute(name) != nullptr)
+            changes.push_back({name, kind, value});
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const FieldValue& now = after[i];
+        if (i < before.size() && before[i] == now) continue;
+        if (now.bare)
+            apply(now.name, AttributeChange::Kind::Bare, {});
+        else if (now.value)
+            apply(now.name, AttributeChange::Kind::Set, *now.value);
+        else
+            apply(now.name, AttributeChange::Kind::Remove, {});
+        for (const QByteArray& other : now.others)
+            apply(other, AttributeChange::Kind::Remove, {});
+    }
+    if (style != styleBefore.value_or(QString())) {
+        if (style.trimmed().isEmpty())
+            changes.push_back({"STYLE", AttributeChange::Kind::Remove, {}});
+        else
+            changes.push_back({"STYLE", AttributeChange::Kind::Set, style});
+    }
+    return changes;
+}
+
 std::optional<QString> attributeText(QByteArrayView page, const StartTag& tag,
                                      QByteArrayView name) {
     const TagAttribute* a = tag.attribute(name);
@@ -233,6 +285,90 @@ QByteArray withChangedStartTag(QByteArrayView region, const std::vector<Attribut
     const auto tag = startTagAt(region, 0, region.size());
     if (!tag) return region.toByteArray();
     return changedTag(region, *tag, changes) + region.sliced(tag->end).toByteArray();
+}
+
+QByteArray withChangedStartTag(QByteArrayView region, const std::vector<FieldValue>& before,
+                               const std::vector<FieldValue>& after) {
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return region.toByteArray();
+    return withChangedStartTag(region, tagChanges(region, *tag, before, after));
+}
+
+// ---- CSS in a style attribute ----
+
+namespace {
+// The declarations of a style text: where each begins and ends (its ";" not included).
+std::vector<std::pair<qsizetype, qsizetype>> declarations(const QString& style) {
+    std::vector<std::pair<qsizetype, qsizetype>> out;
+    QChar quote;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= style.size(); ++i) {
+        if (i == style.size()) {
+            out.emplace_back(start, i);
+            break;
+        }
+        const QChar c = style.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = std::max(0, depth - 1);
+        } else if (c == u';' && depth == 0) {
+            out.emplace_back(start, i);
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+bool declares(QStringView declaration, QStringView property) {
+    const qsizetype colon = declaration.indexOf(u':');
+    return colon >= 0 &&
+           declaration.first(colon).trimmed().compare(property, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+std::optional<QString> styleProperty(const QString& style, QStringView property) {
+    std::optional<QString> value;
+    for (const auto& [from, to] : declarations(style)) {
+        const QStringView d = QStringView(style).sliced(from, to - from);
+        if (declares(d, property)) value = d.sliced(d.indexOf(u':') + 1).trimmed().toString();
+    }
+    return value;
+}
+
+QString withStyleProperty(const QString& style, QStringView property,
+                          const std::optional<QString>& value) {
+    const QString declaration = value ? property.toString() + QLatin1Char(':') + *value : QString();
+    QStringList parts;
+    bool placed = false;
+    for (const auto& [from, to] : declarations(style)) {
+        const QString d = style.sliced(from, to - from);
+        if (!declares(d, property)) {
+            parts << d;
+            continue;
+        }
+        if (!placed && value) parts << declaration;
+        placed = true;
+    }
+    while (!parts.isEmpty() && parts.constLast().trimmed().isEmpty())
+        parts.removeLast();
+    if (!placed && value) parts << declaration;
+    return parts.join(QLatin1Char(';'));
+}
+
+std::optional<QString> styleText(QByteArrayView page, const StartTag& tag, QStringView property) {
+    const std::optional<QString> style = attributeText(page, tag, "STYLE");
+    return style ? styleProperty(*style, property) : std::nullopt;
+}
+
+QString withoutPixels(const QString& length) {
+    if (length.endsWith(QLatin1String("px"), Qt::CaseInsensitive)) return length.chopped(2);
+    return length;
 }
 
 // ---- addresses ----

@@ -62,6 +62,9 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
          QStringLiteral("0"), K::Flag},
+        // On: the element and structure dialogs write HTML5 with CSS.
+        {QStringLiteral("WriteHtml5"), QStringLiteral("Write HTML5 and CSS"), QStringLiteral("0"),
+         K::Flag},
     };
     return specs;
 }
@@ -106,6 +109,10 @@ void Preferences::apply(const QHash<QString, QString>& values) {
 void Preferences::reset() {
     values_.clear();
     emit changed();
+}
+
+bool writeHtml5() {
+    return Preferences::current().flag(QStringLiteral("WriteHtml5"));
 }
 
 } // namespace bv
