@@ -2,6 +2,8 @@
 
 #include "commands/MarkupText.h"
 #include "document/ChildWeb.h"
+#include "document/RichEdit.h"
+#include "document/TagSource.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -87,9 +89,12 @@ void backgroundColor(TEditForm& document) {
     }
     RichEdit& editor = *document.Editor;
     if (writeHtml5()) {
-        editor.insertAtCaret(chosen ? QStringLiteral("BODY style=\"background-color:") + colour +
-                                          QStringLiteral("\"")
-                                    : QStringLiteral("BODY"));
+        // The word goes back, and the colour into the style the tag may have already.
+        editor.insertAtCaret(BodySearchWord);
+        const qsizetype tag = editor.indexToBytes(editor.selStart()) - BodySearchWord.size() - 1;
+        if (!chosen) return;
+        if (const auto bytes = withStyleProperty(editor.utf8(), tag, u"background-color", colour))
+            editor.replaceBytes(tag, startTagAt(editor.utf8(), tag)->end - tag, *bytes);
         return;
     }
     editor.insertAtCaret(QStringLiteral("BODY BGCOLOR=\""));

@@ -54,6 +54,13 @@ QString html5StartTag(const QString& name, const std::vector<FieldValue>& values
     return out + QLatin1Char('>');
 }
 
+QString cssUrl(const QString& address) {
+    QString escaped = address;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QStringLiteral("url('") + escaped + QStringLiteral("')");
+}
+
 QString cssLength(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
     if (number.match(text).hasMatch()) return text + QStringLiteral("px");

@@ -20,6 +20,9 @@ QString quotedValue(const QString& value);
 QString html5StartTag(const QString& name, const std::vector<FieldValue>& values,
                       const QString& extraHtml = {});
 
+// An address as CSS writes it: url('...'), with "\\" and "'" escaped.
+QString cssUrl(const QString& address);
+
 // A length as CSS needs it: a number alone is pixels; anything else stays as typed.
 QString cssLength(const QString& text);
 

@@ -83,14 +83,6 @@ std::optional<QString> attributeText(QByteArrayView page, const StartTag& tag, Q
 
 // ---- CSS in a style attribute ----
 
-// The value a style attribute's text gives a property (its last declaration, without the
-// spaces around it); none when it gives none. Property names are compared without regard to
-// case; a ";" inside quotes or parentheses ends no declaration.
-std::optional<QString> styleProperty(const QString& style, QStringView property);
-// The style text with the property's declarations replaced by one of this value (where the
-// first stood, or at the end), or removed when there is none.
-QString withStyleProperty(const QString& style, QStringView property,
-                          const std::optional<QString>& value);
 // The value the tag's STYLE attribute gives a property.
 std::optional<QString> styleText(QByteArrayView page, const StartTag& tag, QStringView property);
 // A CSS length as a dialog's number field shows it: pixels without their unit.

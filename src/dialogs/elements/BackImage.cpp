@@ -66,8 +66,20 @@ void TBackImage::BitBtn1Click() {
         hide();
         return;
     }
-    const QString html =
-        writeHtml5() ? backgroundImageHtml5(edit_.source()) : backgroundImageHtml(edit_.source());
+    if (writeHtml5()) {
+        // The word goes back, and the image into the style the tag may have already.
+        const QString image = cssUrl(edit_.source());
+        withActiveEditor([&](RichEdit& e) {
+            e.insertAtCaret(bodyWord());
+            const qsizetype tag = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            if (const auto bytes = withStyleProperty(e.utf8(), tag, u"background-image", image))
+                e.replaceBytes(tag, startTagAt(e.utf8(), tag)->end - tag, *bytes);
+        });
+        source_->reset();
+        hide();
+        return;
+    }
+    const QString html = backgroundImageHtml(edit_.source());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     source_->reset();
     hide();

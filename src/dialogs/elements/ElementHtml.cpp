@@ -408,13 +408,6 @@ QString fontCloseTag5() {
 }
 
 namespace {
-QString cssUrl(const QString& address) {
-    QString escaped = address;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QStringLiteral("url('") + escaped + QStringLiteral("')");
-}
-
 QString urlOf(const QString& css) {
     static const QRegularExpression url(
         QStringLiteral(
@@ -436,11 +429,6 @@ std::vector<FieldValue> backgroundImageValues(const QString& source, bool html5)
 QString backgroundImageOf(QByteArrayView page, const StartTag& tag) {
     if (const auto a = attributeText(page, tag, "BACKGROUND")) return *a;
     return urlOf(styleText(page, tag, u"background-image").value_or(QString()));
-}
-
-QString backgroundImageHtml5(const QString& source) {
-    return QStringLiteral("BODY style=") +
-           quotedValue(QStringLiteral("background-image:") + cssUrl(source));
 }
 
 QString linkColorsStyle(const QString& link, const QString& visitedLink) {

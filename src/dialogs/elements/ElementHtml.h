@@ -116,10 +116,9 @@ FontFields fontOf(QByteArrayView page, const StartTag& tag);
 QString fontOpenTag5(const FontFields& font);
 QString fontCloseTag5();
 
-// The BODY's background image: BODY style="background-image:url('...')"
+// The BODY's background image; in HTML5 its style's background-image, url('...').
 std::vector<FieldValue> backgroundImageValues(const QString& source, bool html5);
 QString backgroundImageOf(QByteArrayView page, const StartTag& tag);
-QString backgroundImageHtml5(const QString& source);
 // The link colours of HTML5 are a rule of a STYLE element in the page's head.
 QString linkColorsStyle(const QString& link, const QString& visitedLink);
 // Where in the page that element goes, given the byte offset of the BODY tag's "<": before

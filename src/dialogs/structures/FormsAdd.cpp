@@ -239,8 +239,12 @@ void TFormAdd::BitBtn1Click() {
         RichEdit::UndoGroup group(&e);
         if (e.heldText().isEmpty()) stepOutOfTags(e);
         // The page's whole text counts, the text held behind the form with it.
-        const bool startTag = RadioButton1->isChecked() && !holds(e.utf8(), "<FORM ") &&
-                              !e.heldText().contains(QLatin1String("<FORM "));
+        // In HTML5 mode its own lower-case start tag counts too.
+        const auto holdsForm = [&](QByteArrayView start) {
+            return holds(e.utf8(), start) || e.heldText().contains(QLatin1String(start));
+        };
+        const bool startTag = RadioButton1->isChecked() && !holdsForm("<FORM ") &&
+                              !(writeHtml5() && holdsForm("<form "));
         // The first component of a form takes out the text behind the caret (behind the start
         // tag, which replaces the selection); later ones go to the end of the page, in front
         // of the held text. The text is taken out first, so that the mark of its taking out
