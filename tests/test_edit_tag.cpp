@@ -269,6 +269,96 @@ private slots:
         }
     }
 
+    void bothForms_data() {
+        QTest::addColumn<bool>("html5");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("line in CSS, untouched")
+            << true << "<hr st|yle=\"height:2px;width:50%;border:none\">"
+            << "THorLine" << ""
+            << "<hr style=\"height:2px;width:50%;border:none\">";
+        QTest::newRow("line in CSS: size")
+            << true << "<hr st|yle=\"height:2px;width:50%\">"
+            << "THorLine"
+            << "ComboBox4=4"
+            << "<hr style=\"height:4px;width:50%\">";
+        QTest::newRow("line in CSS: shaded again, its own declaration kept")
+            << true << "<hr st|yle=\"border:none;background-color:gray;clear:both\">"
+            << "THorLine"
+            << "RadioButton3=1"
+            << "<hr style=\"clear:both\">";
+        QTest::newRow("line with SIZE in HTML5 mode: size")
+            << true << "<hr si|ze=\"2\" width=\"50%\">"
+            << "THorLine"
+            << "ComboBox4=4"
+            << "<hr width=\"50%\" style=\"height:4px\">";
+        QTest::newRow("line in CSS in the described mode: size")
+            << false << "<hr st|yle=\"height:2px\">"
+            << "THorLine"
+            << "ComboBox4=4"
+            << "<hr size=\"4\">";
+        QTest::newRow("font span: a size")
+            << true << "<span style=\"font-family:'Times New Roman';color:#ff0000\">te|xt</span>"
+            << "TFonts"
+            << "ComboBox2=3"
+            << "<span style=\"font-family:'Times New Roman';color:#ff0000;font-size:medium\">"
+               "text</span>";
+        QTest::newRow("font tag in HTML5 mode: face")
+            << true << "<font face=\"Arial\" color=\"red\">te|xt</font>"
+            << "TFonts"
+            << "ComboBox1=Verdana"
+            << "<font color=\"red\" style=\"font-family:Verdana\">text</font>";
+        QTest::newRow("image in CSS: border unchecked")
+            << true << "<img src=\"a.gif\" alt=\"\" sty|le=\"border:2px solid;float:left\">"
+            << "TImageAdd"
+            << "CheckBox2=0"
+            << "<img src=\"a.gif\" alt=\"\" style=\"float:left\">";
+        QTest::newRow("image in CSS: aligned right")
+            << true << "<img src=\"a.gif\" alt=\"\" sty|le=\"margin:6px 5px;float:left\">"
+            << "TImageAdd"
+            << "ComboBox1=right"
+            << "<img src=\"a.gif\" alt=\"\" style=\"margin:6px 5px;float:right\">";
+        QTest::newRow("audio: no repeats")
+            << true << "<audio src=\"a.mid\" autopl|ay loop></audio>"
+            << "TBackSound"
+            << "CheckBox1=0"
+            << "<audio src=\"a.mid\" autoplay></audio>";
+        QTest::newRow("background image in the style")
+            << true << "<bo|dy style=\"background-image:url('a.gif');color:red\">"
+            << "TBackImage"
+            << "Edit1=b.gif"
+            << "<body style=\"background-image:url('b.gif');color:red\">";
+        QTest::newRow("table in CSS: spacing")
+            << true
+            << "<table sty|le=\"border:1px solid;border-spacing:2px\">\r\n<tr><td>x</td></tr>"
+               "</table>"
+            << "TTables"
+            << "Edit2=5"
+            << "<table style=\"border:1px solid;border-spacing:5px\">\r\n<tr><td>x</td></tr>"
+               "</table>";
+    }
+    // Each dialog reads what HTML5 mode writes, and in either mode changes only the field the
+    // user changed: a field given in the other form loses that form.
+    void bothForms() {
+        QFETCH(bool, html5);
+        QFETCH(QString, marked);
+        QFETCH(QString, dialog);
+        QFETCH(QString, settings);
+        QFETCH(QString, result);
+        Program p;
+        bv::Preferences::current().apply(
+            {{QStringLiteral("WriteHtml5"), html5 ? QStringLiteral("1") : QStringLiteral("0")}});
+        editAt(p, marked);
+        QWidget* d = dialogNamed(p, dialog);
+        QVERIFY(d->isVisible());
+        setControls(p, d, settings);
+        click(d, "BitBtn1");
+        QCOMPARE(p.editor().text(), result);
+        QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
+    }
+
     // The fields show the tag as the dialog would have needed them to write it.
     void fieldsFromTheTag() {
         Program p;

@@ -123,13 +123,14 @@ QByteArray SourceTagEdit::changedStartTag() const {
     const QByteArray& region = edit_.target().bytes;
     const auto tag = startTagAt(region, 0, region.size());
     if (!tag) return {};
-    return changedTag(region, *tag, changesBetween(filled_, values_ ? values_() : filled_));
+    return changedTag(region, *tag,
+                      tagChanges(region, *tag, filled_, values_ ? values_() : filled_));
 }
 
 bool SourceTagEdit::writeChanges() {
     if (!edit_.active()) return false;
-    edit_.write(withChangedStartTag(edit_.target().bytes,
-                                    changesBetween(filled_, values_ ? values_() : filled_)));
+    edit_.write(
+        withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_));
     return true;
 }
 
