@@ -277,13 +277,13 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("line in CSS, untouched")
             << true << "<hr st|yle=\"height:2px;width:50%;border:none\">"
-            << "THorLine" << ""
-            << "<hr style=\"height:2px;width:50%;border:none\">";
-        QTest::newRow("line in CSS: size")
-            << true << "<hr st|yle=\"height:2px;width:50%\">"
             << "THorLine"
-            << "ComboBox4=4"
-            << "<hr style=\"height:4px;width:50%\">";
+            << ""
+            << "<hr style=\"height:2px;width:50%;border:none\">";
+        QTest::newRow("line in CSS: size") << true << "<hr st|yle=\"height:2px;width:50%\">"
+                                           << "THorLine"
+                                           << "ComboBox4=4"
+                                           << "<hr style=\"height:4px;width:50%\">";
         QTest::newRow("line in CSS: shaded again, its own declaration kept")
             << true << "<hr st|yle=\"border:none;background-color:gray;clear:both\">"
             << "THorLine"
@@ -320,11 +320,10 @@ private slots:
             << "TImageAdd"
             << "ComboBox1=right"
             << "<img src=\"a.gif\" alt=\"\" style=\"margin:6px 5px;float:right\">";
-        QTest::newRow("audio: no repeats")
-            << true << "<audio src=\"a.mid\" autopl|ay loop></audio>"
-            << "TBackSound"
-            << "CheckBox1=0"
-            << "<audio src=\"a.mid\" autoplay></audio>";
+        QTest::newRow("audio: no repeats") << true << "<audio src=\"a.mid\" autopl|ay loop></audio>"
+                                           << "TBackSound"
+                                           << "CheckBox1=0"
+                                           << "<audio src=\"a.mid\" autoplay></audio>";
         QTest::newRow("background image in the style")
             << true << "<bo|dy style=\"background-image:url('a.gif');color:red\">"
             << "TBackImage"

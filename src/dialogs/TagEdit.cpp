@@ -129,8 +129,7 @@ QByteArray SourceTagEdit::changedStartTag() const {
 
 bool SourceTagEdit::writeChanges() {
     if (!edit_.active()) return false;
-    edit_.write(
-        withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_));
+    edit_.write(withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_));
     return true;
 }
 
