@@ -329,6 +329,21 @@ private slots:
             << "TBackImage"
             << "Edit1=b.gif"
             << "<body style=\"background-image:url('b.gif');color:red\">";
+        QTest::newRow("list in CSS: circles")
+            << true << "<ul st|yle=\"list-style-type:square\">\r\n  <li>one</li>\r\n</ul>"
+            << "TBullets"
+            << "ComboBox1=Circles"
+            << "<ul style=\"list-style-type:circle\">\r\n  <li>one</li>\r\n</ul>";
+        QTest::newRow("list with TYPE in HTML5 mode: squares, then letters")
+            << true << "<ul ty|pe=circle>\r\n<li>one\r\n</ul>"
+            << "TBullets"
+            << "ComboBox1=Capital letters"
+            << "<ol type=A>\r\n<li>one\r\n</ol>";
+        QTest::newRow("numbered list in HTML5 mode: squares")
+            << true << "<ol ty|pe=\"A\">\r\n<li>one\r\n</ol>"
+            << "TBullets"
+            << "ComboBox1=Squares"
+            << "<ul style=\"list-style-type:square\">\r\n<li>one\r\n</ul>";
         QTest::newRow("table in CSS: spacing")
             << true
             << "<table sty|le=\"border:1px solid;border-spacing:2px\">\r\n<tr><td>x</td></tr>"

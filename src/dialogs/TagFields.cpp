@@ -438,7 +438,9 @@ QString formKindOf(QByteArrayView page, const StartTag& tag) {
 
 QString listStyleOf(QByteArrayView page, const StartTag& list) {
     const QByteArray name = list.upperName();
-    const std::optional<QString> type = attributeText(page, list, "TYPE");
+    std::optional<QString> type = attributeText(page, list, "TYPE");
+    // HTML5 gives a bulleted list its kind of bullet in its style.
+    if (!type && name == "UL") type = styleText(page, list, u"list-style-type");
     for (const ListStyle& s : ListStyles) {
         if (name != s.name || QLatin1String(s.style).isEmpty()) continue;
         if (s.type == nullptr
@@ -463,7 +465,7 @@ QStringList listItemsOf(QByteArrayView region) {
 }
 
 QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, const QString& style,
-                           const QStringList& items, const QByteArray& lineBreak) {
+                           const QStringList& items, const QByteArray& lineBreak, bool html5) {
     const auto parts = listParts(region);
     if (!parts) return region.toByteArray();
     // Each item's bytes run from the indentation of its line to that of the next item (or of
@@ -495,19 +497,34 @@ QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, co
             body += region.sliced(starts[i], starts[i + 1] - starts[i]);
             next = i + 1;
         } else {
-            body += "  <LI>" + item.toUtf8() + "<BR>" + lineBreak;
+            body +=
+                (html5 ? "  <li>" + item.toUtf8() + "</li>" : "  <LI>" + item.toUtf8() + "<BR>") +
+                lineBreak;
         }
     }
 
     QByteArray startTag = region.sliced(0, parts->list.end).toByteArray();
     QByteArray endTag = region.sliced(starts[n]).toByteArray();
     const ListStyle* wanted = style == styleBefore ? nullptr : listStyleNamed(style);
-    if (wanted != nullptr) {
+    if (wanted != nullptr && html5) {
+        // A bullet's kind in the list's style, a numbering in its TYPE, the other form gone.
+        const bool bullets = QByteArrayView(wanted->name) == "UL";
+        const std::optional<QString> type =
+            wanted->type == nullptr ? std::nullopt : std::optional(QLatin1String(wanted->type));
+        startTag = changedTag(
+            region, parts->list,
+            tagChanges(region, parts->list, {},
+                       {{"TYPE", bullets ? std::nullopt : type},
+                        {"style:list-style-type",
+                         bullets && type ? std::optional(type->toLower()) : std::nullopt}}));
+    } else if (wanted != nullptr) {
         const std::vector<AttributeChange> type{
             wanted->type == nullptr
                 ? AttributeChange{"TYPE", AttributeChange::Kind::Remove, {}}
                 : AttributeChange{"TYPE", AttributeChange::Kind::Set, QLatin1String(wanted->type)}};
         startTag = changedTag(region, parts->list, type);
+    }
+    if (wanted != nullptr) {
         if (parts->list.upperName() != wanted->name) {
             rename(startTag, 1, parts->list.name.size(), wanted->name);
             const qsizetype at = parts->endTag - starts[n] + 2;

@@ -140,8 +140,11 @@ QStringList listItemsOf(QByteArrayView region);
 // The list region with its style and items changed: items that stay keep their bytes, new ones
 // are written as the dialog writes them ("  <LI>", the item, "<BR>", the line break); a style
 // changed renames the start and end tags and sets or removes TYPE.
+// With html5, new items are written "  <li>item</li>" and a style changed sets the bullets in
+// the list's style and a numbering in TYPE, each taking the other form away.
 QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, const QString& style,
-                           const QStringList& items, const QByteArray& lineBreak);
+                           const QStringList& items, const QByteArray& lineBreak,
+                           bool html5 = false);
 
 // ---- table captions ----
 

@@ -111,8 +111,8 @@ void TBullets::BitBtn1Click() {
         // A list emptied is left as it was: the dialog writes nothing for no items.
         if (RichEdit* e = edit_.target().editor; e != nullptr && ListBox1->count() > 0)
             edit_.write(listWithChanges(edit_.target().bytes, filledStyle_,
-                                        ComboBox1->currentText(), items(),
-                                        e->lineBreak().toUtf8()));
+                                        ComboBox1->currentText(), items(), e->lineBreak().toUtf8(),
+                                        writeHtml5()));
         edit_.end();
         // The style keeps what was written; the items were the list's own contents and go,
         // as they go after a new list.
