@@ -344,6 +344,13 @@ private slots:
             << "TBullets"
             << "ComboBox1=Squares"
             << "<ul style=\"list-style-type:square\">\r\n<li>one\r\n</ul>";
+        QTest::newRow("table in CSS: the cells' padding read, the border unchecked")
+            << true
+            << "<table sty|le=\"border:1px solid\">\r\n<tr><td style=\"border:1px solid;"
+               "padding:4px\">x</td></tr></table>"
+            << "TTables"
+            << "CheckBox1=0"
+            << "<table>\r\n<tr><td style=\"border:1px solid;padding:4px\">x</td></tr></table>";
         QTest::newRow("table in CSS: spacing")
             << true
             << "<table sty|le=\"border:1px solid;border-spacing:2px\">\r\n<tr><td>x</td></tr>"
@@ -353,6 +360,22 @@ private slots:
             << "<table style=\"border:1px solid;border-spacing:5px\">\r\n<tr><td>x</td></tr>"
                "</table>";
     }
+    // A table's padding is read from its first cell's style, where HTML5 mode writes it.
+    void tablePaddingFromTheCells() {
+        Program p;
+        editAt(p, QStringLiteral("<table st|yle=\"border:1px solid\">\r\n<tr><th>h</th></tr>"
+                                 "<tr><td style=\"padding:7px\">x</td></tr></table>"));
+        QWidget* t = p.main().forms.Tables;
+        QVERIFY(!control<QCheckBox>(t, "CheckBox4")->isChecked());
+        click(t, "BitBtn2");
+        editAt(p, QStringLiteral("<table st|yle=\"border:1px solid\">\r\n<tr><td style=\"padding:"
+                                 "7px\"><table><tr><td style=\"padding:1px\">in</td></tr></table>"
+                                 "</td></tr></table>"));
+        QVERIFY(control<QCheckBox>(t, "CheckBox4")->isChecked());
+        QCOMPARE(control<QLineEdit>(t, "Edit3")->text(), QStringLiteral("7"));
+        QVERIFY(control<QCheckBox>(t, "CheckBox1")->isChecked());
+    }
+
     // Each dialog reads what HTML5 mode writes, and in either mode changes only the field the
     // user changed: a field given in the other form loses that form.
     void bothForms() {

@@ -548,6 +548,24 @@ std::optional<Caption> captionAfter(QByteArrayView region, const StartTag& table
 
 // ---- table shapes ----
 
+std::optional<QString> firstCellStyle(QByteArrayView page, const StartTag& table,
+                                      QStringView property) {
+    for (qsizetype at = page.indexOf('<', table.end); at >= 0; at = page.indexOf('<', at + 1)) {
+        if (page.sliced(at).startsWith("</") &&
+            page.sliced(at + 2)
+                    .first(std::min<qsizetype>(5, page.size() - at - 2))
+                    .compare("table", Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        const auto tag = startTagAt(page, at, page.size() - at);
+        if (!tag) continue;
+        const QByteArray name = tag->upperName();
+        if (name == "TD" || name == "TH") return styleText(page, *tag, property);
+        if (name == "TABLE") return std::nullopt;
+        at = tag->end - 1;
+    }
+    return std::nullopt;
+}
+
 namespace {
 // The columns a cell takes: its COLSPAN as a browser reads it (the leading digits, 1 when
 // there are none or they say 0, no more than 1000).

@@ -169,6 +169,10 @@ struct TableShape {
     int columns = 0;
 };
 TableShape tableShape(QByteArrayView page, const StartTag& table);
+// The value the style of a table's first cell (TD or TH, before any table inside it) gives a
+// property, as HTML5 mode writes the cells' padding; none when it has none.
+std::optional<QString> firstCellStyle(QByteArrayView page, const StartTag& table,
+                                      QStringView property);
 
 // ---- files ----
 

@@ -155,13 +155,13 @@ namespace {
 // How far behind its start tag a table's rows are looked for.
 constexpr qsizetype TableReach = 16 * TagReach;
 
-// The shape of the table whose start tag a target begins with, read from its page.
-TableShape shapeOnPage(const TagTarget& target, const StartTag& tag) {
+// The table whose start tag a target begins with, as its page holds it.
+QByteArrayView tableOnPage(const TagTarget& target) {
     const RichEdit* e = target.editor;
-    if (e == nullptr) return tableShape(target.bytes, tag);
+    if (e == nullptr) return target.bytes;
     const qsizetype size = e->indexToBytes(e->textLength());
     const qsizetype length = std::clamp<qsizetype>(size - target.start, 0, TableReach);
-    return tableShape(e->bytesIn(target.start, length), tag);
+    return e->bytesIn(target.start, length);
 }
 } // namespace
 
@@ -180,12 +180,15 @@ void TTables::fillFrom(const TagTarget& target, const QByteArray& region, const 
         return std::optional<QString>();
     };
     CheckBox1->setChecked(tag.attribute("BORDER") != nullptr || styleText(region, tag, u"border"));
-    for (auto [box, edit, name, property] :
-         {std::tuple{CheckBox3, Edit2, "CELLSPACING", u"border-spacing"},
-          std::tuple{CheckBox4, Edit3, "CELLPADDING", u"padding"}}) {
-        box->setChecked(text(name, property).has_value());
-        edit->setText(text(name, property).value_or(QString()));
-    }
+    CheckBox3->setChecked(text("CELLSPACING", u"border-spacing").has_value());
+    Edit2->setText(text("CELLSPACING", u"border-spacing").value_or(QString()));
+    // HTML5 mode pads the cells, not the table.
+    std::optional<QString> padding = attributeText(region, tag, "CELLPADDING");
+    if (!padding)
+        if (const auto css = firstCellStyle(tableOnPage(target), tag, u"padding"))
+            padding = withoutPixels(*css);
+    CheckBox4->setChecked(padding.has_value());
+    Edit3->setText(padding.value_or(QString()));
     CheckBox5->setChecked(text("WIDTH", u"width") || text("HEIGHT", u"height"));
     Edit5->setText(text("WIDTH", u"width").value_or(QString()));
     Edit4->setText(text("HEIGHT", u"height").value_or(QString()));
@@ -196,7 +199,7 @@ void TTables::fillFrom(const TagTarget& target, const QByteArray& region, const 
             region.sliced(caption->text.start, caption->text.end - caption->text.start)));
     // The boxes show the table's own rows and columns. They cannot change them: rows that
     // differ in their cells, spans and contents are not rebuilt from two numbers.
-    const TableShape shape = shapeOnPage(target, tag);
+    const TableShape shape = tableShape(tableOnPage(target), tag);
     ComboBox1->setEditText(QString::number(shape.rows));
     ComboBox2->setEditText(QString::number(shape.columns));
     ComboBox1->setEnabled(false);
