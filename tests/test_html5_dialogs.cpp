@@ -333,6 +333,65 @@ private slots:
             QVERIFY(report.contains(QLatin1String("<font> element removed from HTML5")));
         }
     }
+
+    // The BODY commands in HTML5 mode keep one style on the tag (named in the case of the tag's
+    // name, as every attribute an edit adds): a second colour replaces the first, an image joins
+    // it, a cancelled colour dialog gives the word back alone; each command is one step of undo.
+    void bodyCommandsShareTheStyle() {
+        Program p;
+        bv::Preferences::current().apply({{QStringLiteral("WriteHtml5"), QStringLiteral("1")}});
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("<html><body class=\"x\">t</body></html>"));
+        p.platform().colorAnswers.push_back(QColor(255, 0, 0));
+        p.trigger(QStringLiteral("Backgroundcolor1"));
+        QCOMPARE(e.text(),
+                 QStringLiteral("<html><BODY class=\"x\" STYLE=\"background-color:#FF0000\">"
+                                "t</body></html>"));
+        p.platform().colorAnswers.push_back(std::nullopt);
+        p.trigger(QStringLiteral("Backgroundcolor1"));
+        QCOMPARE(e.text(),
+                 QStringLiteral("<html><BODY class=\"x\" STYLE=\"background-color:#FF0000\">"
+                                "t</body></html>"));
+        p.platform().colorAnswers.push_back(QColor(0, 255, 0));
+        p.trigger(QStringLiteral("Backgroundcolor1"));
+        p.trigger(QStringLiteral("Backgroundimage1"));
+        setEdit(p.main().forms.BackImage, "Edit1", QStringLiteral("b.gif"));
+        click(p.main().forms.BackImage, "BitBtn1");
+        const QString both = QStringLiteral(
+            "<html><BODY class=\"x\" STYLE=\"background-color:#00FF00;background-image:url("
+            "'FILE://b.gif')\">t</body></html>");
+        QCOMPARE(e.text(), both);
+        // The dialog's step, then the command's, which took the word out.
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(e.text(), QStringLiteral("<html>< class=\"x\" STYLE=\"background-color:#00FF00\">"
+                                          "t</body></html>"));
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(e.text(),
+                 QStringLiteral("<html><BODY class=\"x\" STYLE=\"background-color:#00FF00\">"
+                                "t</body></html>"));
+    }
+
+    void centreTag_data() {
+        QTest::addColumn<bool>("html5");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("described") << false << "a <CENTER>b</CENTER> c";
+        QTest::newRow("HTML5") << true << "a <div style=\"text-align:center\">b</div> c";
+    }
+    void centreTag() {
+        QFETCH(bool, html5);
+        QFETCH(QString, result);
+        Program p;
+        bv::Preferences::current().apply(
+            {{QStringLiteral("WriteHtml5"), html5 ? QStringLiteral("1") : QStringLiteral("0")}});
+        RichEdit& e = p.editor();
+        e.setText(QStringLiteral("a b c"));
+        e.setSelStart(2);
+        e.setSelLength(1);
+        p.trigger(QStringLiteral("Centertag1"));
+        QCOMPARE(e.text(), result);
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(e.text(), QStringLiteral("a b c"));
+    }
 };
 
 QTEST_MAIN(Html5DialogsTest)
