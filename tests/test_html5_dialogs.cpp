@@ -13,6 +13,8 @@
 #include "dialogs/elements/Images.h"
 #include "dialogs/elements/LinkColor.h"
 #include "dialogs/structures/FormsAdd.h"
+#include "dialogs/structures/Frame1.h"
+#include "dialogs/structures/Frame2.h"
 #include "dialogs/structures/Listboxs.h"
 #include "dialogs/structures/Table.h"
 #include "document/RichEdit.h"
@@ -391,6 +393,28 @@ private slots:
         QCOMPARE(e.text(), result);
         p.trigger(QStringLiteral("Undo1"));
         QCOMPARE(e.text(), QStringLiteral("a b c"));
+    }
+
+    // Frame-set pages have no HTML5 form: the frames page dialogs say so while the preference
+    // is on, and write the same page in either mode.
+    void framesPagesSayTheyAreHtml4() {
+        Program p;
+        for (bv::FramesPageDialog* d : std::initializer_list<bv::FramesPageDialog*>{
+                 p.main().forms.Frames1, p.main().forms.Frames2}) {
+            QLabel* note = control<QLabel>(d, "Html5Note");
+            QStringList pages;
+            for (const bool html5 : {false, true}) {
+                bv::Preferences::current().apply(
+                    {{QStringLiteral("WriteHtml5"),
+                      html5 ? QStringLiteral("1") : QStringLiteral("0")}});
+                d->showDialog();
+                QCOMPARE(note->isVisible(), html5);
+                click(d, "BitBtn1");
+                pages << p.editor().text();
+            }
+            QCOMPARE(pages.at(1), pages.at(0));
+            QVERIFY(pages.at(0).contains(QLatin1String("<FRAMESET")));
+        }
     }
 };
 
