@@ -395,6 +395,40 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("a b c"));
     }
 
+    void linkColours_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("result");
+        const QString rule =
+            QStringLiteral("<style>a:link{color:#0000FF}a:visited{color:#800080}</style>");
+        QTest::newRow("into the head")
+            << "<html><head><title>t</title></head>\r\n<body>x</body></html>"
+            << "<html><head><title>t</title>" + rule + "\r\n</head>\r\n<BODY>x</body></html>";
+        QTest::newRow("a head of its own")
+            << "<html><body>x</body></html>"
+            << "<html><head>" + rule + "</head>\r\n<BODY>x</body></html>";
+        QTest::newRow("a head after the body is not the page's")
+            << "<body>x</body><p>&lt;/head&gt;</head>"
+            << "<head>" + rule + "</head>\r\n<BODY>x</body><p>&lt;/head&gt;</head>";
+    }
+    // In HTML5 mode the link colours are a rule in the page's head, one step of undo.
+    void linkColours() {
+        QFETCH(QString, page);
+        QFETCH(QString, result);
+        Program p;
+        bv::Preferences::current().apply({{QStringLiteral("WriteHtml5"), QStringLiteral("1")}});
+        RichEdit& e = p.editor();
+        e.setText(page);
+        p.trigger(QStringLiteral("Linkcolors1"));
+        p.platform().colorAnswers.push_back(QColor(0, 0, 255));
+        p.platform().colorAnswers.push_back(QColor(128, 0, 128));
+        click(p.main().forms.LinkColor, "Panel1");
+        click(p.main().forms.LinkColor, "Panel2");
+        click(p.main().forms.LinkColor, "BitBtn1");
+        QCOMPARE(e.text(), result);
+        p.trigger(QStringLiteral("Undo1"));
+        QVERIFY(!e.text().contains(QLatin1String("<style>")));
+    }
+
     // Frame-set pages have no HTML5 form: the frames page dialogs say so while the preference
     // is on, and write the same page in either mode.
     void framesPagesSayTheyAreHtml4() {
