@@ -100,6 +100,15 @@ const Kind Kinds[] = {
     {"check box", "<input type='checkbox' name=c value='v' checked i|d=i>", "TFormAdd", "BitBtn3"},
 };
 
+// Edit tag on the kind's page, the controls set, then the dialog's confirm button.
+QWidget* changeAndConfirm(Program& p, const Kind& k, const QString& settings) {
+    editAt(p, QString::fromUtf8(k.marked));
+    QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
+    setControls(p, d, settings);
+    click(d, k.confirm);
+    return d;
+}
+
 QString unmarked(const char* marked) {
     return QString::fromUtf8(marked).remove(QLatin1Char('|'));
 }
@@ -217,13 +226,174 @@ private slots:
         QFETCH(QString, result);
         const Kind& k = Kinds[kind];
         Program p;
-        editAt(p, QString::fromUtf8(k.marked));
-        QWidget* d = dialogNamed(p, QLatin1String(k.dialog));
-        setControls(p, d, settings);
-        click(d, k.confirm);
+        changeAndConfirm(p, k, settings);
         QCOMPARE(p.editor().text(), result);
         p.trigger(QStringLiteral("Undo1"));
         QCOMPARE(p.editor().text(), unmarked(k.marked));
+    }
+
+    void fieldsKeepWhatWasWritten_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("link") << 0 << "LinkTo=x.org/b;LinkText=other";
+        QTest::newRow("image") << 1 << "Edit3=B;Edit7=30";
+        QTest::newRow("line") << 3 << "ComboBox4=3;Edit1=40;RadioButton2=1;RadioButton3=1";
+        QTest::newRow("font") << 4 << "ComboBox2=3;ComboBox1=Courier";
+        QTest::newRow("background image") << 6 << "Edit1=other.gif";
+        QTest::newRow("background sound") << 7 << "Edit1=b.mid;ComboBox1=2";
+        QTest::newRow("list") << 8 << "ComboBox1=Numbers";
+        QTest::newRow("table") << 9 << "Edit1=New;CheckBox3=1;Edit2=2";
+        QTest::newRow("form") << 10 << "Edit1=c@d;RadioButton4=1";
+        QTest::newRow("check box") << 11 << "Value=w;CheckBox1=0";
+    }
+    // After the confirm button of an edit, every dialog's fields keep what was written: the
+    // same as after a Continue for a new element that does not reset them.
+    void fieldsKeepWhatWasWritten() {
+        QFETCH(int, kind);
+        QFETCH(QString, settings);
+        const Kind& k = Kinds[kind];
+        Program p;
+        QWidget* d = changeAndConfirm(p, k, settings);
+        QVERIFY(!d->isVisible());
+        QVERIFY(p.editor().text() != unmarked(k.marked));
+        for (const QString& setting : settings.split(QLatin1Char(';'))) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            const QString value = setting.section(QLatin1Char('='), 1);
+            QWidget* w = d->findChild<QWidget*>(name);
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                QCOMPARE(edit->text(), value);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                QCOMPARE(combo->currentText(), value);
+            else if (auto* box = qobject_cast<QAbstractButton*>(w))
+                QCOMPARE(box->isChecked(), value == QLatin1String("1"));
+        }
+    }
+
+    void bothForms_data() {
+        QTest::addColumn<bool>("html5");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("line in CSS, untouched")
+            << true << "<hr st|yle=\"height:2px;width:50%;border:none\">"
+            << "THorLine"
+            << ""
+            << "<hr style=\"height:2px;width:50%;border:none\">";
+        QTest::newRow("line in CSS: size") << true << "<hr st|yle=\"height:2px;width:50%\">"
+                                           << "THorLine"
+                                           << "ComboBox4=4"
+                                           << "<hr style=\"height:4px;width:50%\">";
+        QTest::newRow("line in CSS: shaded again, its own declaration kept")
+            << true << "<hr st|yle=\"border:none;background-color:gray;clear:both\">"
+            << "THorLine"
+            << "RadioButton3=1"
+            << "<hr style=\"clear:both\">";
+        QTest::newRow("line with SIZE in HTML5 mode: size")
+            << true << "<hr si|ze=\"2\" width=\"50%\">"
+            << "THorLine"
+            << "ComboBox4=4"
+            << "<hr width=\"50%\" style=\"height:4px\">";
+        QTest::newRow("line in CSS in the described mode: size")
+            << false << "<hr st|yle=\"height:2px\">"
+            << "THorLine"
+            << "ComboBox4=4"
+            << "<hr size=\"4\">";
+        QTest::newRow("font span: a size")
+            << true << "<span style=\"font-family:'Times New Roman';color:#ff0000\">te|xt</span>"
+            << "TFonts"
+            << "ComboBox2=3"
+            << "<span style=\"font-family:'Times New Roman';color:#ff0000;font-size:medium\">"
+               "text</span>";
+        QTest::newRow("font tag in HTML5 mode: face")
+            << true << "<font face=\"Arial\" color=\"red\">te|xt</font>"
+            << "TFonts"
+            << "ComboBox1=Verdana"
+            << "<font color=\"red\" style=\"font-family:Verdana\">text</font>";
+        QTest::newRow("image in CSS: border unchecked")
+            << true << "<img src=\"a.gif\" alt=\"\" sty|le=\"border:2px solid;float:left\">"
+            << "TImageAdd"
+            << "CheckBox2=0"
+            << "<img src=\"a.gif\" alt=\"\" style=\"float:left\">";
+        QTest::newRow("image in CSS: aligned right")
+            << true << "<img src=\"a.gif\" alt=\"\" sty|le=\"margin:6px 5px;float:left\">"
+            << "TImageAdd"
+            << "ComboBox1=right"
+            << "<img src=\"a.gif\" alt=\"\" style=\"margin:6px 5px;float:right\">";
+        QTest::newRow("audio: no repeats") << true << "<audio src=\"a.mid\" autopl|ay loop></audio>"
+                                           << "TBackSound"
+                                           << "CheckBox1=0"
+                                           << "<audio src=\"a.mid\" autoplay></audio>";
+        QTest::newRow("background image in the style")
+            << true << "<bo|dy style=\"background-image:url('a.gif');color:red\">"
+            << "TBackImage"
+            << "Edit1=b.gif"
+            << "<body style=\"background-image:url('b.gif');color:red\">";
+        QTest::newRow("list in CSS: circles")
+            << true << "<ul st|yle=\"list-style-type:square\">\r\n  <li>one</li>\r\n</ul>"
+            << "TBullets"
+            << "ComboBox1=Circles"
+            << "<ul style=\"list-style-type:circle\">\r\n  <li>one</li>\r\n</ul>";
+        QTest::newRow("list with TYPE in HTML5 mode: squares, then letters")
+            << true << "<ul ty|pe=circle>\r\n<li>one\r\n</ul>"
+            << "TBullets"
+            << "ComboBox1=Capital letters"
+            << "<ol type=A>\r\n<li>one\r\n</ol>";
+        QTest::newRow("numbered list in HTML5 mode: squares")
+            << true << "<ol ty|pe=\"A\">\r\n<li>one\r\n</ol>"
+            << "TBullets"
+            << "ComboBox1=Squares"
+            << "<ul style=\"list-style-type:square\">\r\n<li>one\r\n</ul>";
+        QTest::newRow("table in CSS: the cells' padding read, the border unchecked")
+            << true
+            << "<table sty|le=\"border:1px solid\">\r\n<tr><td style=\"border:1px solid;"
+               "padding:4px\">x</td></tr></table>"
+            << "TTables"
+            << "CheckBox1=0"
+            << "<table>\r\n<tr><td style=\"border:1px solid;padding:4px\">x</td></tr></table>";
+        QTest::newRow("table in CSS: spacing")
+            << true
+            << "<table sty|le=\"border:1px solid;border-spacing:2px\">\r\n<tr><td>x</td></tr>"
+               "</table>"
+            << "TTables"
+            << "Edit2=5"
+            << "<table style=\"border:1px solid;border-spacing:5px\">\r\n<tr><td>x</td></tr>"
+               "</table>";
+    }
+    // A table's padding is read from its first cell's style, where HTML5 mode writes it.
+    void tablePaddingFromTheCells() {
+        Program p;
+        editAt(p, QStringLiteral("<table st|yle=\"border:1px solid\">\r\n<tr><th>h</th></tr>"
+                                 "<tr><td style=\"padding:7px\">x</td></tr></table>"));
+        QWidget* t = p.main().forms.Tables;
+        QVERIFY(!control<QCheckBox>(t, "CheckBox4")->isChecked());
+        click(t, "BitBtn2");
+        editAt(p, QStringLiteral("<table st|yle=\"border:1px solid\">\r\n<tr><td style=\"padding:"
+                                 "7px\"><table><tr><td style=\"padding:1px\">in</td></tr></table>"
+                                 "</td></tr></table>"));
+        QVERIFY(control<QCheckBox>(t, "CheckBox4")->isChecked());
+        QCOMPARE(control<QLineEdit>(t, "Edit3")->text(), QStringLiteral("7"));
+        QVERIFY(control<QCheckBox>(t, "CheckBox1")->isChecked());
+    }
+
+    // Each dialog reads what HTML5 mode writes, and in either mode changes only the field the
+    // user changed: a field given in the other form loses that form.
+    void bothForms() {
+        QFETCH(bool, html5);
+        QFETCH(QString, marked);
+        QFETCH(QString, dialog);
+        QFETCH(QString, settings);
+        QFETCH(QString, result);
+        Program p;
+        bv::Preferences::current().apply(
+            {{QStringLiteral("WriteHtml5"), html5 ? QStringLiteral("1") : QStringLiteral("0")}});
+        editAt(p, marked);
+        QWidget* d = dialogNamed(p, dialog);
+        QVERIFY(d->isVisible());
+        setControls(p, d, settings);
+        click(d, "BitBtn1");
+        QCOMPARE(p.editor().text(), result);
+        QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
     }
 
     // The fields show the tag as the dialog would have needed them to write it.

@@ -1,6 +1,7 @@
 // What the dialogs read from a tag on the page and write back: the region of each dialog,
 // addresses split as the scheme boxes take them, list items, attributes no field knows, and
 // files on disk named relative to the page.
+#include "dialogs/Html5Markup.h"
 #include "dialogs/TagFields.h"
 
 #include <QTest>
@@ -12,6 +13,73 @@ Q_DECLARE_METATYPE(bv::TagDialog)
 class TagFieldsTest : public QObject {
     Q_OBJECT
 private slots:
+    void styleDeclarations_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value"); // "-": none
+        QTest::addColumn<QString>("set");   // the style with the property set to "1px"
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("none") << ""
+                              << "width"
+                              << "-"
+                              << "width:1px"
+                              << "";
+        QTest::newRow("last one counts, case blind") << "Width: 3px ; color:red; WIDTH:4px"
+                                                     << "width"
+                                                     << "4px"
+                                                     << "width:1px; color:red"
+                                                     << " color:red";
+        QTest::newRow("a ; in quotes or parentheses")
+            << "background:url('a;b') no-repeat;font-family:\"x;y\""
+            << "font-family"
+            << "\"x;y\""
+            << "background:url('a;b') no-repeat;font-family:1px"
+            << "background:url('a;b') no-repeat";
+        QTest::newRow("a name inside another's value") << "border-width:2px"
+                                                       << "width"
+                                                       << "-"
+                                                       << "border-width:2px;width:1px"
+                                                       << "border-width:2px";
+        QTest::newRow("a closing ;") << "color:red;"
+                                     << "margin"
+                                     << "-"
+                                     << "color:red;margin:1px"
+                                     << "color:red";
+    }
+    // A property read from a style text, and set in it with every other declaration kept.
+    void styleDeclarations() {
+        QFETCH(QString, style);
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(QString, set);
+        QFETCH(QString, removed);
+        const auto read = bv::styleProperty(style, property);
+        QCOMPARE(read.value_or(QStringLiteral("-")), value);
+        QCOMPARE(bv::withStyleProperty(style, property, QStringLiteral("1px")), set);
+        QCOMPARE(bv::withStyleProperty(style, property, std::nullopt), removed);
+    }
+
+    // HTML5 start tags: lower-case names, every value quoted and escaped, bare attributes,
+    // the style last.
+    void html5StartTags() {
+        QCOMPARE(bv::html5StartTag(QStringLiteral("IMG"),
+                                   {{"SRC", QStringLiteral("a\"b&<c>.gif")},
+                                    {"ALT", QString()},
+                                    {"WIDTH", std::nullopt},
+                                    {"style:float", QStringLiteral("left")},
+                                    {"CHECKED", std::nullopt, true},
+                                    {"style:border", std::nullopt}},
+                                   QStringLiteral("class=x")),
+                 QStringLiteral("<img src=\"a&quot;b&amp;&lt;c&gt;.gif\" alt=\"\" checked class=x "
+                                "style=\"float:left\">"));
+        QCOMPARE(bv::html5StartTag(QStringLiteral("hr"), {}, QStringLiteral("\r\n")),
+                 QStringLiteral("<hr>"));
+        QCOMPARE(bv::cssLength(QStringLiteral("12")), QStringLiteral("12px"));
+        QCOMPARE(bv::cssLength(QStringLiteral("50%")), QStringLiteral("50%"));
+        QCOMPARE(bv::cssUrl(QStringLiteral("it's\\a.gif")),
+                 QStringLiteral("url('it\\'s\\\\a.gif')"));
+    }
+
     void regions_data() {
         QTest::addColumn<QByteArray>("marked");
         QTest::addColumn<TagDialog>("dialog");

@@ -144,7 +144,6 @@ constexpr Tags Italic{"<I>", "</I>"};
 constexpr Tags Underline{"<U>", "</U>"};
 constexpr Tags Sub{"<SUB>", "</SUB>"};
 constexpr Tags Sup{"<SUP>", "</SUP>"};
-constexpr Tags Center{"<CENTER>", "</CENTER>"};
 constexpr Tags Paragraph{"<P>", "</P>"};
 
 template <const Tags& T> void wrap(TFrameForm&) {
@@ -352,7 +351,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Subscript1", "Subscript", "Insert subscripttag...<SUB></SUB>", wrap<Sub>, true},
           {"Superscript1", "Superscript", "Insert superscripttag...<SUP></SUP>", wrap<Sup>, true},
           Sep,
-          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>", wrap<Center>, true},
+          {"Centertag1", "Center tag", "Center-tag...<CENTER></CENTER>",
+           onActiveEditor<centreSelection>, true},
           {"Pharagraphtag1", "Pharagraph tag", "Pharagraph-tag...<P></P>", wrap<Paragraph>, true},
           {"Breakrowtag1", "Breakrow tag", "BreakRow-tag...<BR>", onActiveEditor<insertBreakRow>,
            true},
@@ -486,7 +486,7 @@ const std::vector<ToolButtonSpec>& tagsBarButtons() {
         {"prview", "Preview webpage", onActiveDocument<previewWeb>, false},
         Gap,
         {"Breakrow", "Breakrow tag", onActiveEditor<insertBreakRow>, false},
-        {"Center", "Center tag", wrap<Center>, false},
+        {"Center", "Center tag", onActiveEditor<centreSelection>, false},
         Gap,
         {"Image", "Insert image", show<&Forms::ImageAdd>, false},
         {"Hyperlink", "Create hyperlink", show<&Forms::Hyper>, false},

@@ -2,8 +2,11 @@
 
 #include "commands/MarkupText.h"
 #include "document/ChildWeb.h"
+#include "document/RichEdit.h"
+#include "document/TagSource.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -18,6 +21,14 @@ namespace {
 const QString BodySearchWord = QStringLiteral("BODY");
 
 } // namespace
+
+void centreSelection(RichEdit& editor) {
+    if (writeHtml5())
+        wrapSelection(editor, QStringLiteral("<div style=\"text-align:center\">"),
+                      QStringLiteral("</div>"));
+    else
+        wrapSelection(editor, QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>"));
+}
 
 void wrapSelection(RichEdit& editor, const QString& openTag, const QString& closeTag) {
     // The selected text itself is left in place: the closing tag goes behind it first, then the
@@ -71,11 +82,21 @@ bool PrepareBodyTag(TEditForm& document) {
 void backgroundColor(TEditForm& document) {
     if (!PrepareBodyTag(document)) return;
     QString colour;
-    if (const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color)) {
+    const std::optional<QColor> chosen = platform().chooseColor(ColorDialog1Color);
+    if (chosen) {
         ColorDialog1Color = *chosen;
         colour = htmlColor(*chosen);
     }
     RichEdit& editor = *document.Editor;
+    if (writeHtml5()) {
+        // The word goes back, and the colour into the style the tag may have already.
+        editor.insertAtCaret(BodySearchWord);
+        const qsizetype tag = editor.indexToBytes(editor.selStart()) - BodySearchWord.size() - 1;
+        if (!chosen) return;
+        if (const auto bytes = withStyleProperty(editor.utf8(), tag, u"background-color", colour))
+            editor.replaceBytes(tag, startTagAt(editor.utf8(), tag)->end - tag, *bytes);
+        return;
+    }
     editor.insertAtCaret(QStringLiteral("BODY BGCOLOR=\""));
     editor.insertAtCaret(colour);
     editor.insertAtCaret(QStringLiteral("\""));

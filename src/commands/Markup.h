@@ -15,6 +15,9 @@ class TEditForm;
 
 // Wraps the selection in an opening and a closing tag; the caret ends behind the closing tag.
 void wrapSelection(RichEdit& editor, const QString& openTag, const QString& closeTag);
+// "Center tag": the selection in a CENTER element or, while "Write HTML5 and CSS" is on, in a
+// DIV whose style centres its text.
+void centreSelection(RichEdit& editor);
 void insertBreakRow(RichEdit& editor);
 void insertCurrentTime(RichEdit& editor);
 void insertCurrentDate(RichEdit& editor);
@@ -27,7 +30,8 @@ extern QColor ColorDialog1Color;
 // out the first "BODY", leaving the caret where it stood. False when there is none.
 bool PrepareBodyTag(TEditForm& document);
 // "Background color": the BODY preparation, the colour dialog, then the BGCOLOR attribute
-// (with an empty value when the dialog was cancelled).
+// (with an empty value when the dialog was cancelled). While "Write HTML5 and CSS" is on, the
+// colour goes into the BODY's style, and a cancelled dialog gives the word BODY back alone.
 void backgroundColor(TEditForm& document);
 // "Color tags": paints every tag from its "<" to its ">" in a chosen colour; the caret ends
 // behind the last tag. The text is not changed.

@@ -2,6 +2,7 @@
 
 #include "dialogs/TagFields.h"
 #include "platform/DialogFields.h"
+#include "platform/ModelessDialog.h"
 
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
@@ -97,23 +98,43 @@ QString pickedSource(const SourcePicker& picker, const TagEdit& edit, const Sour
 }
 
 QString SourceTagEdit::source() const {
+    if (picker_ == nullptr) return {};
     return pickedSource(*picker_, edit_, address_, webPrefix_);
 }
 
-void SourceTagEdit::begin(const TagTarget& target, const QString& address) {
-    address_ = readSource(address, webPrefix_);
-    picker_->set(address_.fromDisk, address_.text);
+bool SourceTagEdit::open(ModelessDialog& dialog, const TagTarget& target, const Fill& fill) {
+    const auto tag = startTagAt(target.bytes, 0, target.bytes.size());
+    if (!tag) return false;
+    // The dialog's own opening would end the edit that is beginning.
+    dialog.ModelessDialog::showDialog();
+    address_ = {};
+    fill(target.bytes, *tag);
     edit_.begin(target);
+    filled_ = values_ ? values_() : std::vector<FieldValue>();
+    return true;
 }
 
-bool SourceTagEdit::writeChanges(const std::vector<FieldValue>& values) {
+void SourceTagEdit::fillSource(const QString& address) {
+    address_ = readSource(address, webPrefix_);
+    if (picker_ != nullptr) picker_->set(address_.fromDisk, address_.text);
+}
+
+QByteArray SourceTagEdit::changedStartTag() const {
+    const QByteArray& region = edit_.target().bytes;
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return {};
+    return changedTag(region, *tag,
+                      tagChanges(region, *tag, filled_, values_ ? values_() : filled_));
+}
+
+bool SourceTagEdit::writeChanges() {
     if (!edit_.active()) return false;
-    edit_.write(withChangedStartTag(edit_.target().bytes, changesBetween(filled_, values)));
+    edit_.write(withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_));
     return true;
 }
 
 void SourceTagEdit::end() {
-    if (edit_.active()) picker_->reset();
+    if (edit_.active() && picker_ != nullptr) picker_->reset();
     edit_.end();
 }
 

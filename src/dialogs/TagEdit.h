@@ -4,11 +4,13 @@
 #pragma once
 
 #include "dialogs/TagFields.h"
+#include "platform/Preferences.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace bv {
 
+class ModelessDialog;
 class SourcePicker;
 
 class RichEdit;
@@ -75,34 +78,62 @@ bool relativePaths();
 QString pickedSource(const SourcePicker& picker, const TagEdit& edit, const SourceFields& filled,
                      const QString& webPrefix);
 
-// The edit of a start tag whose address a source picker shows (the background image and
-// sound dialogs): the tag being edited, its address as the picker was filled with it, and the
-// values of all the dialog's fields at that moment, so that "Continue" writes back only the
-// attributes the user changed.
+// The edit of an element that is already on the page, as every dialog that edits one goes
+// through it. The dialog is shown on the start tag its region begins with and fills its fields
+// from the tag; the values its fields give at that moment are kept, so that the confirm button
+// writes back only the attributes the user changed. After the confirm button the fields keep
+// what was written; Cancel, and any other opening of the dialog, end the edit and leave the
+// page as it is. A dialog whose fields show an address through a source picker has it filled
+// here too, so that an address the user did not touch keeps its form.
 class SourceTagEdit {
 public:
-    SourceTagEdit(SourcePicker* picker, QString webPrefix)
-        : picker_(picker), webPrefix_(std::move(webPrefix)) {}
+    using Values = std::function<std::vector<FieldValue>()>;
+    using Fill = std::function<void(const QByteArray& region, const StartTag& tag)>;
+
+    // values: the attributes the dialog's fields give as they stand now; the same function
+    // takes the snapshot when the fields are filled and the values written back.
+    // A dialog that writes no attribute of the start tag itself gives no values.
+    explicit SourceTagEdit(Values values = {}, SourcePicker* picker = nullptr,
+                           QString webPrefix = {})
+        : values_(std::move(values)), picker_(picker), webPrefix_(std::move(webPrefix)) {}
+
+    // For a dialog that makes its picker after its edit.
+    void setSourcePicker(SourcePicker* picker, QString webPrefix) {
+        picker_ = picker;
+        webPrefix_ = std::move(webPrefix);
+    }
 
     bool active() const { return edit_.active(); }
+    const TagTarget& target() const { return edit_.target(); }
     void setEditCaptions(QWidget* dialog, QAbstractButton* confirm, const QString& title,
                          const QString& confirmText) {
         edit_.setEditCaptions(dialog, confirm, title, confirmText);
     }
+
+    // Shows the dialog on the start tag the target's region begins with, has fill fill the
+    // fields from it, and begins the edit with the values they give. False, with nothing
+    // shown, when the region begins with no start tag.
+    bool open(ModelessDialog& dialog, const TagTarget& target, const Fill& fill);
+    // Fills the source picker with the tag's address; called by fill.
+    void fillSource(const QString& address);
+
     // The address the picker gives, for a new element or for the tag being edited.
     QString source() const;
-    // Fills the picker with the tag's address and begins editing the tag; the dialog fills its
-    // other fields, then calls filled() with their values.
-    void begin(const TagTarget& target, const QString& address);
-    void filled(std::vector<FieldValue> values) { filled_ = std::move(values); }
-    // Writes the attributes whose values differ from those filled and ends the edit; false
-    // when no tag is being edited.
-    bool writeChanges(const std::vector<FieldValue>& values);
+    // The values of the fields as they were filled.
+    const std::vector<FieldValue>& filled() const { return filled_; }
+    // The region's start tag with the attributes whose values differ from those filled.
+    QByteArray changedStartTag() const;
+    // Writes the region with its start tag changed and ends the edit; false when no tag is
+    // being edited.
+    bool writeChanges();
+    // Writes the region's new bytes and ends the edit.
+    void write(const QByteArray& bytes) { edit_.write(bytes); }
     // Ends the edit, if one is going on, leaving the page as it is; the picker is emptied of
     // the address the tag gave it.
     void end();
 
 private:
+    Values values_;
     SourcePicker* picker_;
     QString webPrefix_;
     TagEdit edit_;

@@ -134,8 +134,22 @@ void rename(QByteArray& bytes, qsizetype at, qsizetype length, const QByteArray&
 
 // ---- regions ----
 
+namespace {
+// A SPAN whose style sets what the font dialog writes, as it writes a FONT in HTML5.
+bool isFontSpan(QByteArrayView page, const StartTag& tag) {
+    if (tag.upperName() != "SPAN") return false;
+    for (const QStringView property : {u"font-family", u"font-size", u"color"})
+        if (styleText(page, tag, property)) return true;
+    return false;
+}
+} // namespace
+
 TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
-    const auto tag = tagAtCaret(page, caret, {"A", "FONT"});
+    auto tag = tagAtCaret(page, caret, {"A", "FONT", "SPAN"});
+    // Any other SPAN the caret stands in is looked through, unless the caret is in its tag.
+    if (tag && tag->upperName() == "SPAN" && !isFontSpan(page, *tag) &&
+        !(caret >= tag->start && caret < tag->end))
+        tag = tagAtCaret(page, caret, {"A", "FONT"});
     TagRegion r;
     if (!tag) return r;
     r.name = tag->upperName();
@@ -169,14 +183,15 @@ TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
         }
     } else if (r.name == "HR") {
         r.dialog = TagDialog::HorizontalLine;
-    } else if (r.name == "FONT") {
+    } else if (r.name == "FONT" || isFontSpan(page, *tag)) {
         r.dialog = TagDialog::Font;
     } else if (r.name == "BODY") {
         r.dialog = tag->attribute("LINK") == nullptr && tag->attribute("VLINK") == nullptr &&
-                           tag->attribute("BACKGROUND") != nullptr
+                           (tag->attribute("BACKGROUND") != nullptr ||
+                            styleText(page, *tag, u"background-image"))
                        ? TagDialog::BackgroundImage
                        : TagDialog::LinkColors;
-    } else if (r.name == "BGSOUND") {
+    } else if (r.name == "BGSOUND" || r.name == "AUDIO") {
         r.dialog = TagDialog::BackgroundSound;
     } else if (r.name == "UL" || r.name == "OL") {
         if (const auto end = elementEnd(page, *tag)) {
@@ -222,6 +237,43 @@ std::vector<AttributeChange> changesBetween(const std::vector<FieldValue>& befor
     return changes;
 }
 
+std::vector<AttributeChange> tagChanges(QByteArrayView page, const StartTag& tag,
+                                        const std::vector<FieldValue>& before,
+                                        const std::vector<FieldValue>& after) {
+    static constexpr QByteArrayView StylePrefix = "style:";
+    const std::optional<QString> styleBefore = attributeText(page, tag, "STYLE");
+    QString style = styleBefore.value_or(QString());
+    std::vector<AttributeChange> changes;
+    const auto apply = [&](const QByteArray& name, AttributeChange::Kind kind,
+                           const QString& value) {
+        if (name.startsWith(StylePrefix))
+            style = withStyleProperty(
+                style, QString::fromUtf8(name.sliced(StylePrefix.size())),
+                kind == AttributeChange::Kind::Set ? std::optional<QString>(value) : std::nullopt);
+        else if (kind != AttributeChange::Kind::Remove || tag.attribute(name) != nullptr)
+            changes.push_back({name, kind, value});
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const FieldValue& now = after[i];
+        if (i < before.size() && before[i] == now) continue;
+        if (now.bare)
+            apply(now.name, AttributeChange::Kind::Bare, {});
+        else if (now.value)
+            apply(now.name, AttributeChange::Kind::Set, *now.value);
+        else
+            apply(now.name, AttributeChange::Kind::Remove, {});
+        for (const QByteArray& other : now.others)
+            apply(other, AttributeChange::Kind::Remove, {});
+    }
+    if (style != styleBefore.value_or(QString())) {
+        if (style.trimmed().isEmpty())
+            changes.push_back({"STYLE", AttributeChange::Kind::Remove, {}});
+        else
+            changes.push_back({"STYLE", AttributeChange::Kind::Set, style});
+    }
+    return changes;
+}
+
 std::optional<QString> attributeText(QByteArrayView page, const StartTag& tag,
                                      QByteArrayView name) {
     const TagAttribute* a = tag.attribute(name);
@@ -233,6 +285,25 @@ QByteArray withChangedStartTag(QByteArrayView region, const std::vector<Attribut
     const auto tag = startTagAt(region, 0, region.size());
     if (!tag) return region.toByteArray();
     return changedTag(region, *tag, changes) + region.sliced(tag->end).toByteArray();
+}
+
+QByteArray withChangedStartTag(QByteArrayView region, const std::vector<FieldValue>& before,
+                               const std::vector<FieldValue>& after) {
+    const auto tag = startTagAt(region, 0, region.size());
+    if (!tag) return region.toByteArray();
+    return withChangedStartTag(region, tagChanges(region, *tag, before, after));
+}
+
+// ---- CSS in a style attribute ----
+
+std::optional<QString> styleText(QByteArrayView page, const StartTag& tag, QStringView property) {
+    const std::optional<QString> style = attributeText(page, tag, "STYLE");
+    return style ? styleProperty(*style, property) : std::nullopt;
+}
+
+QString withoutPixels(const QString& length) {
+    if (length.endsWith(QLatin1String("px"), Qt::CaseInsensitive)) return length.chopped(2);
+    return length;
 }
 
 // ---- addresses ----
@@ -367,7 +438,9 @@ QString formKindOf(QByteArrayView page, const StartTag& tag) {
 
 QString listStyleOf(QByteArrayView page, const StartTag& list) {
     const QByteArray name = list.upperName();
-    const std::optional<QString> type = attributeText(page, list, "TYPE");
+    std::optional<QString> type = attributeText(page, list, "TYPE");
+    // HTML5 gives a bulleted list its kind of bullet in its style.
+    if (!type && name == "UL") type = styleText(page, list, u"list-style-type");
     for (const ListStyle& s : ListStyles) {
         if (name != s.name || QLatin1String(s.style).isEmpty()) continue;
         if (s.type == nullptr
@@ -392,7 +465,7 @@ QStringList listItemsOf(QByteArrayView region) {
 }
 
 QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, const QString& style,
-                           const QStringList& items, const QByteArray& lineBreak) {
+                           const QStringList& items, const QByteArray& lineBreak, bool html5) {
     const auto parts = listParts(region);
     if (!parts) return region.toByteArray();
     // Each item's bytes run from the indentation of its line to that of the next item (or of
@@ -424,19 +497,34 @@ QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, co
             body += region.sliced(starts[i], starts[i + 1] - starts[i]);
             next = i + 1;
         } else {
-            body += "  <LI>" + item.toUtf8() + "<BR>" + lineBreak;
+            body +=
+                (html5 ? "  <li>" + item.toUtf8() + "</li>" : "  <LI>" + item.toUtf8() + "<BR>") +
+                lineBreak;
         }
     }
 
     QByteArray startTag = region.sliced(0, parts->list.end).toByteArray();
     QByteArray endTag = region.sliced(starts[n]).toByteArray();
     const ListStyle* wanted = style == styleBefore ? nullptr : listStyleNamed(style);
-    if (wanted != nullptr) {
+    if (wanted != nullptr && html5) {
+        // A bullet's kind in the list's style, a numbering in its TYPE, the other form gone.
+        const bool bullets = QByteArrayView(wanted->name) == "UL";
+        const std::optional<QString> type =
+            wanted->type == nullptr ? std::nullopt : std::optional(QLatin1String(wanted->type));
+        startTag = changedTag(
+            region, parts->list,
+            tagChanges(region, parts->list, {},
+                       {{"TYPE", bullets ? std::nullopt : type},
+                        {"style:list-style-type",
+                         bullets && type ? std::optional(type->toLower()) : std::nullopt}}));
+    } else if (wanted != nullptr) {
         const std::vector<AttributeChange> type{
             wanted->type == nullptr
                 ? AttributeChange{"TYPE", AttributeChange::Kind::Remove, {}}
                 : AttributeChange{"TYPE", AttributeChange::Kind::Set, QLatin1String(wanted->type)}};
         startTag = changedTag(region, parts->list, type);
+    }
+    if (wanted != nullptr) {
         if (parts->list.upperName() != wanted->name) {
             rename(startTag, 1, parts->list.name.size(), wanted->name);
             const qsizetype at = parts->endTag - starts[n] + 2;
@@ -459,6 +547,24 @@ std::optional<Caption> captionAfter(QByteArrayView region, const StartTag& table
 }
 
 // ---- table shapes ----
+
+std::optional<QString> firstCellStyle(QByteArrayView page, const StartTag& table,
+                                      QStringView property) {
+    for (qsizetype at = page.indexOf('<', table.end); at >= 0; at = page.indexOf('<', at + 1)) {
+        if (page.sliced(at).startsWith("</") &&
+            page.sliced(at + 2)
+                    .first(std::min<qsizetype>(5, page.size() - at - 2))
+                    .compare("table", Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        const auto tag = startTagAt(page, at, page.size() - at);
+        if (!tag) continue;
+        const QByteArray name = tag->upperName();
+        if (name == "TD" || name == "TH") return styleText(page, *tag, property);
+        if (name == "TABLE") return std::nullopt;
+        at = tag->end - 1;
+    }
+    return std::nullopt;
+}
 
 namespace {
 // The columns a cell takes: its COLSPAN as a browser reads it (the leading digits, 1 when

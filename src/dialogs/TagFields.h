@@ -21,10 +21,10 @@ enum class TagDialog {
     Image,           // IMG, and an A that holds nothing but one
     List,            // UL, OL with their items
     HorizontalLine,  // HR
-    Font,            // FONT
+    Font,            // FONT, and a SPAN whose style sets a font or a colour
     LinkColors,      // BODY with link colours, or with neither of the two
-    BackgroundImage, // BODY with a background image and no link colours
-    BackgroundSound, // BGSOUND
+    BackgroundImage, // BODY with a background image (or one in its style) and no link colours
+    BackgroundSound, // BGSOUND, AUDIO
     Table,           // TABLE and the caption that follows it
     Form,            // FORM and its components
 };
@@ -48,10 +48,18 @@ QString noDialogNotice(const QByteArray& upperName);
 
 // One attribute as a dialog's fields give it: its value, or none when the attribute is not
 // wanted; a bare one (CHECKED, NOSHADE) has no value but is there.
+// A name "style:property" is one declaration of the tag's STYLE attribute. A field that two
+// forms of markup can give (a SIZE attribute or a height in the style) names the other form
+// too: when the value changes, the other form goes.
 struct FieldValue {
+    FieldValue(QByteArray name, std::optional<QString> value, bool bare = false,
+               std::vector<QByteArray> others = {})
+        : name(std::move(name)), value(std::move(value)), bare(bare), others(std::move(others)) {}
+
     QByteArray name;
     std::optional<QString> value;
     bool bare = false;
+    std::vector<QByteArray> others;
     bool operator==(const FieldValue&) const = default;
 };
 
@@ -63,8 +71,22 @@ std::optional<QString> present(const QString& text);
 std::vector<AttributeChange> changesBetween(const std::vector<FieldValue>& before,
                                             const std::vector<FieldValue>& after);
 
+// The changes to a tag that turn the fields as they were filled into the fields as they are,
+// the declarations of its STYLE attribute included: a declaration set or removed keeps every
+// other declaration as written, and a STYLE left empty goes.
+std::vector<AttributeChange> tagChanges(QByteArrayView page, const StartTag& tag,
+                                        const std::vector<FieldValue>& before,
+                                        const std::vector<FieldValue>& after);
+
 // An attribute's decoded value; none when the tag does not have it.
 std::optional<QString> attributeText(QByteArrayView page, const StartTag& tag, QByteArrayView name);
+
+// ---- CSS in a style attribute ----
+
+// The value the tag's STYLE attribute gives a property.
+std::optional<QString> styleText(QByteArrayView page, const StartTag& tag, QStringView property);
+// A CSS length as a dialog's number field shows it: pixels without their unit.
+QString withoutPixels(const QString& length);
 
 // ---- addresses ----
 
@@ -78,6 +100,9 @@ SplitAddress splitAddress(const QString& address, const QStringList& schemes);
 
 // A region that begins with a start tag, that start tag changed.
 QByteArray withChangedStartTag(QByteArrayView region, const std::vector<AttributeChange>& changes);
+// The same with the changes between the fields as filled and as they are.
+QByteArray withChangedStartTag(QByteArrayView region, const std::vector<FieldValue>& before,
+                               const std::vector<FieldValue>& after);
 
 // ---- attributes no dialog field knows ----
 
@@ -115,8 +140,11 @@ QStringList listItemsOf(QByteArrayView region);
 // The list region with its style and items changed: items that stay keep their bytes, new ones
 // are written as the dialog writes them ("  <LI>", the item, "<BR>", the line break); a style
 // changed renames the start and end tags and sets or removes TYPE.
+// With html5, new items are written "  <li>item</li>" and a style changed sets the bullets in
+// the list's style and a numbering in TYPE, each taking the other form away.
 QByteArray listWithChanges(QByteArrayView region, const QString& styleBefore, const QString& style,
-                           const QStringList& items, const QByteArray& lineBreak);
+                           const QStringList& items, const QByteArray& lineBreak,
+                           bool html5 = false);
 
 // ---- table captions ----
 
@@ -141,6 +169,10 @@ struct TableShape {
     int columns = 0;
 };
 TableShape tableShape(QByteArrayView page, const StartTag& table);
+// The value the style of a table's first cell (TD or TH, before any table inside it) gives a
+// property, as HTML5 mode writes the cells' padding; none when it has none.
+std::optional<QString> firstCellStyle(QByteArrayView page, const StartTag& table,
+                                      QStringView property);
 
 // ---- files ----
 

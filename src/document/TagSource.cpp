@@ -1,6 +1,7 @@
 #include "document/TagSource.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -383,6 +384,84 @@ QByteArray changedTag(QByteArrayView page, const StartTag& tag,
     for (const Edit& e : edits)
         out.replace(e.start - tag.start, e.end - e.start, e.bytes);
     return out;
+}
+
+// ---- CSS in a style attribute ----
+
+namespace {
+// The declarations of a style text: where each begins and ends (its ";" not included).
+std::vector<std::pair<qsizetype, qsizetype>> declarations(const QString& style) {
+    std::vector<std::pair<qsizetype, qsizetype>> out;
+    QChar quote;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= style.size(); ++i) {
+        if (i == style.size()) {
+            out.emplace_back(start, i);
+            break;
+        }
+        const QChar c = style.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = std::max(0, depth - 1);
+        } else if (c == u';' && depth == 0) {
+            out.emplace_back(start, i);
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+bool declares(QStringView declaration, QStringView property) {
+    const qsizetype colon = declaration.indexOf(u':');
+    return colon >= 0 &&
+           declaration.first(colon).trimmed().compare(property, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+std::optional<QString> styleProperty(const QString& style, QStringView property) {
+    std::optional<QString> value;
+    for (const auto& [from, to] : declarations(style)) {
+        const QStringView d = QStringView(style).sliced(from, to - from);
+        if (declares(d, property)) value = d.sliced(d.indexOf(u':') + 1).trimmed().toString();
+    }
+    return value;
+}
+
+QString withStyleProperty(const QString& style, QStringView property,
+                          const std::optional<QString>& value) {
+    const QString declaration = value ? property.toString() + QLatin1Char(':') + *value : QString();
+    QStringList parts;
+    bool placed = false;
+    for (const auto& [from, to] : declarations(style)) {
+        const QString d = style.sliced(from, to - from);
+        if (!declares(d, property)) {
+            parts << d;
+            continue;
+        }
+        if (!placed && value) parts << declaration;
+        placed = true;
+    }
+    while (!parts.isEmpty() && parts.constLast().trimmed().isEmpty())
+        parts.removeLast();
+    if (!placed && value) parts << declaration;
+    return parts.join(QLatin1Char(';'));
+}
+
+std::optional<QByteArray> withStyleProperty(QByteArrayView page, qsizetype tagStart,
+                                            QStringView property, const QString& value) {
+    const auto tag = startTagAt(page, tagStart);
+    if (!tag) return std::nullopt;
+    const TagAttribute* style = tag->attribute("STYLE");
+    const QString before = style != nullptr ? attributeValue(page, *style) : QString();
+    return changedTag(
+        page, *tag,
+        {{"STYLE", AttributeChange::Kind::Set, withStyleProperty(before, property, value)}});
 }
 
 } // namespace bv

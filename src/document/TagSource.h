@@ -76,4 +76,19 @@ struct AttributeChange {
 QByteArray changedTag(QByteArrayView page, const StartTag& tag,
                       const std::vector<AttributeChange>& changes);
 
+// ---- CSS in a style attribute ----
+
+// The value a style attribute's text gives a property (its last declaration, without the
+// spaces around it); none when it gives none. Property names are compared without regard to
+// case; a ";" inside quotes or parentheses ends no declaration.
+std::optional<QString> styleProperty(const QString& style, QStringView property);
+// The style text with the property's declarations replaced by one of this value (where the
+// first stood, or at the end), or removed when there is none.
+QString withStyleProperty(const QString& style, QStringView property,
+                          const std::optional<QString>& value);
+// The start tag at this byte with the property set in its STYLE attribute (added when it has
+// none), every other byte of the tag as it was; none when no start tag begins there.
+std::optional<QByteArray> withStyleProperty(QByteArrayView page, qsizetype tagStart,
+                                            QStringView property, const QString& value);
+
 } // namespace bv

@@ -66,6 +66,9 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("0"), K::Flag},
         // A language tag ("en", "en_US", "de_DE", "fr"); empty: the user's locale.
         {QStringLiteral("SpellLanguage"), QStringLiteral("Spelling language"), QString(), K::Text},
+        // On: the element and structure dialogs write HTML5 with CSS.
+        {QStringLiteral("WriteHtml5"), QStringLiteral("Write HTML5 and CSS"), QStringLiteral("0"),
+         K::Flag},
     };
     return specs;
 }
@@ -110,6 +113,10 @@ void Preferences::apply(const QHash<QString, QString>& values) {
 void Preferences::reset() {
     values_.clear();
     emit changed();
+}
+
+bool writeHtml5() {
+    return Preferences::current().flag(QStringLiteral("WriteHtml5"));
 }
 
 } // namespace bv

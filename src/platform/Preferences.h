@@ -49,4 +49,7 @@ private:
     QHash<QString, QString> values_;
 };
 
+// Whether the dialogs and the tag commands write HTML5 with CSS ("Write HTML5 and CSS").
+bool writeHtml5();
+
 } // namespace bv

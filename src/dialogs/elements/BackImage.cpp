@@ -23,7 +23,7 @@ TBackImage::TBackImage(QWidget* parent)
                                "Label4",
                                QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
                                SourcePicker::OtherField::Emptied)),
-      edit_(source_, QString()) {
+      edit_([this] { return tagValues(); }, source_) {
     BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
@@ -50,21 +50,31 @@ void TBackImage::showDialog() {
 }
 
 std::vector<FieldValue> TBackImage::tagValues() const {
-    return {{"BACKGROUND", edit_.source()}};
+    return backgroundImageValues(edit_.source(), writeHtml5());
 }
 
 void TBackImage::editTag(const TagTarget& target) {
     // Shown for its own work, the dialog still has to give a BODY tag its name back.
     if (isVisible() && !edit_.active()) return noticeBusy(*this);
-    const auto tag = startTagAt(target.bytes, 0, target.bytes.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    edit_.begin(target, attributeText(target.bytes, *tag, "BACKGROUND").value_or(QString()));
-    edit_.filled(tagValues());
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+        edit_.fillSource(backgroundImageOf(region, tag));
+    });
 }
 
 void TBackImage::BitBtn1Click() {
-    if (edit_.writeChanges(tagValues())) {
+    if (edit_.writeChanges()) {
+        hide();
+        return;
+    }
+    if (writeHtml5()) {
+        // The word goes back, and the image into the style the tag may have already.
+        const QString image = cssUrl(edit_.source());
+        withActiveEditor([&](RichEdit& e) {
+            e.insertAtCaret(bodyWord());
+            const qsizetype tag = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            if (const auto bytes = withStyleProperty(e.utf8(), tag, u"background-image", image))
+                e.replaceBytes(tag, startTagAt(e.utf8(), tag)->end - tag, *bytes);
+        });
         source_->reset();
         hide();
         return;

@@ -26,7 +26,7 @@ TBackSound::TBackSound(QWidget* parent)
                                "Label2",
                                QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
                                SourcePicker::OtherField::Emptied)),
-      edit_(source_, QString()) {
+      edit_([this] { return tagValues(); }, source_) {
     CheckBox1 = makeCheck(this, "CheckBox1", QString());
     Label3 = makeLabel(this, "Label3", QStringLiteral("Number of repeats (optional):"));
     labelFor(Label3, CheckBox1);
@@ -67,32 +67,32 @@ void TBackSound::showDialog() {
 }
 
 std::vector<FieldValue> TBackSound::tagValues() const {
-    return {{"SRC", edit_.source()},
-            {"LOOP", CheckBox1->isChecked() ? present(ComboBox1->currentText()) : std::nullopt}};
+    return backgroundSoundValues(
+        edit_.source(), CheckBox1->isChecked() ? present(ComboBox1->currentText()) : std::nullopt,
+        writeHtml5());
 }
 
 void TBackSound::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    edit_.begin(target, attributeText(region, *tag, "SRC").value_or(QString()));
-    const std::optional<QString> loop = attributeText(region, *tag, "LOOP");
-    CheckBox1->setChecked(loop.has_value());
-    if (loop) ComboBox1->setEditText(*loop);
-    edit_.filled(tagValues());
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+        edit_.fillSource(attributeText(region, tag, "SRC").value_or(QString()));
+        // An audio element's bare LOOP plays for ever.
+        std::optional<QString> loop = attributeText(region, tag, "LOOP");
+        if (loop && tag.upperName() == "AUDIO") loop = QStringLiteral("infinite");
+        CheckBox1->setChecked(loop.has_value());
+        if (loop) ComboBox1->setEditText(*loop);
+    });
 }
 
 void TBackSound::BitBtn1Click() {
-    if (edit_.writeChanges(tagValues())) {
-        source_->reset();
+    if (edit_.writeChanges()) {
         hide();
         return;
     }
     const QString source = edit_.source();
     std::optional<QString> loop;
     if (CheckBox1->isChecked()) loop = ComboBox1->currentText();
-    const QString html = backgroundSoundHtml(source, loop);
+    const QString html =
+        writeHtml5() ? backgroundSoundHtml5(source, loop) : backgroundSoundHtml(source, loop);
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     source_->reset();
     hide();

@@ -97,15 +97,13 @@ void TBullets::showDialog() {
 }
 
 void TBullets::editTag(const TagTarget& target) {
-    const auto list = startTagAt(target.bytes, 0, target.bytes.size());
-    if (!list) return;
-    ModelessDialog::showDialog();
-    Edit1->clear();
-    ListBox1->clear();
-    ListBox1->addItems(listItemsOf(target.bytes));
-    ComboBox1->setEditText(listStyleOf(target.bytes, *list));
-    filledStyle_ = ComboBox1->currentText();
-    edit_.begin(target);
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& list) {
+        Edit1->clear();
+        ListBox1->clear();
+        ListBox1->addItems(listItemsOf(region));
+        ComboBox1->setEditText(listStyleOf(region, list));
+        filledStyle_ = ComboBox1->currentText();
+    });
 }
 
 void TBullets::BitBtn1Click() {
@@ -113,13 +111,19 @@ void TBullets::BitBtn1Click() {
         // A list emptied is left as it was: the dialog writes nothing for no items.
         if (RichEdit* e = edit_.target().editor; e != nullptr && ListBox1->count() > 0)
             edit_.write(listWithChanges(edit_.target().bytes, filledStyle_,
-                                        ComboBox1->currentText(), items(),
-                                        e->lineBreak().toUtf8()));
-        BitBtn2Click();
+                                        ComboBox1->currentText(), items(), e->lineBreak().toUtf8(),
+                                        writeHtml5()));
+        edit_.end();
+        // The style keeps what was written; the items were the list's own contents and go,
+        // as they go after a new list.
+        Edit1->clear();
+        ListBox1->clear();
+        hide();
         return;
     }
     if (ListBox1->count() > 0) {
-        const QStringList lines = listHtmlLines(ComboBox1->currentText(), items());
+        const QStringList lines = writeHtml5() ? listHtmlLines5(ComboBox1->currentText(), items())
+                                               : listHtmlLines(ComboBox1->currentText(), items());
         withActiveEditor([&](RichEdit& e) { e.insertLinesBeforeTail(lines); });
     }
     BitBtn2Click();

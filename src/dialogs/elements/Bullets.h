@@ -46,7 +46,7 @@ protected:
 private:
     QStringList items() const;
 
-    TagEdit edit_;
+    SourceTagEdit edit_;
     QString filledStyle_;
 };
 

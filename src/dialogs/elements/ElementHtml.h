@@ -3,6 +3,7 @@
 // escaped or checked. Program texts use "\r\n"; the editor writes them in the page's own style.
 #pragma once
 
+#include "dialogs/Html5Markup.h"
 #include "document/HtmlText.h"
 
 #include <QColor>
@@ -45,13 +46,16 @@ struct ImageElement {
     QString linkExtraHtml;
 };
 QString imageHtml(const ImageElement& image);
+// The image's whole address: sourceUrl, or the prefix and the source.
+QString imageAddress(const ImageElement& image);
 
 // The opening and closing lines of a list style; both empty for a style the list does not know.
 struct ListLines {
     QString opening;
     QString closing;
 };
-ListLines listStyleLines(const QString& style);
+// With html5, the lines HTML5 writes for the style.
+ListLines listStyleLines(const QString& style, bool html5 = false);
 // Every line of the list in order: the opening line (if any), one "  <LI>item<BR>" per item,
 // the closing line (if any). No items: no lines.
 QStringList listHtmlLines(const QString& style, const QStringList& items);
@@ -70,5 +74,66 @@ QString bodyWord();
 
 // <BGSOUND SRC=source LOOP=loop>; the LOOP part only when a repeat is wanted.
 QString backgroundSoundHtml(const QString& source, const std::optional<QString>& loop);
+
+// ---- HTML5 and CSS, and the attributes an edited tag compares ----
+// Each *Values function gives the attributes a dialog's fields stand for, in the described
+// markup or, with html5, in HTML5 with CSS; each names the other form of every field, so that
+// an edited tag's field changed in one form loses the other. Each *Of function reads the
+// fields back from a tag in either form.
+
+// <a href="..." extra>text</a>
+QString hyperlinkHtml5(const QString& address, const QString& extraHtml, const QString& text);
+
+// The image tag's attributes; source is the whole address.
+std::vector<FieldValue> imageValues(const ImageElement& image, const QString& source, bool html5);
+// The image, and its link, in HTML5: <img src="..." alt="..." width height style>.
+QString imageHtml5(const ImageElement& image);
+// An image's fields from its tag, either form (the source and link are the dialog's).
+ImageElement imageOf(QByteArrayView page, const StartTag& tag);
+
+// The list lines of HTML5: <ul style="list-style-type:circle">, <ol type="A">, items
+// "  <li>item</li>".
+QStringList listHtmlLines5(const QString& style, const QStringList& items);
+
+struct HorizontalLine {
+    QString size;
+    QString width;
+    bool percent = true;
+    QString align;
+    bool shaded = true;
+};
+std::vector<FieldValue> horizontalLineValues(const HorizontalLine& line, bool html5);
+HorizontalLine horizontalLineOf(QByteArrayView page, const StartTag& tag);
+
+struct FontFields {
+    QString face;
+    QString size;
+    QString color;
+};
+std::vector<FieldValue> fontValues(const FontFields& font, bool html5);
+FontFields fontOf(QByteArrayView page, const StartTag& tag);
+// <span style="font-family:...;font-size:...;color:..."> and </span>
+QString fontOpenTag5(const FontFields& font);
+QString fontCloseTag5();
+
+// The BODY's background image; in HTML5 its style's background-image, url('...').
+std::vector<FieldValue> backgroundImageValues(const QString& source, bool html5);
+QString backgroundImageOf(QByteArrayView page, const StartTag& tag);
+// The link colours of HTML5 are a rule of a STYLE element in the page's head.
+QString linkColorsStyle(const QString& link, const QString& visitedLink);
+// Where in the page that element goes, given the byte offset of the BODY tag's "<": before
+// the end tag of the head in front of it, or, on a page without one, before the BODY tag in
+// a head of its own.
+struct HeadInsertion {
+    qsizetype at = -1; // a byte offset; -1 when neither is there
+    bool ownHead = false;
+};
+HeadInsertion headInsertion(QByteArrayView page, qsizetype bodyTag);
+
+// A background sound in HTML5: <audio src="..." autoplay loop></audio>; loop for any
+// repeat count but "1", since an audio element plays once or for ever.
+std::vector<FieldValue> backgroundSoundValues(const QString& source,
+                                              const std::optional<QString>& loop, bool html5);
+QString backgroundSoundHtml5(const QString& source, const std::optional<QString>& loop);
 
 } // namespace bv

@@ -34,7 +34,8 @@ TFonts::TFonts(QWidget* parent)
           makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Select color to use with font"))),
       Edit1(makeDisplayField(this, "Edit1", QStringLiteral("#000000"))),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
+      edit_([this] { return tagValues(); }) {
     ComboBox1->setMinimumWidth(200);
 
     auto* grid = new QGridLayout;
@@ -90,41 +91,34 @@ void TFonts::showDialog() {
 }
 
 std::vector<FieldValue> TFonts::tagValues() const {
-    return {{"FACE", present(ComboBox1->currentText())},
-            {"SIZE", present(ComboBox2->currentText())},
-            {"COLOR", present(Edit1->text())}};
+    return fontValues({ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text()},
+                      writeHtml5());
 }
 
 void TFonts::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    const auto text = [&](QByteArrayView name) {
-        return attributeText(region, *tag, name).value_or(QString());
-    };
-    ComboBox1->setEditText(text("FACE"));
-    ComboBox2->setEditText(text("SIZE"));
-    const QColor color = QColor::fromString(text("COLOR"));
-    setColor(text("COLOR"), color.isValid() ? color : QColor(Qt::black));
-    edit_.begin(target);
-    filled_ = tagValues();
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+        const FontFields font = fontOf(region, tag);
+        ComboBox1->setEditText(font.face);
+        ComboBox2->setEditText(font.size);
+        const QColor color = QColor::fromString(font.color);
+        setColor(font.color, color.isValid() ? color : QColor(Qt::black));
+    });
 }
 
 void TFonts::BitBtn1Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+    if (edit_.writeChanges()) {
         hide();
         return;
     }
+    const bool html5 = writeHtml5();
     const QString open =
-        fontOpenTag(ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text());
+        html5 ? fontOpenTag5({ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text()})
+              : fontOpenTag(ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text());
     withActiveEditor([&](RichEdit& e) {
         const QString selected = e.selText();
         e.insertAtCaret(open);
         e.insertRaw(selected);
-        e.insertAtCaret(fontCloseTag());
+        e.insertAtCaret(html5 ? fontCloseTag5() : fontCloseTag());
     });
     hide();
 }

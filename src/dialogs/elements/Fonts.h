@@ -51,8 +51,7 @@ private:
     std::vector<FieldValue> tagValues() const;
 
     Companion<TFontColor> colorWindow_;
-    TagEdit edit_;
-    std::vector<FieldValue> filled_;
+    SourceTagEdit edit_;
 };
 
 } // namespace bv

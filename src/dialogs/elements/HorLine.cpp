@@ -42,7 +42,8 @@ THorLine::THorLine(QWidget* parent)
       RadioButton3(makeRadio(this, "RadioButton3", QStringLiteral("Yes"))),
       RadioButton4(makeRadio(this, "RadioButton4", QStringLiteral("No"))),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create line"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
+      edit_([this] { return tagValues(); }) {
     auto* width = new QButtonGroup(this);
     width->addButton(RadioButton1);
     width->addButton(RadioButton2);
@@ -89,50 +90,41 @@ void THorLine::showDialog() {
     shown_ = true;
 }
 
+HorizontalLine THorLine::fields() const {
+    return {ComboBox4->currentText(), Edit1->text(), RadioButton1->isChecked(),
+            ComboBox1->currentText(), !RadioButton4->isChecked()};
+}
+
 std::vector<FieldValue> THorLine::tagValues() const {
-    const QString width = Edit1->text();
-    return {
-        {"SIZE", present(ComboBox4->currentText())},
-        {"WIDTH", width.isEmpty()
-                      ? std::nullopt
-                      : std::optional(
-                            width + (RadioButton1->isChecked() ? QStringLiteral("%") : QString()))},
-        {"ALIGN", present(ComboBox1->currentText())},
-        {"NOSHADE", std::nullopt, RadioButton4->isChecked()},
-    };
+    return horizontalLineValues(fields(), writeHtml5());
 }
 
 void THorLine::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    shown_ = true;
-    const auto text = [&](QByteArrayView name) {
-        return attributeText(region, *tag, name).value_or(QString());
-    };
-    ComboBox4->setEditText(text("SIZE"));
-    QString width = text("WIDTH");
-    const bool percent = tag->attribute("WIDTH") == nullptr || width.endsWith(QLatin1Char('%'));
-    if (width.endsWith(QLatin1Char('%'))) width.chop(1);
-    Edit1->setText(width);
-    (percent ? RadioButton1 : RadioButton2)->setChecked(true);
-    ComboBox1->setEditText(text("ALIGN"));
-    (tag->attribute("NOSHADE") != nullptr ? RadioButton4 : RadioButton3)->setChecked(true);
-    edit_.begin(target);
-    filled_ = tagValues();
+    if (edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+            fillFrom(region, tag);
+        }))
+        shown_ = true;
+}
+
+void THorLine::fillFrom(const QByteArray& region, const StartTag& tag) {
+    const HorizontalLine line = horizontalLineOf(region, tag);
+    ComboBox4->setEditText(line.size);
+    Edit1->setText(line.width);
+    (line.percent ? RadioButton1 : RadioButton2)->setChecked(true);
+    ComboBox1->setEditText(line.align);
+    (line.shaded ? RadioButton3 : RadioButton4)->setChecked(true);
 }
 
 void THorLine::BitBtn1Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
-        BitBtn2Click();
+    if (edit_.writeChanges()) {
+        hide();
         return;
     }
+    const HorizontalLine line = fields();
     const QString html =
-        horizontalLineHtml(ComboBox4->currentText(), Edit1->text(), RadioButton1->isChecked(),
-                           ComboBox1->currentText(), !RadioButton4->isChecked());
+        writeHtml5()
+            ? html5StartTag(QStringLiteral("hr"), horizontalLineValues(line, true))
+            : horizontalLineHtml(line.size, line.width, line.percent, line.align, line.shaded);
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     BitBtn2Click();
 }

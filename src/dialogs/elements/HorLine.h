@@ -4,6 +4,7 @@
 
 #include "dialogs/TagEdit.h"
 #include "dialogs/TagFields.h"
+#include "dialogs/elements/ElementHtml.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -41,11 +42,12 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    HorizontalLine fields() const;
     std::vector<FieldValue> tagValues() const;
+    void fillFrom(const QByteArray& region, const StartTag& tag);
 
     bool shown_ = false;
-    TagEdit edit_;
-    std::vector<FieldValue> filled_;
+    SourceTagEdit edit_;
 };
 
 } // namespace bv

@@ -29,7 +29,8 @@ THyper::THyper(QWidget* parent)
       LinkText(makeEdit(this, "LinkText",
                         QStringLiteral("This is the text that appears on the webpage"))),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create link"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
+      edit_([this] { return tagValues(); }) {
     LinkTo->setMinimumWidth(220);
 
     auto* target = new QHBoxLayout;
@@ -71,11 +72,14 @@ void THyper::showDialog() {
 void THyper::BitBtn1Click() {
     if (edit_.active()) {
         writeEdit();
-        BitBtn2Click();
+        endEdit();
+        hide();
         return;
     }
-    const QString html =
-        hyperlinkHtml(ComboBox1->currentText(), LinkTo->text(), LinkExtraHtml, LinkText->text());
+    const QString html = writeHtml5() ? hyperlinkHtml5(ComboBox1->currentText() + LinkTo->text(),
+                                                       LinkExtraHtml, LinkText->text())
+                                      : hyperlinkHtml(ComboBox1->currentText(), LinkTo->text(),
+                                                      LinkExtraHtml, LinkText->text());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     BitBtn2Click();
 }
@@ -92,28 +96,29 @@ namespace {
 const std::vector<QByteArray> LinkAttributes{"HREF"};
 } // namespace
 
+std::vector<FieldValue> THyper::tagValues() const {
+    return {{"HREF", present(ComboBox1->currentText() + LinkTo->text())}};
+}
+
 void THyper::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    const SplitAddress address =
-        splitAddress(attributeText(region, *tag, "HREF").value_or(QString()), linkSchemes());
-    ComboBox1->setEditText(address.scheme);
-    LinkTo->setText(address.rest);
-    const auto contents = contentsOf(region, *tag);
-    LinkText->setText(contents ? QString::fromUtf8(region.sliced(contents->start,
-                                                                 contents->end - contents->start))
-                               : QString());
-    extra_ = unknownAttributes(region, *tag, LinkAttributes);
-    if (TXLinks* x = extraHtml_.get()) {
-        x->editText(extra_, [this](const QString& text) { extra_ = text; });
-        extra_ = x->handedText();
-    }
-    edit_.begin(target);
-    filledAddress_ = ComboBox1->currentText() + LinkTo->text();
-    filledText_ = LinkText->text();
-    filledExtra_ = extra_;
+    if (!edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+            const SplitAddress address =
+                splitAddress(attributeText(region, tag, "HREF").value_or(QString()), linkSchemes());
+            ComboBox1->setEditText(address.scheme);
+            LinkTo->setText(address.rest);
+            const auto contents = contentsOf(region, tag);
+            LinkText->setText(contents ? QString::fromUtf8(region.sliced(
+                                             contents->start, contents->end - contents->start))
+                                       : QString());
+            extra_ = unknownAttributes(region, tag, LinkAttributes);
+            if (TXLinks* x = extraHtml_.get()) {
+                x->editText(extra_, [this](const QString& text) { extra_ = text; });
+                extra_ = x->handedText();
+            }
+            filledText_ = LinkText->text();
+            filledExtra_ = extra_;
+        }))
+        return;
     LinkText->setFocus();
 }
 
@@ -121,10 +126,7 @@ void THyper::writeEdit() {
     const QByteArray region = edit_.target().bytes;
     const auto tag = startTagAt(region, 0, region.size());
     if (!tag) return;
-    QByteArray start =
-        changedTag(region, *tag,
-                   changesBetween({{"HREF", present(filledAddress_)}},
-                                  {{"HREF", present(ComboBox1->currentText() + LinkTo->text())}}));
+    QByteArray start = edit_.changedStartTag();
     if (extra_ != filledExtra_) start = withUnknownAttributes(start, LinkAttributes, extra_);
     QByteArray rest = region.sliced(tag->end);
     if (const auto contents = contentsOf(region, *tag); contents && LinkText->text() != filledText_)

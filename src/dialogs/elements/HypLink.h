@@ -45,12 +45,12 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    std::vector<FieldValue> tagValues() const;
     void writeEdit();
     void endEdit();
 
     Companion<TXLinks> extraHtml_;
-    TagEdit edit_;
-    QString filledAddress_;
+    SourceTagEdit edit_;
     QString filledText_;
     QString filledExtra_;
     QString extra_; // the tag's other attributes as the "Extra HTML" window last handed them

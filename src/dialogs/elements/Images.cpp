@@ -23,7 +23,7 @@ namespace bv {
 
 TImageAdd::TImageAdd(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TImageAdd"), QStringLiteral("Insert image")),
-      PageControl1(new QTabWidget(this)) {
+      PageControl1(new QTabWidget(this)), edit_([this] { return imageValues(); }) {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     // ---- Image file ----
@@ -39,6 +39,7 @@ TImageAdd::TImageAdd(QWidget* parent)
                           QStringLiteral("Enter URL to image file")},
                          "Label4", QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
                          SourcePicker::OtherField::Kept);
+    edit_.setSourcePicker(source_, QStringLiteral("HTTP://"));
     CheckBox1 = makeCheck(page1, "CheckBox1", QStringLiteral("(optional)"));
     Label5 = makeLabel(page1, "Label5", QStringLiteral("Alternative text:"));
     Edit3 =
@@ -200,10 +201,10 @@ ImageElement TImageAdd::element() const {
 void TImageAdd::BitBtn1Click() {
     if (edit_.active()) {
         writeEdit();
-        BitBtn2Click();
+        hide();
         return;
     }
-    const QString html = imageHtml(element());
+    const QString html = writeHtml5() ? imageHtml5(element()) : imageHtml(element());
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });
     BitBtn2Click();
 }
@@ -214,17 +215,7 @@ void TImageAdd::BitBtn2Click() {
     hide();
 }
 
-namespace {
-
-// The part of an image region: the link's start tag (when it has one), the image tag, and
-// where the link's end tag begins.
-struct ImageParts {
-    std::optional<StartTag> link;
-    StartTag image;
-    qsizetype linkEnd = 0;
-};
-
-std::optional<ImageParts> imageParts(QByteArrayView region) {
+std::optional<TImageAdd::ImageParts> TImageAdd::imageParts(QByteArrayView region) {
     auto first = startTagAt(region, 0, region.size());
     if (!first) return std::nullopt;
     if (first->upperName() != "A") return ImageParts{std::nullopt, *first, 0};
@@ -237,24 +228,8 @@ std::optional<ImageParts> imageParts(QByteArrayView region) {
     return ImageParts{*first, *image, *end};
 }
 
-} // namespace
-
 std::vector<FieldValue> TImageAdd::imageValues() const {
-    const auto checked = [](QCheckBox* box, const QString& text) {
-        return box->isChecked() ? present(text) : std::nullopt;
-    };
-    return {
-        {"SRC", pickedSource(*source_, edit_, filledSource_, QStringLiteral("HTTP://"))},
-        {"ALT", checked(CheckBox1, Edit3->text())},
-        {"HEIGHT", checked(CheckBox5, Edit6->text())},
-        {"WIDTH", checked(CheckBox4, Edit7->text())},
-        {"HSPACE", checked(CheckBox6, Edit4->text())},
-        {"VSPACE", checked(CheckBox6, Edit5->text())},
-        // An unchecked border is 0, as the dialog writes it.
-        {"BORDER",
-         CheckBox2->isChecked() ? present(ComboBox2->currentText()) : QStringLiteral("0")},
-        {"ALIGN", checked(CheckBox3, ComboBox1->currentText())},
-    };
+    return bv::imageValues(element(), edit_.source(), writeHtml5());
 }
 
 std::vector<FieldValue> TImageAdd::linkValues() const {
@@ -262,39 +237,39 @@ std::vector<FieldValue> TImageAdd::linkValues() const {
 }
 
 void TImageAdd::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto parts = imageParts(region);
-    if (!parts) return;
-    ModelessDialog::showDialog();
+    if (!imageParts(target.bytes)) return;
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag&) {
+        fillFrom(region, *imageParts(region));
+    });
+}
+
+void TImageAdd::fillFrom(const QByteArray& region, const ImageParts& parts) {
     resetFields();
-    const StartTag& img = parts->image;
-    const auto text = [&](QByteArrayView name) { return attributeText(region, img, name); };
-    filledSource_ = readSource(text("SRC").value_or(QString()), QStringLiteral("HTTP://"));
-    source_->set(filledSource_.fromDisk, filledSource_.text);
+    const StartTag& img = parts.image;
+    edit_.fillSource(attributeText(region, img, "SRC").value_or(QString()));
     const auto fill = [](QCheckBox* box, QWidget* field, const std::optional<QString>& value) {
         box->setChecked(value.has_value());
         if (!value) return;
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(*value);
         if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(*value);
     };
-    fill(CheckBox1, Edit3, text("ALT"));
-    fill(CheckBox5, Edit6, text("HEIGHT"));
-    fill(CheckBox4, Edit7, text("WIDTH"));
-    fill(CheckBox6, Edit4, text("HSPACE"));
-    Edit5->setText(text("VSPACE").value_or(QString()));
-    if (text("VSPACE")) CheckBox6->setChecked(true);
-    const std::optional<QString> border = text("BORDER");
-    fill(CheckBox2, ComboBox2, border == QStringLiteral("0") ? std::nullopt : border);
-    fill(CheckBox3, ComboBox1, text("ALIGN"));
-    if (parts->link) {
+    const ImageElement image = imageOf(region, img);
+    fill(CheckBox1, Edit3, image.alt);
+    fill(CheckBox5, Edit6, image.height);
+    fill(CheckBox4, Edit7, image.width);
+    CheckBox6->setChecked(image.spacing);
+    Edit4->setText(image.hspace);
+    Edit5->setText(image.vspace);
+    fill(CheckBox2, ComboBox2,
+         image.border == QStringLiteral("0") ? std::nullopt : std::optional(image.border));
+    fill(CheckBox3, ComboBox1, image.align);
+    if (parts.link) {
         CheckBox7->setChecked(true);
         const SplitAddress a = splitAddress(
-            attributeText(region, *parts->link, "HREF").value_or(QString()), linkSchemes());
+            attributeText(region, *parts.link, "HREF").value_or(QString()), linkSchemes());
         ComboBox3->setEditText(a.scheme);
         Edit8->setText(a.rest);
     }
-    edit_.begin(target);
-    filledImage_ = imageValues();
     filledLink_ = linkValues();
 }
 
@@ -303,7 +278,8 @@ void TImageAdd::writeEdit() {
     const auto parts = imageParts(region);
     if (!parts) return;
     const StartTag& img = parts->image;
-    const QByteArray image = changedTag(region, img, changesBetween(filledImage_, imageValues()));
+    const QByteArray image =
+        changedTag(region, img, tagChanges(region, img, edit_.filled(), imageValues()));
     QByteArray out;
     if (parts->link && CheckBox7->isChecked()) {
         out = changedTag(region, *parts->link, changesBetween(filledLink_, linkValues())) +
@@ -311,10 +287,15 @@ void TImageAdd::writeEdit() {
               region.sliced(img.end);
     } else if (CheckBox7->isChecked()) {
         // A link is wanted around an image that had none: written as the dialog writes it.
-        out = (QStringLiteral("<A HREF=\"") + ComboBox3->currentText() + Edit8->text() +
-               QStringLiteral("\" ") + ImageLinkExtraHtml + QStringLiteral(">"))
-                  .toUtf8() +
-              image + "</A>";
+        const QString address = ComboBox3->currentText() + Edit8->text();
+        out = writeHtml5()
+                  ? html5StartTag(QStringLiteral("a"), {{"HREF", address}}, ImageLinkExtraHtml)
+                            .toUtf8() +
+                        image + "</a>"
+                  : (QStringLiteral("<A HREF=\"") + address + QStringLiteral("\" ") +
+                     ImageLinkExtraHtml + QStringLiteral(">"))
+                            .toUtf8() +
+                        image + "</A>";
     } else {
         out = image;
     }

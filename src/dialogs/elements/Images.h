@@ -81,18 +81,25 @@ protected:
     void cancel() override { BitBtn2Click(); }
 
 private:
+    // The part of an image region: the link's start tag (when it has one), the image tag, and
+    // where the link's end tag begins.
+    struct ImageParts {
+        std::optional<StartTag> link;
+        StartTag image;
+        qsizetype linkEnd = 0;
+    };
+    static std::optional<ImageParts> imageParts(QByteArrayView region);
+    void fillFrom(const QByteArray& region, const ImageParts& parts);
     void resetFields();
     // The image tag's and the link's attributes as the fields give them.
     std::vector<FieldValue> imageValues() const;
     std::vector<FieldValue> linkValues() const;
     void writeEdit();
 
-    TagEdit edit_;
-    SourceFields filledSource_;
-    std::vector<FieldValue> filledImage_;
+    SourcePicker* source_ = nullptr;
+    SourceTagEdit edit_;
     std::vector<FieldValue> filledLink_;
 
-    SourcePicker* source_;
     Companion<TXImages1> imageExtraHtml_;
     Companion<TXImages2> linkExtraHtml_;
 };

@@ -25,7 +25,8 @@ TLinkColor::TLinkColor(QWidget* parent)
       Panel2(makeSwatch(this, "Panel2", Qt::white, QStringLiteral("Click to select color"))),
       Edit2(makeDisplayField(this, "Edit2", QStringLiteral("#FFFFFF"))),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
+      edit_([this] { return tagValues(); }) {
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -75,26 +76,37 @@ std::vector<FieldValue> TLinkColor::tagValues() const {
 void TLinkColor::editTag(const TagTarget& target) {
     // Shown for its own work, the dialog still has to give a BODY tag its name back.
     if (isVisible() && !edit_.active()) return noticeBusy(*this);
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
-    for (auto [name, panel, edit, start] :
-         {std::tuple{"LINK", Panel1, Edit1, QColor(Qt::black)},
-          std::tuple{"VLINK", Panel2, Edit2, QColor(Qt::white)}}) {
-        const QString text = attributeText(region, *tag, name).value_or(QString());
-        const QColor color = QColor::fromString(text);
-        edit->setText(text);
-        setPanelColor(panel, color.isValid() ? color : start);
-    }
-    edit_.begin(target);
-    filled_ = tagValues();
+    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
+        for (auto [name, panel, edit, start] :
+             {std::tuple{"LINK", Panel1, Edit1, QColor(Qt::black)},
+              std::tuple{"VLINK", Panel2, Edit2, QColor(Qt::white)}}) {
+            const QString text = attributeText(region, tag, name).value_or(QString());
+            const QColor color = QColor::fromString(text);
+            edit->setText(text);
+            setPanelColor(panel, color.isValid() ? color : start);
+        }
+    });
 }
 
 void TLinkColor::BitBtn1Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+    if (edit_.writeChanges()) {
+        hide();
+        return;
+    }
+    if (writeHtml5()) {
+        // Links take their colours from a rule in the page's head; the BODY tag gets its name
+        // back.
+        const QString rule = linkColorsStyle(Edit1->text(), Edit2->text());
+        withActiveEditor([&](RichEdit& e) {
+            e.insertAtCaret(bodyWord());
+            const qsizetype body = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            const HeadInsertion head = headInsertion(e.utf8(), body);
+            if (head.at < 0) return;
+            const QString text = head.ownHead ? QStringLiteral("<head>") + rule +
+                                                    QStringLiteral("</head>") + e.lineBreak()
+                                              : rule + e.lineBreak();
+            e.replaceBytes(head.at, 0, text.toUtf8());
+        });
         hide();
         return;
     }

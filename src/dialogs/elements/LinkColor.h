@@ -43,8 +43,7 @@ private:
     std::vector<FieldValue> tagValues() const;
 
     QColor lastChosen_ = Qt::black; // where the colour dialog opens, for either panel
-    TagEdit edit_;
-    std::vector<FieldValue> filled_;
+    SourceTagEdit edit_;
 };
 
 } // namespace bv

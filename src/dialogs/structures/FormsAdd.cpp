@@ -1,5 +1,6 @@
 #include "dialogs/structures/FormsAdd.h"
 
+#include "dialogs/TagEdit.h"
 #include "platform/DialogFields.h"
 
 #include "dialogs/structures/Listboxs.h"
@@ -62,7 +63,8 @@ void stepOutOfTags(RichEdit& e) {
 } // namespace
 
 TFormAdd::TFormAdd(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFormAdd"), QStringLiteral("Create a Form")) {
+    : ModelessDialog(parent, QStringLiteral("TFormAdd"), QStringLiteral("Create a Form")),
+      edit_([this] { return tagValues(); }) {
     RadioButton1 = makeRadio(this, "RadioButton1", QStringLiteral("Create new form"));
     RadioButton2 = makeRadio(this, "RadioButton2", QStringLiteral("Use excisting form"));
     auto* which = new QButtonGroup(this);
@@ -237,17 +239,23 @@ void TFormAdd::BitBtn1Click() {
         RichEdit::UndoGroup group(&e);
         if (e.heldText().isEmpty()) stepOutOfTags(e);
         // The page's whole text counts, the text held behind the form with it.
-        const bool startTag = RadioButton1->isChecked() && !holds(e.utf8(), "<FORM ") &&
-                              !e.heldText().contains(QLatin1String("<FORM "));
+        // In HTML5 mode its own lower-case start tag counts too.
+        const auto holdsForm = [&](QByteArrayView start) {
+            return holds(e.utf8(), start) || e.heldText().contains(QLatin1String(start));
+        };
+        const bool startTag = RadioButton1->isChecked() && !holdsForm("<FORM ") &&
+                              !(writeHtml5() && holdsForm("<form "));
         // The first component of a form takes out the text behind the caret (behind the start
         // tag, which replaces the selection); later ones go to the end of the page, in front
         // of the held text. The text is taken out first, so that the mark of its taking out
         // begins the undo step of this component.
         if (e.heldText().isEmpty())
             e.holdTail(startTag ? e.selStart() + e.selLength() : e.selStart());
-        if (startTag)
-            e.insertAtCaret(formStartTag({FormExtraHtml, RadioButton3->isChecked(),
-                                          ComboBox2->currentText(), Edit1->text()}));
+        if (startTag) {
+            const FormStartSpec form{FormExtraHtml, RadioButton3->isChecked(),
+                                     ComboBox2->currentText(), Edit1->text()};
+            e.insertAtCaret(writeHtml5() ? formStartTag5(form) : formStartTag(form));
+        }
         if (formDocument_ != doc) {
             formDocument_ = doc;
             holdEnded_ = connect(&e, &RichEdit::holdEnded, this, guarded([this] { formUndone(); }));
@@ -260,7 +268,9 @@ void TFormAdd::BitBtn1Click() {
         spec.rows = Rows->text();
         spec.columns = Columns->text();
         spec.multiselect = CheckBox2->isChecked();
-        if (const auto line = componentLine(ComboBox1->currentText(), spec)) e.appendLine(*line);
+        if (const auto line = writeHtml5() ? componentLine5(ComboBox1->currentText(), spec)
+                                           : componentLine(ComboBox1->currentText(), spec))
+            e.appendLine(*line);
     }
     if (ComboBox1->currentText() == QLatin1String("Listbox")) {
         if (TListboxs* items = listItems_.get()) {
@@ -304,15 +314,16 @@ std::vector<FieldValue> TFormAdd::tagValues() const {
 void TFormAdd::editTag(const TagTarget& target) {
     // A form in progress holds text out of its page until Done or Cancel.
     if (formDocument_) return noticeBusy(*this);
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
+    edit_.open(*this, target,
+               [this](const QByteArray& region, const StartTag& tag) { fillFrom(region, tag); });
+}
+
+void TFormAdd::fillFrom(const QByteArray& region, const StartTag& tag) {
     FormCreate();
     const auto text = [&](QByteArrayView name) {
-        return attributeText(region, *tag, name).value_or(QString());
+        return attributeText(region, tag, name).value_or(QString());
     };
-    editedKind_ = formKindOf(region, *tag);
+    editedKind_ = formKindOf(region, tag);
     if (editedKind_.isEmpty()) {
         const bool get = text("METHOD").compare(QLatin1String("get"), Qt::CaseInsensitive) == 0;
         (get ? RadioButton4 : RadioButton3)->setChecked(true);
@@ -325,15 +336,13 @@ void TFormAdd::editTag(const TagTarget& target) {
         Name->setText(text(button ? "VALUE" : "NAME"));
         Size->setText(text("SIZE"));
         Value->setText(text("VALUE"));
-        CheckBox1->setChecked(tag->attribute("CHECKED") != nullptr);
+        CheckBox1->setChecked(tag.attribute("CHECKED") != nullptr);
         Rows->setText(text("ROWS"));
         Columns->setText(text("COLS"));
-        CheckBox2->setChecked(tag->attribute("MULTIPLE") != nullptr);
+        CheckBox2->setChecked(tag.attribute("MULTIPLE") != nullptr);
     }
     ComboBox1->setEnabled(false);
     BitBtn1->setEnabled(false);
-    edit_.begin(target);
-    filled_ = tagValues();
 }
 
 void TFormAdd::endEdit() {
@@ -344,11 +353,8 @@ void TFormAdd::endEdit() {
 }
 
 void TFormAdd::BitBtn3Click() {
-    if (edit_.active()) {
-        edit_.write(
-            withChangedStartTag(edit_.target().bytes, changesBetween(filled_, tagValues())));
+    if (edit_.writeChanges()) {
         endEdit();
-        FormCreate();
         hide();
         return;
     }
@@ -357,8 +363,8 @@ void TFormAdd::BitBtn3Click() {
     if (TEditForm* doc = formPage()) {
         RichEdit& e = *doc->Editor;
         RichEdit::UndoGroup group(&e);
-        if (!e.heldText().contains(QLatin1String("</FORM>")))
-            e.appendLine(QStringLiteral("</FORM>"));
+        if (!e.heldText().contains(QLatin1String("</FORM>"), Qt::CaseInsensitive))
+            e.appendLine(writeHtml5() ? QStringLiteral("</form>") : QStringLiteral("</FORM>"));
     }
     endForm();
     FormCreate();

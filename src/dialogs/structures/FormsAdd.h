@@ -92,11 +92,11 @@ private:
     void formUndone();
 
     std::vector<FieldValue> tagValues() const;
+    void fillFrom(const QByteArray& region, const StartTag& tag);
     void endEdit();
 
-    TagEdit edit_;
+    SourceTagEdit edit_;
     QString editedKind_; // the component edited; empty for a FORM tag
-    std::vector<FieldValue> filled_;
 
     QPointer<TEditForm> formDocument_;
     QMetaObject::Connection holdEnded_;

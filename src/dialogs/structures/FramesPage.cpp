@@ -1,5 +1,6 @@
 #include "dialogs/structures/FramesPage.h"
 
+#include "dialogs/TagEdit.h"
 #include "platform/DialogFields.h"
 
 #include "dialogs/structures/StructureHtml.h"
@@ -129,14 +130,26 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
         makeButton(this, "BitBtn1", QStringLiteral("Create this webpage"), ButtonRole::Default);
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
 
+    // Shown only while the dialogs write HTML5.
+    Html5Note = makeLabel(this, "Html5Note",
+                          QStringLiteral("HTML5 has no frames: this page is written with the "
+                                         "frames of HTML 4."));
+    Html5Note->setVisible(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(box1);
     layout->addWidget(box2);
+    layout->addWidget(Html5Note);
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}, RowAlign::Centre));
 
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+}
+
+void FramesPageDialog::showDialog() {
+    Html5Note->setVisible(writeHtml5());
+    ModelessDialog::showDialog();
 }
 
 void FramesPageDialog::BitBtn1Click() {

@@ -14,6 +14,7 @@ class FramesPageDialog : public ModelessDialog {
     Q_OBJECT
 public:
     QLabel* Image1;             // the picture of the layout
+    QLabel* Html5Note;          // that the page has no HTML5 form
     QRadioButton* RadioButton1; // Percent (%)
     QRadioButton* RadioButton2; // Pixels
     QComboBox* ComboBox5;       // Frameborder
@@ -34,6 +35,8 @@ public:
     void BitBtn1Click();
     // Closes; the fields keep their values.
     void BitBtn2Click() { hide(); }
+
+    void showDialog() override;
 
 protected:
     // rows: the frames stand one above the other; otherwise side by side.

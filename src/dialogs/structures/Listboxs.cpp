@@ -1,5 +1,6 @@
 #include "dialogs/structures/Listboxs.h"
 
+#include "dialogs/TagEdit.h"
 #include "platform/DialogFields.h"
 
 #include "dialogs/structures/FormsAdd.h"
@@ -79,12 +80,14 @@ bool TListboxs::appendToFormPage(const QString& line) {
 }
 
 void TListboxs::BitBtn1Click() {
-    if (appendToFormPage(optionLine(Value->text(), Text->text()))) FormCreate();
+    if (appendToFormPage(writeHtml5() ? optionLine5(Value->text(), Text->text())
+                                      : optionLine(Value->text(), Text->text())))
+        FormCreate();
 }
 
 void TListboxs::BitBtn2Click() {
     FormCreate();
-    appendToFormPage(QStringLiteral("</SELECT>"));
+    appendToFormPage(writeHtml5() ? QStringLiteral("</select>") : QStringLiteral("</SELECT>"));
     backToForm();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/structures/StructureHtml.h"
 
+#include "dialogs/Html5Markup.h"
 #include "platform/Error.h"
 
 #include <limits>
@@ -61,6 +62,19 @@ void checkTableSize(int rows, int columns) {
                            QString::number(cells)));
 }
 
+namespace {
+// The rows of a table, each its start tag, its cells and its end tag on lines of their own.
+void appendRows(QStringList& lines, qsizetype rows, qsizetype columns, const QString& cell,
+                const QString& rowStart, const QString& rowEnd) {
+    for (qsizetype r = 0; r < rows; ++r) {
+        lines << rowStart;
+        for (qsizetype c = 0; c < columns; ++c)
+            lines << cell;
+        lines << rowEnd;
+    }
+}
+} // namespace
+
 QStringList tableLines(const TableSpec& spec) {
     QString start = QStringLiteral("<TABLE ") + spec.extraHtml;
     if (spec.border) start += QStringLiteral(" BORDER");
@@ -77,15 +91,110 @@ QStringList tableLines(const TableSpec& spec) {
     lines << start;
     if (spec.caption)
         lines << QStringLiteral("<CAPTION>") + spec.captionText + QStringLiteral("</CAPTION>");
-    const QString cell = QStringLiteral("     <TD>  </TD>");
-    for (qsizetype r = 0; r < rows; ++r) {
-        lines << QStringLiteral("<TR>");
-        for (qsizetype c = 0; c < columns; ++c)
-            lines << cell;
-        lines << QStringLiteral("</TR>");
-    }
+    appendRows(lines, rows, columns, QStringLiteral("     <TD>  </TD>"), QStringLiteral("<TR>"),
+               QStringLiteral("</TR>"));
     lines << QStringLiteral("</TABLE>");
     return lines;
+}
+
+namespace {
+std::optional<QString> given(bool wanted, const QString& text) {
+    if (!wanted || text.isEmpty()) return std::nullopt;
+    return text;
+}
+std::optional<QString> lengthGiven(bool wanted, const QString& text) {
+    if (!wanted || text.isEmpty()) return std::nullopt;
+    return cssLength(text);
+}
+} // namespace
+
+std::vector<FieldValue> tableValues(const TableSpec& spec, bool html5) {
+    if (!html5)
+        return {
+            {"BORDER", std::nullopt, spec.border, {"style:border"}},
+            {"WIDTH", given(spec.sizes, spec.width), false, {"style:width"}},
+            {"HEIGHT", given(spec.sizes, spec.height), false, {"style:height"}},
+            {"CELLSPACING",
+             given(spec.spacing, spec.spacingValue),
+             false,
+             {"style:border-spacing"}},
+            {"CELLPADDING", given(spec.padding, spec.paddingValue)},
+        };
+    return {
+        cssValue("border", spec.border ? std::optional(QStringLiteral("1px solid")) : std::nullopt,
+                 "BORDER"),
+        cssValue("width", lengthGiven(spec.sizes, spec.width), "WIDTH"),
+        cssValue("height", lengthGiven(spec.sizes, spec.height), "HEIGHT"),
+        cssValue("border-spacing", lengthGiven(spec.spacing, spec.spacingValue), "CELLSPACING"),
+    };
+}
+
+QString tableCellStyle(const TableSpec& spec) {
+    QStringList declarations;
+    if (spec.border) declarations << QStringLiteral("border:1px solid");
+    if (const auto padding = lengthGiven(spec.padding, spec.paddingValue))
+        declarations << QStringLiteral("padding:") + *padding;
+    return declarations.join(QLatin1Char(';'));
+}
+
+QStringList tableLines5(const TableSpec& spec) {
+    QStringList lines;
+    const qsizetype rows = std::max(spec.rows, 0);
+    const qsizetype columns = std::max(spec.columns, 0);
+    lines.reserve(3 + rows * (columns + 2));
+    lines << html5StartTag(QStringLiteral("table"), tableValues(spec, true), spec.extraHtml);
+    if (spec.caption)
+        lines << QStringLiteral("<caption>") + spec.captionText + QStringLiteral("</caption>");
+    const QString style = tableCellStyle(spec);
+    const QString cell =
+        QStringLiteral("     <td") +
+        (style.isEmpty() ? QString() : QStringLiteral(" style=") + quotedValue(style)) +
+        QStringLiteral(">  </td>");
+    appendRows(lines, rows, columns, cell, QStringLiteral("<tr>"), QStringLiteral("</tr>"));
+    lines << QStringLiteral("</table>");
+    return lines;
+}
+
+QString formStartTag5(const FormStartSpec& spec) {
+    return html5StartTag(QStringLiteral("form"),
+                         {{"METHOD", spec.post ? QStringLiteral("post") : QStringLiteral("get")},
+                          {"ACTION", spec.scheme + spec.url}},
+                         spec.extraHtml);
+}
+
+std::optional<QString> componentLine5(const QString& kind, const ComponentSpec& s) {
+    const auto input = [&](const char* type, std::vector<FieldValue> values) {
+        values.insert(values.begin(), FieldValue{"TYPE", QLatin1String(type)});
+        return html5StartTag(QStringLiteral("input"), values);
+    };
+    const auto field = [](const char* name, const QString& text) {
+        return FieldValue{name, text.isEmpty() ? std::nullopt : std::optional(text)};
+    };
+    if (kind == QLatin1String("Textbox"))
+        return input("text", {field("NAME", s.name), field("SIZE", s.size)});
+    if (kind == QLatin1String("Passwordbox"))
+        return input("password", {field("NAME", s.name), field("SIZE", s.size)});
+    if (kind == QLatin1String("Radiobutton") || kind == QLatin1String("Checkbox"))
+        return input(
+            kind == QLatin1String("Radiobutton") ? "radio" : "checkbox",
+            {field("NAME", s.name), field("VALUE", s.value), {"CHECKED", std::nullopt, s.checked}});
+    if (kind == QLatin1String("Textarea"))
+        return html5StartTag(
+                   QStringLiteral("textarea"),
+                   {field("NAME", s.name), field("ROWS", s.rows), field("COLS", s.columns)}) +
+               QStringLiteral("</textarea>");
+    if (kind == QLatin1String("Submit button")) return input("submit", {field("VALUE", s.name)});
+    if (kind == QLatin1String("Reset button")) return input("reset", {field("VALUE", s.name)});
+    if (kind == QLatin1String("Listbox"))
+        return html5StartTag(QStringLiteral("select"), {field("NAME", s.name),
+                                                        field("SIZE", s.size),
+                                                        {"MULTIPLE", std::nullopt, s.multiselect}});
+    return std::nullopt;
+}
+
+QString optionLine5(const QString& value, const QString& text) {
+    return html5StartTag(QStringLiteral("option"), {{"VALUE", value}}) + text +
+           QStringLiteral("</option>");
 }
 
 QString formStartTag(const FormStartSpec& spec) {

@@ -2,6 +2,8 @@
 // fields. Nothing here touches a window: the dialogs read their controls and call these.
 #pragma once
 
+#include "dialogs/TagFields.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,6 +46,16 @@ struct TableSpec {
 // The lines of a table: the start tag, the caption, the rows with their cells, the end tag.
 QStringList tableLines(const TableSpec& spec);
 
+// The attributes of the TABLE start tag the fields give (the border bare), in the described
+// markup or, with html5, as the declarations of its style; each names its other form.
+std::vector<FieldValue> tableValues(const TableSpec& spec, bool html5);
+// The same table in HTML5: the TABLE's style holds its border, spacing and sizes; each cell's
+// style its border (a table asked for with a border shows one round every cell, as BORDER
+// did) and the padding, which CSS gives cells, not tables.
+QStringList tableLines5(const TableSpec& spec);
+// The cell style of such a table; empty for none.
+QString tableCellStyle(const TableSpec& spec);
+
 // ---- forms ----
 
 struct FormStartSpec {
@@ -55,6 +67,7 @@ struct FormStartSpec {
 
 // The FORM start tag, written at the caret without a line break.
 QString formStartTag(const FormStartSpec& spec);
+QString formStartTag5(const FormStartSpec& spec);
 
 // The fields of the component in the form dialog.
 struct ComponentSpec {
@@ -73,6 +86,10 @@ QStringList componentKinds();
 std::optional<QString> componentLine(const QString& kind, const ComponentSpec& spec);
 // One OPTION line of a list box.
 QString optionLine(const QString& value, const QString& text);
+// The same in HTML5, every value quoted, attributes of empty fields left out (an empty size is
+// no size).
+std::optional<QString> componentLine5(const QString& kind, const ComponentSpec& spec);
+QString optionLine5(const QString& value, const QString& text);
 
 // ---- frame-set pages ----
 

@@ -23,7 +23,8 @@
 namespace bv {
 
 TTables::TTables(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TTables"), QStringLiteral("Create table")) {
+    : ModelessDialog(parent, QStringLiteral("TTables"), QStringLiteral("Create table")),
+      edit_([this] { return tagValues(); }) {
     Label1 = makeLabel(this, "Label1", QStringLiteral("Table settings:"), LabelStyle::Bold);
     // Each count offers 1 to 6 and takes any number typed.
     const QStringList oneToSix{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -130,64 +131,79 @@ void TTables::showDialog() {
     ModelessDialog::showDialog();
 }
 
+TableSpec TTables::spec() const {
+    TableSpec spec;
+    spec.extraHtml = TableExtraHtml;
+    spec.border = CheckBox1->isChecked();
+    spec.caption = CheckBox2->isChecked();
+    spec.captionText = Edit1->text();
+    spec.spacing = CheckBox3->isChecked();
+    spec.spacingValue = Edit2->text();
+    spec.padding = CheckBox4->isChecked();
+    spec.paddingValue = Edit3->text();
+    spec.sizes = CheckBox5->isChecked();
+    spec.height = Edit4->text();
+    spec.width = Edit5->text();
+    return spec;
+}
+
 std::vector<FieldValue> TTables::tagValues() const {
-    const auto checked = [](QCheckBox* box, const QString& text) {
-        return box->isChecked() ? present(text) : std::nullopt;
-    };
-    return {
-        {"BORDER", std::nullopt, CheckBox1->isChecked()},
-        {"WIDTH", checked(CheckBox5, Edit5->text())},
-        {"HEIGHT", checked(CheckBox5, Edit4->text())},
-        {"CELLSPACING", checked(CheckBox3, Edit2->text())},
-        {"CELLPADDING", checked(CheckBox4, Edit3->text())},
-    };
+    return tableValues(spec(), writeHtml5());
 }
 
 namespace {
 // How far behind its start tag a table's rows are looked for.
 constexpr qsizetype TableReach = 16 * TagReach;
 
-// The shape of the table whose start tag a target begins with, read from its page.
-TableShape shapeOnPage(const TagTarget& target, const StartTag& tag) {
+// The table whose start tag a target begins with, as its page holds it.
+QByteArrayView tableOnPage(const TagTarget& target) {
     const RichEdit* e = target.editor;
-    if (e == nullptr) return tableShape(target.bytes, tag);
+    if (e == nullptr) return target.bytes;
     const qsizetype size = e->indexToBytes(e->textLength());
     const qsizetype length = std::clamp<qsizetype>(size - target.start, 0, TableReach);
-    return tableShape(e->bytesIn(target.start, length), tag);
+    return e->bytesIn(target.start, length);
 }
 } // namespace
 
 void TTables::editTag(const TagTarget& target) {
-    const QByteArray& region = target.bytes;
-    const auto tag = startTagAt(region, 0, region.size());
-    if (!tag) return;
-    ModelessDialog::showDialog();
+    edit_.open(*this, target, [&](const QByteArray& region, const StartTag& tag) {
+        fillFrom(target, region, tag);
+    });
+}
+
+void TTables::fillFrom(const TagTarget& target, const QByteArray& region, const StartTag& tag) {
     FormCreate();
-    const auto text = [&](QByteArrayView name) { return attributeText(region, *tag, name); };
-    CheckBox1->setChecked(tag->attribute("BORDER") != nullptr);
-    for (auto [box, edit, name] : {std::tuple{CheckBox3, Edit2, "CELLSPACING"},
-                                   std::tuple{CheckBox4, Edit3, "CELLPADDING"}}) {
-        box->setChecked(text(name).has_value());
-        edit->setText(text(name).value_or(QString()));
-    }
-    CheckBox5->setChecked(text("WIDTH") || text("HEIGHT"));
-    Edit5->setText(text("WIDTH").value_or(QString()));
-    Edit4->setText(text("HEIGHT").value_or(QString()));
-    const auto caption = captionAfter(region, *tag);
+    // Each field from its attribute or, as HTML5 writes it, from the table's style.
+    const auto text = [&](QByteArrayView name, QStringView property) {
+        if (auto a = attributeText(region, tag, name)) return a;
+        if (auto css = styleText(region, tag, property)) return std::optional(withoutPixels(*css));
+        return std::optional<QString>();
+    };
+    CheckBox1->setChecked(tag.attribute("BORDER") != nullptr || styleText(region, tag, u"border"));
+    CheckBox3->setChecked(text("CELLSPACING", u"border-spacing").has_value());
+    Edit2->setText(text("CELLSPACING", u"border-spacing").value_or(QString()));
+    // HTML5 mode pads the cells, not the table.
+    std::optional<QString> padding = attributeText(region, tag, "CELLPADDING");
+    if (!padding)
+        if (const auto css = firstCellStyle(tableOnPage(target), tag, u"padding"))
+            padding = withoutPixels(*css);
+    CheckBox4->setChecked(padding.has_value());
+    Edit3->setText(padding.value_or(QString()));
+    CheckBox5->setChecked(text("WIDTH", u"width") || text("HEIGHT", u"height"));
+    Edit5->setText(text("WIDTH", u"width").value_or(QString()));
+    Edit4->setText(text("HEIGHT", u"height").value_or(QString()));
+    const auto caption = captionAfter(region, tag);
     CheckBox2->setChecked(caption.has_value());
     if (caption)
         Edit1->setText(QString::fromUtf8(
             region.sliced(caption->text.start, caption->text.end - caption->text.start)));
     // The boxes show the table's own rows and columns. They cannot change them: rows that
     // differ in their cells, spans and contents are not rebuilt from two numbers.
-    const TableShape shape = shapeOnPage(target, *tag);
+    const TableShape shape = tableShape(tableOnPage(target), tag);
     ComboBox1->setEditText(QString::number(shape.rows));
     ComboBox2->setEditText(QString::number(shape.columns));
     ComboBox1->setEnabled(false);
     ComboBox2->setEnabled(false);
-    edit_.begin(target);
-    filled_ = tagValues();
-    filledCaption_ = CheckBox2->isChecked();
     filledCaptionText_ = Edit1->text();
 }
 
@@ -196,7 +212,7 @@ void TTables::writeEdit() {
     const auto tag = startTagAt(region, 0, region.size());
     RichEdit* e = edit_.target().editor;
     if (!tag || e == nullptr) return;
-    QByteArray out = changedTag(region, *tag, changesBetween(filled_, tagValues()));
+    QByteArray out = edit_.changedStartTag();
     QByteArray rest = region.sliced(tag->end);
     const auto caption = captionAfter(region, *tag);
     const qsizetype offset = tag->end;
@@ -216,29 +232,25 @@ void TTables::writeEdit() {
 void TTables::BitBtn1Click() {
     if (edit_.active()) {
         writeEdit();
-        BitBtn2Click();
+        // The counts showed the table's own shape; nothing wrote them.
+        ComboBox1->setEditText(QStringLiteral("1"));
+        ComboBox2->setEditText(QStringLiteral("1"));
+        ComboBox1->setEnabled(true);
+        ComboBox2->setEnabled(true);
+        hide();
         return;
     }
     // Both counts are read and checked before the document is touched, so a wrong number
     // leaves the page exactly as it was.
-    TableSpec spec;
-    spec.rows = toInteger(ComboBox1->currentText());
-    spec.columns = toInteger(ComboBox2->currentText());
-    checkTableSize(spec.rows, spec.columns);
+    const int rows = toInteger(ComboBox1->currentText());
+    const int columns = toInteger(ComboBox2->currentText());
+    checkTableSize(rows, columns);
     if (documentHost() == nullptr || documentHost()->activeDocument() == nullptr) return;
 
-    spec.extraHtml = TableExtraHtml;
-    spec.border = CheckBox1->isChecked();
-    spec.caption = CheckBox2->isChecked();
-    spec.captionText = Edit1->text();
-    spec.spacing = CheckBox3->isChecked();
-    spec.spacingValue = Edit2->text();
-    spec.padding = CheckBox4->isChecked();
-    spec.paddingValue = Edit3->text();
-    spec.sizes = CheckBox5->isChecked();
-    spec.height = Edit4->text();
-    spec.width = Edit5->text();
-    const QStringList lines = tableLines(spec);
+    TableSpec table = spec();
+    table.rows = rows;
+    table.columns = columns;
+    const QStringList lines = writeHtml5() ? tableLines5(table) : tableLines(table);
 
     // The table lines come out as if the text behind the caret (a selection included) were set
     // aside, the lines added at the end and the text put back behind them.

@@ -1,6 +1,7 @@
 // Create table: builds the skeleton of a table and writes it as whole lines at the caret.
 #pragma once
 
+#include "dialogs/structures/StructureHtml.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -58,12 +59,12 @@ protected:
 
 private:
     std::vector<FieldValue> tagValues() const;
+    TableSpec spec() const;
+    void fillFrom(const TagTarget& target, const QByteArray& region, const StartTag& tag);
     void writeEdit();
 
     Companion<TXTables> extraHtml_;
-    TagEdit edit_;
-    std::vector<FieldValue> filled_;
-    bool filledCaption_ = false;
+    SourceTagEdit edit_;
     QString filledCaptionText_;
 };
 
