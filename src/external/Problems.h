@@ -12,7 +12,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 class QLabel;
+class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,6 +25,7 @@ namespace bv {
 class LatestJob;
 class RichEdit;
 struct CheckResult;
+struct SiteCheckResult;
 
 // Marks lines of one editor (a background behind the line) until the text changes there.
 class LineMarks : public QObject {
@@ -52,6 +57,8 @@ public:
 
     QTreeWidget* Problems;
     QLabel* ProblemsNote;
+    // The progress of a check of the whole site, shown while it runs.
+    QProgressBar* CheckProgress;
 
     // Checks the document's page now.
     void check(TEditForm* document);
@@ -66,9 +73,16 @@ public:
     // Puts the caret at a row's line and column in its document.
     void chooseRow(QTreeWidgetItem* row);
 
+    // Checks every page of the site in this folder; its rows name their files.
+    void checkSite(const QString& folder);
+    // Puts the caret of a page's editor at a 1-based line and column.
+    static void placeCaret(RichEdit& editor, int line, int column);
+
 signals:
     // A check's rows are in the list.
     void checked();
+    // A row of a site check was chosen: its file is to be opened at the line and column.
+    void fileRowChosen(const QString& path, int line, int column);
 
 private:
     void showResult(const CheckResult& result, const DocumentRef& document);
@@ -77,6 +91,7 @@ private:
     // shown with the caption as it is now and again whenever the document is renamed.
     void setNote(TEditForm* document, const QString& before, const QString& after = {});
     void showNote();
+    void showSiteResult(const SiteCheckResult& result, const QString& folder);
 
     LatestJob* job_;
     LineMarks marks_;
@@ -89,6 +104,9 @@ private:
     QString noteBefore_;
     QString noteAfter_;
     QTimer pause_;
+    QTimer progressTick_; // shows how far a site check has come
+    std::shared_ptr<std::atomic<qsizetype>> siteDone_;
+    std::shared_ptr<std::atomic<qsizetype>> siteTotal_;
 };
 
 } // namespace bv
