@@ -128,7 +128,10 @@ TSite::TSite(TFrameForm& main) : QDockWidget(QStringLiteral("Site"), &main), mai
     setWidget(body);
 
     model_ = new QFileSystemModel(this);
-    model_->setIconProvider(new SiteIcons);
+    // The model does not own its icon provider, which its worker thread uses as long as it
+    // runs: one for the whole program.
+    static SiteIcons icons;
+    model_->setIconProvider(&icons);
     model_->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     model_->setReadOnly(true);
     filter_ = new SiteFilter(this);
