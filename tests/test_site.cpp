@@ -150,6 +150,28 @@ private slots:
         QVERIFY(w.Status->text().contains(QStringLiteral("missing closing parenthesis")));
     }
 
+    void aNewerSearchTakesThePlaceOfOneInProgressAndCancelStopsIt() {
+        const Site site;
+        bvtest::Program p;
+        TSiteSearch& w = findInSite(p, site.dir.path());
+        QSignalSpy done(&w, &TSiteSearch::finished);
+        w.FindText->setText(QStringLiteral("old"));
+        w.Find->click();
+        w.MatchCase->setChecked(true);
+        w.FindText->setText(QStringLiteral("OLD"));
+        w.Find->click();
+        QVERIFY(done.wait(10000));
+        QTest::qWait(200);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(fileRows(w), QStringList{"plain.html (1)"});
+        w.Find->click();
+        w.CancelClick();
+        QTest::qWait(200);
+        QVERIFY(!w.busy());
+        QCOMPARE(w.Results->topLevelItemCount(), 0);
+        QVERIFY(w.Status->text().startsWith(QStringLiteral("Cancelled")));
+    }
+
     void choosingAHitOpensThePageAtIt() {
         const Site site;
         bvtest::Program p;

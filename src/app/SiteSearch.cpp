@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,8 @@ constexpr qsizetype ListedPerFile = 1000;
 constexpr qsizetype ListedInAll = 20000;
 // How often the search hands its results to the window.
 constexpr qint64 BatchMilliseconds = 30;
+// How long the window takes rows into its list before it looks at its other events again.
+constexpr qint64 DrainMilliseconds = 8;
 
 // Paints a hit's line with its match marked.
 class HitDelegate : public QStyledItemDelegate {
@@ -167,7 +170,7 @@ TextSearch TSiteSearch::currentSearch() const {
 }
 
 bool TSiteSearch::busy() const {
-    return job_->busy();
+    return job_->busy() || draining_ || finish_ != nullptr;
 }
 
 QString TSiteSearch::relative(const QString& path) const {
@@ -197,6 +200,8 @@ void TSiteSearch::FindClick() {
     if (folder_.isEmpty()) return;
     Results->clear();
     found_.clear();
+    pending_.clear();
+    finish_ = nullptr;
     listedHits_ = 0;
     // What the user sees of an open page is what is searched, and later replaced.
     open_.clear();
@@ -263,27 +268,46 @@ void TSiteSearch::FindClick() {
             return summary;
         },
         [this, search, files, folder](const Summary& summary) {
-            last_.valid = summary.error.isEmpty();
-            last_.search = search;
-            last_.files = files;
-            last_.folder = folder;
-            last_.open = open_;
-            last_.results = found_;
-            searchDone(summary);
+            // Once the rows still waiting are in the list.
+            finish_ = [this, search, files, folder, summary] {
+                last_.valid = summary.error.isEmpty();
+                last_.search = search;
+                last_.files = files;
+                last_.folder = folder;
+                last_.open = open_;
+                last_.results = found_;
+                searchDone(summary);
+            };
+            if (!draining_) drain();
         });
 }
 
 void TSiteSearch::addResults(std::vector<SiteFileResult>& batch) {
-    Progress->setValue(Progress->value() + static_cast<int>(batch.size()));
-    for (SiteFileResult& r : batch) {
+    for (SiteFileResult& r : batch)
+        pending_.push_back(std::move(r));
+    if (!draining_) {
+        draining_ = true;
+        QTimer::singleShot(0, this, guarded([this] { drain(); }));
+    }
+}
+
+void TSiteSearch::drain() {
+    // A few milliseconds of rows at a time, so that the window answers keys meanwhile.
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending_.empty() && clock.elapsed() < DrainMilliseconds) {
+        SiteFileResult r = std::move(pending_.front());
+        pending_.pop_front();
+        Progress->setValue(Progress->value() + 1);
         if (r.skip == SiteSkip::None && r.count > 0) {
-            auto* file = new QTreeWidgetItem(Results);
+            auto* file = new QTreeWidgetItem;
             file->setText(0, QStringLiteral("%1 (%2)").arg(relative(r.path)).arg(r.count));
             file->setData(0, PathRole, r.path);
+            QList<QTreeWidgetItem*> hits;
             for (const SiteHit& h : r.hits) {
                 if (listedHits_ >= ListedInAll) break;
                 ++listedHits_;
-                auto* hit = new QTreeWidgetItem(file);
+                auto* hit = new QTreeWidgetItem;
                 const QString prefix = QStringLiteral("%1: ").arg(h.line);
                 hit->setText(0, prefix + h.lineText);
                 hit->setData(0, PathRole, r.path);
@@ -291,11 +315,25 @@ void TSiteSearch::addResults(std::vector<SiteFileResult>& batch) {
                 hit->setData(0, EndRole, h.end);
                 hit->setData(0, MarkStartRole, static_cast<int>(prefix.size()) + h.markStart);
                 hit->setData(0, MarkLengthRole, h.markLength);
+                hits << hit;
             }
+            file->addChildren(hits);
+            Results->addTopLevelItem(file);
             if (Results->topLevelItemCount() <= 20) file->setExpanded(true);
         }
         r.hits.clear(); // the rows hold them now
         found_.append(std::move(r));
+    }
+    if (!pending_.empty()) {
+        draining_ = true;
+        QTimer::singleShot(0, this, guarded([this] { drain(); }));
+        return;
+    }
+    draining_ = false;
+    if (finish_) {
+        const std::function<void()> finish = std::move(finish_);
+        finish_ = nullptr;
+        finish();
     }
 }
 
@@ -315,8 +353,10 @@ void TSiteSearch::CancelClick() {
         if (stopReplace_) stopReplace_->store(true);
         return;
     }
-    if (!job_->busy()) return;
+    if (!job_->busy() && !finish_) return;
     job_->cancel();
+    pending_.clear();
+    finish_ = nullptr;
     setRunning(false);
     Status->setText(QStringLiteral("Cancelled: ") + Status->text());
     emit finished();

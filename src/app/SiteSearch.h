@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -71,6 +73,8 @@ private:
     struct Summary;
     TextSearch currentSearch() const;
     void addResults(std::vector<SiteFileResult>& batch);
+    // Takes waiting results into the list, a few milliseconds at a time.
+    void drain();
     void searchDone(const Summary& summary);
     void replaceDone(const SiteReplaceOutcome& outcome, QList<FileLeftAlone> leftAlone,
                      qsizetype inWindows);
@@ -98,8 +102,11 @@ private:
         OpenPages open;
         QList<SiteFileResult> results;
     } last_;
-    QList<SiteFileResult> found_; // of the search in progress
-    OpenPages open_;              // the open pages that search looked at
+    QList<SiteFileResult> found_;        // of the search in progress
+    std::deque<SiteFileResult> pending_; // handed over, not yet in the list
+    bool draining_ = false;
+    std::function<void()> finish_; // the search's end, once its rows are in the list
+    OpenPages open_;               // the open pages that search looked at
     qsizetype listedHits_ = 0;
 
     std::vector<WrittenFile> undo_;

@@ -34,20 +34,26 @@ bool isLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Follows a text's lines forward, a CRLF being one line break.
+// Follows a text's lines forward, a CRLF being one line break. Jumps from one line break to
+// the next with memchr, so following a page costs about one pass at memory speed.
 class LineCounter {
 public:
     explicit LineCounter(QByteArrayView text) : text_(text) {}
     // Moves to the line holding the offset, which never goes back.
     void advanceTo(qsizetype offset) {
-        while (at_ < offset) {
-            const char c = text_[at_];
-            ++at_;
-            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') {
-                if (at_ == offset) break; // between the two halves: still this line's break
+        for (;;) {
+            if (nextLf_ < at_) nextLf_ = find('\n');
+            if (nextCr_ < at_) nextCr_ = find('\r');
+            const qsizetype brk = std::min(nextLf_, nextCr_);
+            if (brk >= offset) return;
+            at_ = brk + 1;
+            // A CRLF is one break; an offset at its LF stands on the CR's line.
+            if (text_[brk] == '\r' && at_ < text_.size() && text_[at_] == '\n') {
+                if (at_ == offset) {
+                    at_ = brk; // the break is not passed yet
+                    return;
+                }
                 ++at_;
-            } else if (c != '\r' && c != '\n') {
-                continue;
             }
             ++line_;
             lineStart_ = at_;
@@ -57,8 +63,14 @@ public:
     qsizetype lineStart() const { return lineStart_; }
 
 private:
+    qsizetype find(char c) const {
+        const void* p = std::memchr(text_.data() + at_, c, static_cast<size_t>(text_.size() - at_));
+        return p == nullptr ? text_.size() : static_cast<const char*>(p) - text_.data();
+    }
     QByteArrayView text_;
     qsizetype at_ = 0;
+    qsizetype nextLf_ = -1;
+    qsizetype nextCr_ = -1;
     int line_ = 1;
     qsizetype lineStart_ = 0;
 };
