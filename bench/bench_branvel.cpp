@@ -20,6 +20,8 @@
 // built against Debian's own control, which runs them too, and the two stand side by side.
 #include "app/Docks.h"
 #include "app/Main.h"
+#include "app/SitePane.h"
+#include "app/SiteSearch.h"
 #include "app/StartBV.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
@@ -32,6 +34,7 @@
 #include "document/HtmlTokens.h"
 #include "document/RecoveryJournal.h"
 #include "document/ScintillaCalls.h"
+#include "document/SiteFiles.h"
 #include "document/TextFile.h"
 #include "external/Problems.h"
 #include "external/Spelling.h"
@@ -48,6 +51,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaEnum>
@@ -755,6 +759,7 @@ private:
     void measureProcesses(const Page& big);
     void measureLayout();
     void measureChecking(const Page& big);
+    void measureSite();
     Row& row(const QString& command, const char* reference) {
         for (Row& r : rows_)
             if (r.command == command) return r;
@@ -1401,6 +1406,142 @@ void Bench::measureChecking(const Page& big) {
     checkNoErrors();
 }
 
+// A site of 2000 pages of 100 KB (200 MB) in 20 folders, a third each UTF-8, UTF-8 with a
+// byte-order mark and Windows-1252, with a word to find on one line in 200.
+QString makeSite(const QString& folder) {
+    const qsizetype pageSize = 100 * 1024;
+    const QString line = QStringLiteral("<p class=\"text\">Caf\u00e9 cr\u00e8me, na\u00efve "
+                                        "r\u00e9sum\u00e9 %1 and some more words here.</p>\r\n");
+    for (int page = 0; page < 2000; ++page) {
+        const QString sub = QStringLiteral("%1/part%2").arg(folder).arg(page / 100);
+        QDir().mkpath(sub);
+        QString text;
+        text.reserve(pageSize + 200);
+        text +=
+            QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Page %1</title></head><body>\r\n")
+                .arg(page);
+        for (int n = 0; text.size() < pageSize; ++n)
+            text += line.arg(n % 200 == 7 ? QStringLiteral("Needle") : QStringLiteral("hay"));
+        text += QStringLiteral("</body></html>\r\n");
+        QByteArray bytes;
+        switch (page % 3) {
+        case 0:
+            bytes = text.toUtf8();
+            break;
+        case 1:
+            bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+            break;
+        default:
+            bytes = QStringEncoder(QStringEncoder::Latin1).encode(text);
+            break;
+        }
+        if (!bv::replaceFile(QStringLiteral("%1/page%2.htm").arg(sub).arg(page), bytes))
+            fail("cannot write the site");
+    }
+    return folder;
+}
+
+void Bench::measureSite() {
+    const QString folder = makeSite(dir_.filePath(QStringLiteral("site")));
+    // ripgrep on the same folder and word, its lines printed with their numbers as the window
+    // lists them; the files are read once first, so that both read them from memory.
+    auto ripgrep = [&] {
+        QProcess rg;
+        rg.setStandardOutputFile(QProcess::nullDevice());
+        rg.start(QStringLiteral("rg"), {QStringLiteral("-i"), QStringLiteral("-F"),
+                                        QStringLiteral("-n"), QStringLiteral("needle"), folder});
+        if (!rg.waitForStarted()) fail("rg (ripgrep) cannot be started");
+        rg.waitForFinished(-1);
+    };
+    ripgrep();
+    const double rgMs = bestOf(
+        3, [] {}, ripgrep);
+
+    // The engine alone, off any window.
+    const bv::TextSearch needle(QStringLiteral("needle"), {});
+    qsizetype engineHits = 0;
+    const double engineMs = bestOf(
+        3, [&] { engineHits = 0; },
+        [&] {
+            bv::searchSite(
+                bv::siteFiles(folder, bv::FilePatterns(QLatin1String(bv::DefaultSitePatterns))),
+                needle, {}, 1000, [&](bv::SiteFileResult&& r) { engineHits += r.count; });
+        });
+
+    // The window: the time to its first row and to its end, and the longest stall meanwhile.
+    main_->docks().SitePane->openSite(folder);
+    bv::TSiteSearch& w = main_->siteSearchWindow();
+    w.showFor(folder);
+    settle();
+    bool done = false;
+    QObject::connect(&w, &bv::TSiteSearch::finished, [&] { done = true; });
+    double firstRow = -1;
+    QElapsedTimer t;
+    QObject::connect(w.Results->model(), &QAbstractItemModel::rowsInserted, [&] {
+        if (firstRow < 0) firstRow = msSince(t);
+    });
+    auto waitDone = [&] {
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        done = false;
+    };
+    w.FindText->setText(QStringLiteral("needle"));
+    double findMs = 1e9;
+    double findStall = 0;
+    double first = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        StallProbe probe;
+        probe.start();
+        firstRow = -1;
+        t.start();
+        w.Find->click();
+        waitDone();
+        findMs = std::min(findMs, msSince(t));
+        first = std::min(first, firstRow);
+        findStall = std::max(findStall, probe.worstMs());
+    }
+    const QString status = w.Status->text();
+
+    scripted_->itemAnswers.push_back(QList<bool>{});
+    w.ReplaceText->setText(QStringLiteral("pin"));
+    StallProbe probe;
+    probe.start();
+    t.start();
+    w.ReplaceAll->click();
+    waitDone();
+    const double replaceMs = msSince(t);
+    const double replaceStall = probe.worstMs();
+    const QString replaced = w.Status->text();
+    probe.start();
+    t.start();
+    trigger("Undositereplace1");
+    waitDone();
+    const double undoMs = msSince(t);
+    const double undoStall = probe.worstMs();
+    checkNoErrors();
+    w.hide();
+    notes_.push_back(
+        QStringLiteral("Find in site, 2000 pages of 100 KB (200 MB; UTF-8, UTF-8 with BOM, "
+                       "Windows-1252), \"needle\" in any case: rg -i -F -n %1 ms; the search "
+                       "alone %2 ms (%3 hits, %4 x rg); the window %5 ms (%6 x rg), first row at "
+                       "%7 ms, longest stall %8 ms (\"%9\"); Replace all %10 ms, longest stall "
+                       "%11 ms (\"%12\"); Undo site replace %13 ms, longest stall %14 ms")
+            .arg(rgMs, 0, 'f', 0)
+            .arg(engineMs, 0, 'f', 0)
+            .arg(engineHits)
+            .arg(engineMs / rgMs, 0, 'f', 2)
+            .arg(findMs, 0, 'f', 0)
+            .arg(findMs / rgMs, 0, 'f', 2)
+            .arg(first, 0, 'f', 0)
+            .arg(findStall, 0, 'f', 1)
+            .arg(status)
+            .arg(replaceMs, 0, 'f', 0)
+            .arg(replaceStall, 0, 'f', 1)
+            .arg(replaced)
+            .arg(undoMs, 0, 'f', 0)
+            .arg(undoStall, 0, 'f', 1));
+}
+
 void Bench::run() {
     if (!dir_.isValid()) fail("no temporary folder");
     const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
@@ -1435,6 +1576,11 @@ void Bench::run() {
     if (wanted(QStringLiteral("memory start-up")) && !big.utf8Path.isEmpty()) {
         std::fprintf(stderr, "measuring start-up and peak memory in child processes...\n");
         measureProcesses(big);
+    }
+
+    if (wanted(QStringLiteral("site"))) {
+        std::fprintf(stderr, "measuring find and replace in a site of 2000 pages...\n");
+        measureSite();
     }
 
     if (wanted(QStringLiteral("layout"))) measureLayout();

@@ -100,13 +100,17 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
+    {"&File", {"-", "Opensite1|Open site...|Show a site's folder beside the pages"}},
     {"&Tags", {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog"}},
     {"&Options",
      {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
+      "Findinsite1|Find in site...|Find and replace in every file of the site",
+      "Undositereplace1|Undo site replace|Put back the files the last replace in the site changed",
       "Gotoline1|Go to line...|Move to a line by its number", "-",
       "Livepreview1|Live preview|Show the page beside its source as you type",
       "Checkpage1|Check page|List the problems of the page's HTML",
       "Checkspelling1|Check spelling|List the misspelt words of the page", "-",
+      "Checksite1|Check site|List the problems of every page of the site", "-",
       "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };
 
@@ -133,9 +137,10 @@ QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
 }
 
 // Items that stay usable with no document window open.
-const QStringList AlwaysEnabled{"Newweb1",    "Openweb1",      "ExitBranvel1", "RFile11",
-                                "RFile21",    "RFile31",       "RFile41",      "Showhelp1",
-                                "HTMLintro1", "AboutBranvel1", "Preferences1"};
+const QStringList AlwaysEnabled{"Newweb1",     "Openweb1",         "ExitBranvel1", "RFile11",
+                                "RFile21",     "RFile31",          "RFile41",      "Showhelp1",
+                                "HTMLintro1",  "AboutBranvel1",    "Preferences1", "Opensite1",
+                                "Findinsite1", "Undositereplace1", "Checksite1"};
 
 QStringList describe(QMenu* m) {
     QStringList out;

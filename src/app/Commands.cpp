@@ -5,6 +5,8 @@
 #include "app/Main.h"
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
+#include "app/SitePane.h"
+#include "app/SiteSearch.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
@@ -86,6 +88,23 @@ void printerSetup(TFrameForm&) {
 
 void exitBranvel(TFrameForm& f) {
     f.close();
+}
+
+// The site: the folder the site pane shows, chosen first when none is open yet.
+std::optional<QString> siteFolder(TFrameForm& f, bool ask) {
+    TSite& pane = *f.docks().SitePane;
+    if (!pane.folder().isEmpty()) return pane.folder();
+    if (!ask) return std::nullopt;
+    const auto chosen = platform().chooseFolder(QStringLiteral("Open site"), QString());
+    if (!chosen) return std::nullopt;
+    pane.openSite(*chosen);
+    return pane.folder();
+}
+
+void openSite(TFrameForm& f) {
+    const QString start = f.docks().SitePane->folder();
+    const auto chosen = platform().chooseFolder(QStringLiteral("Open site"), start);
+    if (chosen) f.docks().SitePane->openSite(*chosen);
 }
 
 template <int Slot> void recentFile(TFrameForm& f) {
@@ -205,6 +224,18 @@ template <bool Forward> void findAgain(TFrameForm& f) {
         bar.PreviousClick();
 }
 
+void findInSite(TFrameForm& f) {
+    if (const auto folder = siteFolder(f, true)) f.siteSearchWindow().showFor(*folder);
+}
+
+void undoSiteReplace(TFrameForm& f) {
+    f.siteSearchWindow().undoReplace();
+}
+
+void checkSite(TFrameForm& f) {
+    if (const auto folder = siteFolder(f, true)) f.docks().checkSite(*folder);
+}
+
 void goToLine(TFrameForm& f) {
     f.gotoLineWindow().showDialog();
 }
@@ -306,7 +337,9 @@ const std::vector<MenuSpec>& mainMenus() {
           {"RFile11", "RFile1", "", recentFile<1>, false},
           {"RFile21", "RFile2", "", recentFile<2>, false},
           {"RFile31", "RFile3", "", recentFile<3>, false},
-          {"RFile41", "RFile4", "", recentFile<4>, false}}},
+          {"RFile41", "RFile4", "", recentFile<4>, false},
+          Sep,
+          {"Opensite1", "Open site...", "Show a site's folder beside the pages", openSite, false}}},
         {"Edit1",
          "&Edit",
          {{"Undo1", "Undo", "Undo last change", onEditor<&RichEdit::undoLast>, true},
@@ -402,6 +435,10 @@ const std::vector<MenuSpec>& mainMenus() {
           Sep,
           {"Searchbar1", "Search bar", "Find and replace from the caret, with options",
            searchBar<false>, true},
+          {"Findinsite1", "Find in site...", "Find and replace in every file of the site",
+           findInSite, false},
+          {"Undositereplace1", "Undo site replace",
+           "Put back the files the last replace in the site changed", undoSiteReplace, false},
           {"Gotoline1", "Go to line...", "Move to a line by its number", goToLine, true},
           Sep,
           {"Livepreview1", "Live preview", "Show the page beside its source as you type",
@@ -409,6 +446,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Checkpage1", "Check page", "List the problems of the page's HTML", checkPage, true},
           {"Checkspelling1", "Check spelling", "List the misspelt words of the page", checkSpelling,
            true},
+          {"Checksite1", "Check site", "List the problems of every page of the site", checkSite,
+           false},
           Sep,
           {"Preferences1", "Preferences...", "Choose how Branvel looks and behaves", preferences,
            false}}},

@@ -1,6 +1,7 @@
 #include "app/Docks.h"
 
 #include "app/Main.h"
+#include "app/SitePane.h"
 #include "document/ChildWeb.h"
 #include "external/LivePreview.h"
 #include "external/Problems.h"
@@ -87,6 +88,11 @@ Qt::Orientation across(Qt::DockWidgetArea area) {
 Docks::Docks(TFrameForm& main) : QObject(&main), main_(main) {
     LivePreview = new TLivePreview(&main);
     ProblemsPane = new TProblems(&main);
+    SitePane = new TSite(main);
+    connect(ProblemsPane, &TProblems::fileRowChosen, this,
+            guarded([this](const QString& path, int line, int column) {
+                openPageAt(path, line, column);
+            }));
     QAction* toggle = main.action(QStringLiteral("Livepreview1"));
     toggle->setCheckable(true);
     connect(LivePreview, &QDockWidget::visibilityChanged, this,
@@ -95,6 +101,7 @@ Docks::Docks(TFrameForm& main) : QObject(&main), main_(main) {
             guarded([this](const QString& path) { openLinkedPage(path); }));
     panes_.push_back({LivePreview, Qt::RightDockWidgetArea, PreviewShare});
     panes_.push_back({ProblemsPane, Qt::BottomDockWidgetArea, ProblemsShare});
+    panes_.push_back({SitePane, Qt::LeftDockWidgetArea, SiteShare});
     // Made hidden at their default edges; the settings file, which says where they were left,
     // is read only after the main window is made, so they take their places when it is shown.
     for (Pane& pane : panes_) {
@@ -117,6 +124,7 @@ bool Docks::eventFilter(QObject* watched, QEvent* event) {
                 for (Pane& pane : panes_)
                     follow(pane);
             });
+            guard([this] { SitePane->reopenSite(); });
         }
         break;
     case QEvent::Resize:
@@ -232,6 +240,12 @@ void Docks::checkActivePageSpelling() {
     ProblemsPane->checkSpelling(main_.activeDocument());
 }
 
+void Docks::checkSite(const QString& folder) {
+    ProblemsPane->show();
+    ProblemsPane->raise();
+    ProblemsPane->checkSite(folder);
+}
+
 void Docks::documentActivated() {
     // The document area tells of no active window also while the program's window is not
     // the active one; the panes then stay with the document they show.
@@ -250,6 +264,15 @@ void Docks::openLinkedPage(const QString& path) {
         }
     }
     main_.openFiles({full});
+}
+
+void Docks::openPageAt(const QString& path, int line, int column) {
+    openLinkedPage(path);
+    TEditForm* d = main_.activeDocument();
+    if (d == nullptr ||
+        QFileInfo(d->caption()).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+        return;
+    TProblems::placeCaret(*d->Editor, line, column);
 }
 
 } // namespace bv

@@ -1,4 +1,5 @@
-// The panes beside the document area: the live preview and the page checker's problems. The
+// The panes beside the document area: the live preview, the page checker's problems and the
+// site. The
 // main window makes them; each follows the active document. Where each stands (which edge, or
 // floating and where), how large it is and whether it is shown are kept in the settings file,
 // in a section named after the pane, as soon as the user changes them, and come back when the
@@ -15,6 +16,7 @@ namespace bv {
 class TFrameForm;
 class TLivePreview;
 class TProblems;
+class TSite;
 
 class Docks : public QObject {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
 
     TLivePreview* LivePreview;
     TProblems* ProblemsPane;
+    TSite* SitePane;
 
     // Live preview: shows or hides the preview.
     void showPreview(bool shown);
@@ -30,6 +33,8 @@ public:
     void checkActivePage();
     // Check spelling: shows the problems and lists the active page's misspelt words.
     void checkActivePageSpelling();
+    // Check site: shows the problems of every page of the site in the folder.
+    void checkSite(const QString& folder);
     // The main window's active document window changed.
     void documentActivated();
     // The program ends: the panes are hidden with it, which the user did not ask for.
@@ -39,6 +44,7 @@ public:
     // pane takes while the user has not sized it yet.
     static constexpr double PreviewShare = 0.4;
     static constexpr double ProblemsShare = 0.25;
+    static constexpr double SiteShare = 0.2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +64,8 @@ private:
     // After the user has dragged a pane's edge: its new size is kept.
     void keepSizes();
     void openLinkedPage(const QString& path);
+    // Opens a page at a 1-based line and column.
+    void openPageAt(const QString& path, int line, int column);
 
     TFrameForm& main_;
     std::vector<Pane> panes_;

@@ -7,6 +7,7 @@
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "app/ToolIcons.h"
+#include "app/SiteSearch.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
@@ -509,6 +510,11 @@ TPublishSettings& TFrameForm::publishSettingsWindow() {
 TGotoLine& TFrameForm::gotoLineWindow() {
     if (gotoLine_ == nullptr) gotoLine_ = new TGotoLine(this);
     return *gotoLine_;
+}
+
+TSiteSearch& TFrameForm::siteSearchWindow() {
+    if (siteSearch_ == nullptr) siteSearch_ = new TSiteSearch(*this);
+    return *siteSearch_;
 }
 
 // ---- File ----

@@ -53,6 +53,7 @@ class TPreferences;
 class PreferenceEffects;
 class SearchBar;
 class TGotoLine;
+class TSiteSearch;
 class TPublish;
 class TPublishSettings;
 class PagePublisher;
@@ -129,6 +130,8 @@ public:
     SearchBar& searchBar() { return *searchBar_; }
     // The go to line dialog, made when it is first needed.
     TGotoLine& gotoLineWindow();
+    // Find and replace in the site, made when it is first needed.
+    TSiteSearch& siteSearchWindow();
     // Publishing over SFTP: the publish window and the site settings, made when first needed.
     TPublish& publishWindow();
     TPublishSettings& publishSettingsWindow();
@@ -181,6 +184,7 @@ private:
     PreferenceEffects* effects_ = nullptr;
     SearchBar* searchBar_;
     TGotoLine* gotoLine_ = nullptr;
+    TSiteSearch* siteSearch_ = nullptr;
     Docks* docks_ = nullptr;
     TPublish* publish_ = nullptr;
     TPublishSettings* publishSettings_ = nullptr;

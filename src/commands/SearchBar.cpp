@@ -330,18 +330,13 @@ void SearchBar::ReplaceAllClick() {
     withActiveEditor([&](RichEdit& e) {
         const QByteArrayView text = e.utf8();
         const Replacement with(ReplaceText->text(), s, e.lineBreak().toUtf8());
-        std::vector<ByteEdit> edits;
-        QByteArray pieces;
+        ReplacementPlan plan;
         try {
-            s.forEach(text, 0, -1, [&](const TextMatch& m) {
-                const qsizetype from = pieces.size();
-                with.appendTo(pieces, text, m);
-                edits.push_back(ByteEdit{m.start, m.length(), from, pieces.size() - from});
-                return true;
-            });
+            plan = planReplacements(text, s, with);
         } catch (const Error& error) {
             return setStatus(error.message());
         }
+        const std::vector<ByteEdit>& edits = plan.edits;
         if (edits.empty()) return setStatus(QStringLiteral("Not found"));
         // The caret goes behind the last text put in, as after the replace dialog: the texts
         // put in before it (all of pieces before its own) moved it by what they replaced.
@@ -350,7 +345,7 @@ void SearchBar::ReplaceAllClick() {
         for (size_t i = 0; i + 1 < edits.size(); ++i)
             replacedBefore += edits[i].length;
         const qsizetype caret = last.start + (last.from - replacedBefore) + last.size;
-        replaceByteRanges(e, edits, pieces);
+        replaceByteRanges(e, edits, plan.pieces);
         selectBytes(e, caret, caret);
         setStatus(QStringLiteral("%1 replaced").arg(edits.size()));
     });

@@ -18,13 +18,6 @@ ByteRange selectedBytes(const RichEdit& editor);
 // Selects bytes of the buffer, the caret at their end, and shows them as a place gone to.
 void selectBytes(RichEdit& editor, qsizetype start, qsizetype end);
 
-// One range of the buffer and what replaces it: bytes [from, from + size) of a shared text.
-struct ByteEdit {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    qsizetype from = 0;
-    qsizetype size = 0;
-};
 // Replaces ranges of the buffer, given in order and not overlapping, by their pieces of
 // `pieces`; the rest of the text, with its display attributes, stays as it is. The caller makes
 // it one undo step. Costs the page once over, however many ranges there are: they are

@@ -176,11 +176,15 @@ PageBytes decodeToUtf8(QByteArray bytes) {
         const auto& table = windows1252Utf8();
         QByteArray converted;
         converted.reserve(bytes.size() + bytes.size() / 4);
-        for (const char c : std::as_const(bytes)) {
-            if (static_cast<unsigned char>(c) < 0x80)
-                converted.append(c);
-            else
-                converted.append(table[static_cast<unsigned char>(c)]);
+        // Runs of ASCII are copied whole; each other byte becomes its character's UTF-8.
+        const char* p = bytes.constData();
+        const char* const end = p + bytes.size();
+        while (p < end) {
+            const char* run = p;
+            while (p < end && static_cast<unsigned char>(*p) < 0x80)
+                ++p;
+            converted.append(run, p - run);
+            if (p < end) converted.append(table[static_cast<unsigned char>(*p++)]);
         }
         bytes = QByteArray();
         out.utf8 = std::move(converted);

@@ -352,4 +352,35 @@ QByteArray Replacement::of(QByteArrayView text, const TextMatch& match) const {
     return out;
 }
 
+ReplacementPlan planReplacements(QByteArrayView text, const TextSearch& search,
+                                 const Replacement& with, const std::atomic<bool>* cancel) {
+    ReplacementPlan plan;
+    search.forEach(
+        text, 0, -1,
+        [&](const TextMatch& m) {
+            const qsizetype from = plan.pieces.size();
+            with.appendTo(plan.pieces, text, m);
+            plan.edits.push_back(ByteEdit{m.start, m.length(), from, plan.pieces.size() - from});
+            return true;
+        },
+        cancel);
+    return plan;
+}
+
+QByteArray replacedText(QByteArrayView text, const ReplacementPlan& plan) {
+    qsizetype size = text.size() + plan.pieces.size();
+    for (const ByteEdit& e : plan.edits)
+        size -= e.length;
+    QByteArray out;
+    out.reserve(size);
+    qsizetype at = 0;
+    for (const ByteEdit& e : plan.edits) {
+        out.append(text.sliced(at, e.start - at));
+        out.append(QByteArrayView(plan.pieces).sliced(e.from, e.size));
+        at = e.start + e.length;
+    }
+    out.append(text.sliced(at));
+    return out;
+}
+
 } // namespace bv

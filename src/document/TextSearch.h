@@ -119,6 +119,28 @@ private:
     std::vector<Piece> pieces_;
 };
 
+// One range of a text and what replaces it: bytes [from, from + size) of a shared text.
+struct ByteEdit {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype from = 0;
+    qsizetype size = 0;
+};
+
+// Every match of a search in a text and what replaces each, collected in one pass: the ranges
+// in text order, their replacements one after the other in `pieces`.
+struct ReplacementPlan {
+    std::vector<ByteEdit> edits;
+    QByteArray pieces;
+};
+// Raises the search's error when the expression needs too much work somewhere; stops early,
+// with the matches so far, once `cancel` is set.
+ReplacementPlan planReplacements(QByteArrayView text, const TextSearch& search,
+                                 const Replacement& with,
+                                 const std::atomic<bool>* cancel = nullptr);
+// The text with the plan's ranges replaced; every other byte stays as it was.
+QByteArray replacedText(QByteArrayView text, const ReplacementPlan& plan);
+
 // The offset of the character boundary at or before `at` in UTF-8 text.
 qsizetype characterStart(QByteArrayView text, qsizetype at);
 

@@ -5,13 +5,16 @@
 #include "external/PageCheck.h"
 #include "external/PageWatch.h"
 #include "external/Spelling.h"
+#include "external/SiteCheck.h"
 #include "platform/Error.h"
 #include "platform/Preferences.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -77,8 +80,9 @@ void LineMarks::clear() {
 
 namespace {
 
-enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn };
+enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn, FileColumn };
 constexpr int HandleRole = Qt::UserRole;
+constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it names
 
 } // namespace
 
@@ -96,12 +100,30 @@ TProblems::TProblems(QWidget* parent)
     Problems->setUniformRowHeights(true);
     Problems->setAllColumnsShowFocus(true);
     Problems->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Column"),
-                               QStringLiteral("Kind"), QStringLiteral("Message")});
+                               QStringLiteral("Kind"), QStringLiteral("Message"),
+                               QStringLiteral("File")});
     Problems->header()->setStretchLastSection(true);
+    // The file shows only with the rows of a site check.
+    Problems->setColumnHidden(FileColumn, true);
     ProblemsNote = new QLabel(body);
     ProblemsNote->setObjectName(QStringLiteral("ProblemsNote"));
+    CheckProgress = new QProgressBar(body);
+    CheckProgress->setObjectName(QStringLiteral("CheckProgress"));
+    CheckProgress->setTextVisible(false);
+    CheckProgress->hide();
     layout->addWidget(Problems);
+    layout->addWidget(CheckProgress);
     layout->addWidget(ProblemsNote);
+    progressTick_.setInterval(100);
+    connect(&progressTick_, &QTimer::timeout, this, guarded([this] {
+        if (!siteDone_ || !job_->busy()) {
+            progressTick_.stop();
+            CheckProgress->hide();
+            return;
+        }
+        CheckProgress->setRange(0, static_cast<int>(siteTotal_->load()));
+        CheckProgress->setValue(static_cast<int>(siteDone_->load()));
+    }));
     setWidget(body);
     connect(Problems, &QTreeWidget::itemActivated, this,
             guarded([this](QTreeWidgetItem* row, int) { chooseRow(row); }));
@@ -148,6 +170,7 @@ void TProblems::watchLive() {
 }
 
 void TProblems::showDocument(const DocumentRef& document) {
+    Problems->setColumnHidden(FileColumn, true);
     checked_ = document;
     if (document == nullptr) {
         marks_.attach(nullptr);
@@ -259,6 +282,11 @@ void TProblems::showNote() {
 }
 
 void TProblems::chooseRow(QTreeWidgetItem* row) {
+    if (row != nullptr && !row->data(LineColumn, FileRole).toString().isEmpty()) {
+        emit fileRowChosen(row->data(LineColumn, FileRole).toString(),
+                           row->text(LineColumn).toInt(), row->text(ColumnColumn).toInt());
+        return;
+    }
     if (row == nullptr || checked_ == nullptr) return;
     TEditForm* d = checked_;
     if (QMdiArea* area = d->mdiArea(); area != nullptr && area->currentSubWindow() != d)
@@ -269,6 +297,71 @@ void TProblems::chooseRow(QTreeWidgetItem* row) {
     if (line < 0) line = row->text(LineColumn).toInt() - 1;
     RichEdit& e = *d->Editor;
     e.setSelStart(positionAt(e, line, row->text(ColumnColumn).toInt()));
+    const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
+    e.showPlace(caret, caret);
+    e.setFocus();
+}
+
+void TProblems::checkSite(const QString& folder) {
+    pause_.stop();
+    Problems->clear();
+    marks_.attach(nullptr);
+    checked_ = nullptr;
+    disconnect(gone_);
+    setNote(nullptr, QString());
+    ProblemsNote->setText(QStringLiteral("Checking the site ") + QDir::toNativeSeparators(folder) +
+                          QStringLiteral("..."));
+    auto done = std::make_shared<std::atomic<qsizetype>>(0);
+    auto total = std::make_shared<std::atomic<qsizetype>>(0);
+    siteDone_ = done;
+    siteTotal_ = total;
+    CheckProgress->setRange(0, 0);
+    CheckProgress->show();
+    progressTick_.start();
+    job_->start(
+        [folder, done, total](const std::atomic_bool& cancelled) {
+            return bv::checkSite(folder, cancelled, [&](qsizetype d, qsizetype t) {
+                done->store(d);
+                total->store(t);
+            });
+        },
+        [this, folder](const SiteCheckResult& r) { showSiteResult(r, folder); });
+}
+
+void TProblems::showSiteResult(const SiteCheckResult& result, const QString& folder) {
+    progressTick_.stop();
+    CheckProgress->hide();
+    if (result.cancelled) return;
+    Problems->clear();
+    Problems->setColumnHidden(FileColumn, false);
+    const QDir dir(folder);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(result.problems.size());
+    for (const SiteProblem& p : result.problems) {
+        auto* row = new QTreeWidgetItem(
+            {QString::number(p.problem.line), QString::number(p.problem.column), p.problem.kind,
+             p.problem.message, QDir::toNativeSeparators(dir.relativeFilePath(p.file))});
+        row->setData(LineColumn, FileRole, p.file);
+        row->setTextAlignment(LineColumn, Qt::AlignRight);
+        row->setTextAlignment(ColumnColumn, Qt::AlignRight);
+        rows << row;
+    }
+    Problems->addTopLevelItems(rows);
+    const qsizetype found = result.problems.size() + result.unlisted;
+    QString note = found == 0   ? QStringLiteral("No problems found in ")
+                   : found == 1 ? QStringLiteral("1 problem in ")
+                                : QStringLiteral("%1 problems in ").arg(found);
+    note +=
+        QStringLiteral("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder));
+    if (result.unlisted > 0)
+        note += QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
+    setNote(nullptr, QString());
+    ProblemsNote->setText(note);
+    emit checked();
+}
+
+void TProblems::placeCaret(RichEdit& e, int line, int column) {
+    e.setSelStart(positionAt(e, std::max(line, 1) - 1, std::max(column, 1)));
     const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
     e.showPlace(caret, caret);
     e.setFocus();

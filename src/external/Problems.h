@@ -13,7 +13,11 @@
 #include <QTimer>
 #include <array>
 
+#include <atomic>
+#include <memory>
+
 class QLabel;
+class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -24,6 +28,7 @@ class RichEdit;
 struct CheckResult;
 struct SpellingResult;
 struct Problem;
+struct SiteCheckResult;
 
 // Marks lines of one editor (a background behind the line) until the text changes there.
 class LineMarks : public QObject {
@@ -56,6 +61,8 @@ public:
 
     QTreeWidget* Problems;
     QLabel* ProblemsNote;
+    // The progress of a check of the whole site, shown while it runs.
+    QProgressBar* CheckProgress;
 
     // Checks the document's page now.
     void check(TEditForm* document);
@@ -74,11 +81,18 @@ public:
     // Puts the caret at a row's line and column in its document.
     void chooseRow(QTreeWidgetItem* row);
 
+    // Checks every page of the site in this folder; its rows name their files.
+    void checkSite(const QString& folder);
+    // Puts the caret of a page's editor at a 1-based line and column.
+    static void placeCaret(RichEdit& editor, int line, int column);
+
 signals:
     // A check's rows are in the list.
     void checked();
     // A spelling check's rows are in the list.
     void spellingChecked();
+    // A row of a site check was chosen: its file is to be opened at the line and column.
+    void fileRowChosen(const QString& path, int line, int column);
 
 private:
     void showResult(const CheckResult& result, const DocumentRef& document);
@@ -96,6 +110,7 @@ private:
     // are listed, and what more there is to say.
     void setCountNote(TEditForm* document, qsizetype listed, qsizetype unlisted,
                       const std::array<QString, 3>& counted, const QString& more = {});
+    void showSiteResult(const SiteCheckResult& result, const QString& folder);
 
     LatestJob* job_;
     LatestJob* spellingJob_;
@@ -109,6 +124,9 @@ private:
     QString noteBefore_;
     QString noteAfter_;
     QTimer pause_;
+    QTimer progressTick_; // shows how far a site check has come
+    std::shared_ptr<std::atomic<qsizetype>> siteDone_;
+    std::shared_ptr<std::atomic<qsizetype>> siteTotal_;
 };
 
 } // namespace bv

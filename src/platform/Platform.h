@@ -107,6 +107,17 @@ public:
     // A notice that work done in the background failed: shown without blocking and without
     // taking the focus from what the user is typing in.
     virtual void backgroundNotice(const QString& message) = 0;
+
+    // ---- the site ----
+    // The folder dialog; nothing when the user cancels.
+    virtual std::optional<QString> chooseFolder(const QString& caption, const QString& start) = 0;
+    // A list of items, each with a check box (all checked at first), under a text, with OK and
+    // Cancel: which items stay checked, in their order; nothing when the user cancels.
+    virtual std::optional<QList<bool>> chooseItems(const QString& caption, const QString& text,
+                                                   const QStringList& items) = 0;
+    // A line of text to type, such as a file's name; nothing when the user cancels.
+    virtual std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                           const QString& initial) = 0;
 };
 
 // The platform in force; the real desktop unless a test installed another.

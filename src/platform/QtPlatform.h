@@ -42,6 +42,11 @@ public:
     std::optional<QString> askSecret(const QString& prompt) override;
     bool trustHost(const QString& host, const QString& fingerprint) override;
     void backgroundNotice(const QString& message) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& start) override;
+    std::optional<QList<bool>> chooseItems(const QString& caption, const QString& text,
+                                           const QStringList& items) override;
+    std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                   const QString& initial) override;
 };
 
 // The question about a host that the known hosts do not list: "&Yes" and "&No", No the

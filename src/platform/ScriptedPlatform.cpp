@@ -164,4 +164,25 @@ void ScriptedPlatform::backgroundNotice(const QString& message) {
     calls.append({QStringLiteral("backgroundNotice"), message, {}});
 }
 
+std::optional<QString> ScriptedPlatform::chooseFolder(const QString& caption, const QString&) {
+    calls.append({QStringLiteral("folder"), caption, {}});
+    return take(folderAnswers);
+}
+
+std::optional<QList<bool>> ScriptedPlatform::chooseItems(const QString&, const QString& text,
+                                                         const QStringList& items) {
+    calls.append({QStringLiteral("items"), text, items});
+    std::optional<QList<bool>> answer = take(itemAnswers);
+    if (answer)
+        while (answer->size() < items.size())
+            answer->append(true);
+    return answer;
+}
+
+std::optional<QString> ScriptedPlatform::askText(const QString&, const QString& prompt,
+                                                 const QString& initial) {
+    calls.append({QStringLiteral("askText"), prompt, {initial}});
+    return take(textAnswers);
+}
+
 } // namespace bv

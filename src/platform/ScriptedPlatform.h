@@ -15,7 +15,8 @@ public:
         QString kind; // "error", "notice", "information", "confirm", "choose", "open", "save",
                       // "color", "font", "editorFont", "print", "printerSetup", "desktop",
                       // "address", "start", "help", "wait", "recover" (the names of the pages
-                      // listed as arguments), "yesno", "secret", "trustHost", "backgroundNotice"
+                      // listed as arguments), "yesno", "secret", "trustHost", "backgroundNotice",
+                      // "folder", "items", "askText"
         QString text;
         QStringList arguments;
     };
@@ -93,6 +94,23 @@ public:
     bool trustHost(const QString& host, const QString& fingerprint) override;
     // Recorded as "backgroundNotice".
     void backgroundNotice(const QString& message) override;
+
+    // ---- the site ----
+    // Answers of the folder dialog, recorded as "folder" with its caption; an empty queue
+    // cancels.
+    std::deque<std::optional<QString>> folderAnswers;
+    // Answers of the lists of items, recorded as "items" with the text and the items as
+    // arguments; an empty queue cancels. An answer shorter than the list leaves the rest
+    // checked.
+    std::deque<std::optional<QList<bool>>> itemAnswers;
+    // Answers of askText, recorded as "askText" with the prompt and the initial text as
+    // argument; an empty queue cancels.
+    std::deque<std::optional<QString>> textAnswers;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& start) override;
+    std::optional<QList<bool>> chooseItems(const QString& caption, const QString& text,
+                                           const QStringList& items) override;
+    std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                   const QString& initial) override;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {

@@ -50,7 +50,7 @@ check_under() {
     look_at_main "$wm" "$main" plain
     # Once more with the live preview shown, which has the main window drawn through OpenGL.
     bv_focus "$main"
-    bv_menu o 12
+    bv_menu o 14 # Options, Live preview
     bv_wait_widget TFrameForm TLivePreview >/dev/null
     sleep 3
     main=$(bv_wait_window "Branvel - ")

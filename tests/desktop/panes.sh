@@ -20,7 +20,7 @@ near() {
 bv_launch
 bv_wait_main "Branvel - "
 read -r _ _ main_w _ <<<"$(bv_wait_widget TFrameForm TFrameForm)"
-bv_menu o 12 # Options, Live preview
+bv_menu o 14 # Options, Live preview
 read -r px py pw ph _ <<<"$(bv_wait_widget TFrameForm TLivePreview)"
 sleep 1
 read -r px py pw ph _ <<<"$(bv_widget TFrameForm TLivePreview)"

@@ -92,7 +92,7 @@ PAGE
 
 bv_launch "$page"
 bv_wait_main "Branvel - \[$page\]"
-bv_menu o 12 # Options, Live preview
+bv_menu o 14 # Options, Live preview
 bv_wait_widget TFrameForm PreviewView >/dev/null
 # The engine starts, shows the page, and the page's timers and refresh run out.
 sleep 8

@@ -1,0 +1,349 @@
+#include "document/SiteFiles.h"
+
+#include "platform/Error.h"
+#include "platform/FileIo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bv {
+
+namespace {
+
+bool cancelled(const std::atomic_bool* cancel) {
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+// A long line is shown around its match: this much before it, and up to the line's end or
+// this much after its start.
+constexpr qsizetype ShownBefore = 80;
+constexpr qsizetype ShownAfter = 200;
+
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Follows a text's lines forward, a CRLF being one line break. Jumps from one line break to
+// the next with memchr, so following a page costs about one pass at memory speed.
+class LineCounter {
+public:
+    explicit LineCounter(QByteArrayView text) : text_(text) {}
+    // Moves to the line holding the offset, which never goes back.
+    void advanceTo(qsizetype offset) {
+        for (;;) {
+            if (nextLf_ < at_) nextLf_ = find('\n');
+            if (nextCr_ < at_) nextCr_ = find('\r');
+            const qsizetype brk = std::min(nextLf_, nextCr_);
+            if (brk >= offset) return;
+            at_ = brk + 1;
+            // A CRLF is one break; an offset at its LF stands on the CR's line.
+            if (text_[brk] == '\r' && at_ < text_.size() && text_[at_] == '\n') {
+                if (at_ == offset) {
+                    at_ = brk; // the break is not passed yet
+                    return;
+                }
+                ++at_;
+            }
+            ++line_;
+            lineStart_ = at_;
+        }
+    }
+    int line() const { return line_; }
+    qsizetype lineStart() const { return lineStart_; }
+
+private:
+    qsizetype find(char c) const {
+        const void* p = std::memchr(text_.data() + at_, c, static_cast<size_t>(text_.size() - at_));
+        return p == nullptr ? text_.size() : static_cast<const char*>(p) - text_.data();
+    }
+    QByteArrayView text_;
+    qsizetype at_ = 0;
+    qsizetype nextLf_ = -1;
+    qsizetype nextCr_ = -1;
+    int line_ = 1;
+    qsizetype lineStart_ = 0;
+};
+
+SiteHit hitOf(QByteArrayView text, const TextMatch& m, const LineCounter& lines) {
+    SiteHit hit;
+    hit.start = m.start;
+    hit.end = m.end;
+    hit.line = lines.line();
+    qsizetype lineEnd = m.start;
+    while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
+        ++lineEnd;
+    qsizetype from = lines.lineStart();
+    if (m.start - from > ShownBefore) from = characterStart(text, m.start - ShownBefore);
+    qsizetype to = lineEnd;
+    if (to - m.start > ShownAfter) to = characterStart(text, m.start + ShownAfter);
+    const qsizetype markEnd = std::min(m.end, to);
+    const QString before = QString::fromUtf8(text.sliced(from, m.start - from));
+    const QString marked = QString::fromUtf8(text.sliced(m.start, markEnd - m.start));
+    hit.lineText = before + marked + QString::fromUtf8(text.sliced(markEnd, to - markEnd));
+    hit.markStart = static_cast<int>(before.size());
+    hit.markLength = static_cast<int>(marked.size());
+    return hit;
+}
+
+SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const OpenPages& open,
+                         qsizetype listed, const std::atomic_bool* cancel) {
+    SiteFileResult result;
+    result.path = entry.path;
+    if (entry.symlink) {
+        result.skip = SiteSkip::Link;
+        return result;
+    }
+    const auto page = open.constFind(entry.path);
+    if (page != open.constEnd()) {
+        result.open = true;
+        result.format = page->format;
+        result.stamp = fileStamp(entry.path);
+        findInPage(page->utf8, search, listed, result, cancel);
+        return result;
+    }
+    std::optional<PageBytes> read = readSitePage(entry.path, &result.skip);
+    if (!read) return result;
+    result.format = read->format;
+    result.stamp = read->stamp;
+    findInPage(read->utf8, search, listed, result, cancel);
+    return result;
+}
+
+} // namespace
+
+bool leftOutOfSite(const QString& name) {
+    return name.startsWith(QLatin1Char('.')) || name == QLatin1String("node_modules");
+}
+
+FilePatterns::FilePatterns(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        if (p.isEmpty()) continue;
+        patterns_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                            QRegularExpression::CaseInsensitiveOption));
+    }
+}
+
+bool FilePatterns::matches(const QString& fileName) const {
+    if (patterns_.isEmpty()) return true;
+    return std::any_of(patterns_.begin(), patterns_.end(),
+                       [&](const QRegularExpression& p) { return p.match(fileName).hasMatch(); });
+}
+
+QList<SiteEntry> siteFiles(const QString& folder, const FilePatterns& patterns,
+                           const std::atomic_bool* cancel) {
+    QList<SiteEntry> out;
+    QStringList folders{QDir(folder).absolutePath()};
+    while (!folders.isEmpty() && !cancelled(cancel)) {
+        const QDir dir(folders.takeFirst());
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        QStringList below;
+        for (const QFileInfo& info : entries) {
+            if (leftOutOfSite(info.fileName())) continue;
+            if (info.isSymLink()) {
+                if (!info.isDir() && patterns.matches(info.fileName()))
+                    out.append({info.absoluteFilePath(), true});
+            } else if (info.isDir()) {
+                below.append(info.absoluteFilePath());
+            } else if (patterns.matches(info.fileName())) {
+                out.append({info.absoluteFilePath(), false});
+            }
+        }
+        // Depth first: the folder's own subfolders come next, in the order of their names.
+        folders = below + folders;
+    }
+    return out;
+}
+
+std::optional<PageBytes> readSitePage(const QString& path, SiteSkip* skip) {
+    FileStamp stamp;
+    std::optional<QByteArray> bytes = readRegularFile(path, &stamp);
+    if (!bytes) {
+        if (skip) *skip = SiteSkip::Unreadable;
+        return std::nullopt;
+    }
+    if (std::memchr(bytes->constData(), 0, static_cast<size_t>(bytes->size())) != nullptr) {
+        if (skip) *skip = SiteSkip::Binary;
+        return std::nullopt;
+    }
+    PageBytes page = decodeToUtf8(std::move(*bytes));
+    page.stamp = stamp;
+    if (skip) *skip = SiteSkip::None;
+    return page;
+}
+
+void findInPage(QByteArrayView utf8, const TextSearch& search, qsizetype listed,
+                SiteFileResult& result, const std::atomic_bool* cancel) {
+    LineCounter lines(utf8);
+    try {
+        search.forEach(
+            utf8, 0, -1,
+            [&](const TextMatch& m) {
+                ++result.count;
+                if (static_cast<qsizetype>(result.hits.size()) < listed) {
+                    lines.advanceTo(m.start);
+                    result.hits.push_back(hitOf(utf8, m, lines));
+                }
+                return true;
+            },
+            cancel);
+    } catch (const Error& e) {
+        result.error = e.message();
+    }
+}
+
+void searchSite(const QList<SiteEntry>& files, const TextSearch& search, const OpenPages& open,
+                qsizetype listedPerFile, const std::function<void(SiteFileResult&&)>& found,
+                const std::atomic_bool* cancel, int threads) {
+    if (threads <= 0) threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    threads = std::min<int>(threads, std::max<int>(1, static_cast<int>(files.size())));
+    std::atomic<qsizetype> next{0};
+    std::mutex lock;
+    std::map<qsizetype, SiteFileResult> done; // finished, waiting for those before them
+    qsizetype delivered = 0;
+    auto work = [&] {
+        for (;;) {
+            if (cancelled(cancel)) return;
+            const qsizetype i = next.fetch_add(1);
+            if (i >= files.size()) return;
+            SiteFileResult r = searchOne(files[i], search, open, listedPerFile, cancel);
+            const std::lock_guard<std::mutex> held(lock);
+            done.emplace(i, std::move(r));
+            while (!done.empty() && done.begin()->first == delivered && !cancelled(cancel)) {
+                found(std::move(done.begin()->second));
+                done.erase(done.begin());
+                ++delivered;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+ReplacedBytes replacedFileBytes(const QByteArray& original, const TextSearch& search,
+                                const QString& with) {
+    ReplacedBytes out;
+    if (std::memchr(original.constData(), 0, static_cast<size_t>(original.size())) != nullptr)
+        return out;
+    const PageBytes page = decodeToUtf8(original);
+    const Replacement replacement(with, search, lineBreakText(page.format.lineBreak).toUtf8());
+    const ReplacementPlan plan = planReplacements(page.utf8, search, replacement);
+    out.count = static_cast<qsizetype>(plan.edits.size());
+    if (plan.edits.empty()) {
+        out.bytes = original;
+        return out;
+    }
+    out.bytes = encodedPage(replacedText(page.utf8, plan), page.format);
+    return out;
+}
+
+std::optional<QByteArray> encodedPage(const QByteArray& utf8, const TextFormat& format) {
+    if (format.encoding == Encoding::Utf8)
+        return format.byteOrderMark ? QByteArray("\xEF\xBB\xBF") + utf8 : utf8;
+    // The page decoder keeps every byte of a Windows-1252 file, so encoding it again gives
+    // the same bytes outside the replaced text.
+    return encodeText(utf8Text(utf8), format);
+}
+
+bool isReadOnlyFile(const QString& path) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0) return true;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(native.constData(), W_OK) != 0;
+}
+
+QString leftAloneReason(LeftAlone why) {
+    switch (why) {
+    case LeftAlone::ChangedOnDisk:
+        return QStringLiteral("changed since the search");
+    case LeftAlone::ReadOnly:
+        return QStringLiteral("read-only");
+    case LeftAlone::Unencodable:
+        return QStringLiteral("its encoding, Windows-1252, cannot hold the replacement");
+    case LeftAlone::NotWritten:
+        return QStringLiteral("could not be written; it is as it was");
+    case LeftAlone::Unreadable:
+        return QStringLiteral("cannot be read");
+    case LeftAlone::Binary:
+        return QStringLiteral("not a text file");
+    case LeftAlone::NoMatch:
+        return QStringLiteral("no match left in it");
+    case LeftAlone::SearchFailed:
+        return QStringLiteral("the expression needs too much work in it");
+    }
+    return {};
+}
+
+void rewriteSiteFile(const QString& path, const FileStamp& expected,
+                     const std::function<ReplacedBytes(const QByteArray&)>& change,
+                     SiteReplaceOutcome& out) {
+    FileStamp now;
+    const std::optional<QByteArray> bytes = readRegularFile(path, &now);
+    if (!bytes) return out.leftAlone.append({path, LeftAlone::Unreadable});
+    if (now != expected) return out.leftAlone.append({path, LeftAlone::ChangedOnDisk});
+    if (isReadOnlyFile(path)) return out.leftAlone.append({path, LeftAlone::ReadOnly});
+    ReplacedBytes r;
+    try {
+        r = change(*bytes);
+    } catch (const Error&) {
+        return out.leftAlone.append({path, LeftAlone::SearchFailed});
+    }
+    if (r.count == 0)
+        return out.leftAlone.append({path, r.bytes ? LeftAlone::NoMatch : LeftAlone::Binary});
+    if (!r.bytes) return out.leftAlone.append({path, LeftAlone::Unencodable});
+    // The last look before the write: a file changed while its new bytes were being made is
+    // left alone too.
+    if (fileStamp(path) != now) return out.leftAlone.append({path, LeftAlone::ChangedOnDisk});
+    if (!replaceFile(path, *r.bytes)) return out.leftAlone.append({path, LeftAlone::NotWritten});
+    out.written.push_back({path, *bytes, fileStamp(path)});
+    out.replacements += r.count;
+}
+
+SiteReplaceOutcome replaceInSiteFiles(const QList<ReplaceTarget>& targets, const TextSearch& search,
+                                      const QString& with, const std::atomic_bool* cancel) {
+    SiteReplaceOutcome out;
+    const auto change = [&](const QByteArray& bytes) {
+        return replacedFileBytes(bytes, search, with);
+    };
+    for (const ReplaceTarget& t : targets) {
+        if (cancelled(cancel)) {
+            out.cancelled = true;
+            break;
+        }
+        rewriteSiteFile(t.path, t.searched, change, out);
+    }
+    return out;
+}
+
+QList<FileLeftAlone> undoSiteReplace(const std::vector<WrittenFile>& written) {
+    QList<FileLeftAlone> failed;
+    // The last written first, so that a file written twice goes back to its first version.
+    for (auto w = written.rbegin(); w != written.rend(); ++w) {
+        if (fileStamp(w->path) != w->after) {
+            failed.append({w->path, LeftAlone::ChangedOnDisk});
+            continue;
+        }
+        if (!replaceFile(w->path, w->before)) failed.append({w->path, LeftAlone::NotWritten});
+    }
+    return failed;
+}
+
+} // namespace bv

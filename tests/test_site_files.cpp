@@ -1,0 +1,291 @@
+// The site's pure parts: walking its folder, finding a search in each file in its own encoding,
+// replacing so that only the replaced bytes change, and putting the files back.
+#include "document/SiteFiles.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace bv;
+using bvtest::readAll;
+using bvtest::writeAll;
+
+namespace {
+
+// A small site with every kind of file a replace must be careful with.
+struct FixtureSite {
+    QTemporaryDir outside; // a file beside the site, which a link points at
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString relative(const QString& path) const { return QDir(dir.path()).relativeFilePath(path); }
+
+    FixtureSite() {
+        QDir(dir.path()).mkpath(QStringLiteral("sub"));
+        QDir(dir.path()).mkpath(QStringLiteral(".git"));
+        QDir(dir.path()).mkpath(QStringLiteral("node_modules/lib"));
+        writeAll(path("utf8.htm"), "<p>caf\xC3\xA9 Cat</p>\ncat\n");
+        writeAll(path("bom.html"), "\xEF\xBB\xBF<p>cat \xE2\x82\xAC</p>\n");
+        writeAll(path("win.htm"), "<p>caf\xE9 cat</p>\r\n<p>cat</p>\r\n");
+        writeAll(path("mixed.css"), "a{}\r\nb{}\nc{} /* cat */\rcat\n");
+        writeAll(path("image.png"), QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR cat", 20));
+        writeAll(path("nul.htm"), QByteArray("<p>cat\0cat</p>", 14));
+        writeAll(path("readonly.htm"), "<p>cat</p>\n");
+        ::chmod(QFile::encodeName(path("readonly.htm")).constData(), 0444);
+        writeAll(outside.filePath("target.htm"), "<p>cat outside</p>\n");
+        QFile::link(outside.filePath("target.htm"), path("link.htm"));
+        writeAll(path("sub/page.xhtml"), "<p>no animals</p>\n");
+        writeAll(path(".hidden.htm"), "cat\n");
+        writeAll(path(".git/config.htm"), "cat\n");
+        writeAll(path("node_modules/lib/x.js"), "cat\n");
+    }
+};
+
+QStringList relatives(const FixtureSite& site, const QList<SiteEntry>& entries) {
+    QStringList out;
+    for (const SiteEntry& e : entries)
+        out << site.relative(e.path) + (e.symlink ? QStringLiteral(" (link)") : QString());
+    return out;
+}
+
+QList<SiteFileResult> searchAll(const FixtureSite& site, const QString& pattern,
+                                const QString& files = QLatin1String(DefaultSitePatterns),
+                                const OpenPages& open = {}, SearchOptions options = {}) {
+    QList<SiteFileResult> out;
+    searchSite(siteFiles(site.dir.path(), FilePatterns(files)), TextSearch(pattern, options), open,
+               100, [&](SiteFileResult&& r) { out.append(std::move(r)); });
+    return out;
+}
+
+QList<ReplaceTarget> targetsOf(const QList<SiteFileResult>& results) {
+    QList<ReplaceTarget> out;
+    for (const SiteFileResult& r : results)
+        if (r.skip == SiteSkip::None && r.count > 0) out.append({r.path, r.stamp});
+    return out;
+}
+
+QStringList leftAloneList(const FixtureSite& site, const QList<FileLeftAlone>& list) {
+    QStringList out;
+    for (const FileLeftAlone& f : list)
+        out << site.relative(f.path) + QStringLiteral(": ") + leftAloneReason(f.why);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestSiteFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void patterns_data() {
+        QTest::addColumn<QString>("patterns");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("default htm") << DefaultSitePatterns << "a.htm" << true;
+        QTest::newRow("default upper case") << DefaultSitePatterns << "INDEX.HTML" << true;
+        QTest::newRow("default js") << DefaultSitePatterns << "x.js" << true;
+        QTest::newRow("default not json") << DefaultSitePatterns << "x.json" << false;
+        QTest::newRow("default not png") << DefaultSitePatterns << "a.png" << false;
+        QTest::newRow("no ending in the middle") << DefaultSitePatterns << "a.htm.bak" << false;
+        QTest::newRow("question mark") << "page?.htm"
+                                       << "page1.htm" << true;
+        QTest::newRow("commas and spaces") << " *.txt , *.md"
+                                           << "notes.md" << true;
+        QTest::newRow("nothing typed: every file") << ""
+                                                   << "a.png" << true;
+    }
+    void patterns() {
+        QFETCH(QString, patterns);
+        QFETCH(QString, name);
+        QFETCH(bool, matches);
+        QCOMPARE(FilePatterns(patterns).matches(name), matches);
+    }
+
+    void walkLeavesOutHiddenAndToolFoldersAndKeepsLinksApart() {
+        const FixtureSite site;
+        QCOMPARE(relatives(site, siteFiles(site.dir.path(), FilePatterns(DefaultSitePatterns))),
+                 (QStringList{"bom.html", "link.htm (link)", "mixed.css", "nul.htm", "readonly.htm",
+                              "utf8.htm", "win.htm", "sub/page.xhtml"}));
+    }
+
+    void walkStopsOnceCancelled() {
+        const FixtureSite site;
+        const std::atomic_bool cancel{true};
+        QVERIFY(siteFiles(site.dir.path(), FilePatterns(QString()), &cancel).isEmpty());
+    }
+
+    void findsInEachFileInItsOwnEncodingAndSkipsWhatIsNoPage() {
+        const FixtureSite site;
+        QStringList found;
+        for (const SiteFileResult& r : searchAll(site, QStringLiteral("cat"), QStringLiteral("*")))
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(site.relative(r.path))
+                         .arg(r.count)
+                         .arg(static_cast<int>(r.skip));
+        // Skips: 1 binary, 3 link.
+        QCOMPARE(found, (QStringList{"bom.html 1 0", "image.png 0 1", "link.htm 0 3",
+                                     "mixed.css 2 0", "nul.htm 0 1", "readonly.htm 1 0",
+                                     "utf8.htm 2 0", "win.htm 2 0", "sub/page.xhtml 0 0"}));
+    }
+
+    void hitsNameTheirLineAndMarkTheMatch() {
+        const FixtureSite site;
+        QHash<QString, SiteFileResult> by;
+        for (SiteFileResult& r : searchAll(site, QStringLiteral("cat")))
+            by.insert(site.relative(r.path), r);
+        const SiteFileResult& win = by[QStringLiteral("win.htm")];
+        QCOMPARE(win.format.encoding, Encoding::Windows1252);
+        QCOMPARE(win.hits.size(), size_t(2));
+        QCOMPARE(win.hits[0].line, 1);
+        QCOMPARE(win.hits[0].lineText, QStringLiteral("<p>caf\u00e9 cat</p>"));
+        QCOMPARE(win.hits[0].lineText.mid(win.hits[0].markStart, win.hits[0].markLength),
+                 QStringLiteral("cat"));
+        QCOMPARE(win.hits[1].line, 2);
+        // A CRLF is one line break, a CR alone or an LF alone one each.
+        const SiteFileResult& mixed = by[QStringLiteral("mixed.css")];
+        QCOMPARE(mixed.hits[0].line, 3);
+        QCOMPARE(mixed.hits[1].line, 4);
+        QCOMPARE(mixed.hits[1].lineText, QStringLiteral("cat"));
+        // Case folds beyond the first hit; the BOM is no character of the page.
+        const SiteFileResult& utf8 = by[QStringLiteral("utf8.htm")];
+        QCOMPARE(utf8.hits[0].lineText.mid(utf8.hits[0].markStart, 3), QStringLiteral("Cat"));
+        QCOMPARE(by[QStringLiteral("bom.html")].hits[0].start, 3);
+    }
+
+    void aLongLineIsShownAroundItsMatch() {
+        QByteArray text(5000, 'x');
+        text.replace(3000, 3, "cat");
+        SiteFileResult r;
+        findInPage(text, TextSearch(QStringLiteral("cat"), {}), 10, r);
+        QCOMPARE(r.count, 1);
+        QVERIFY(r.hits[0].lineText.size() < 400);
+        QCOMPARE(r.hits[0].lineText.mid(r.hits[0].markStart, r.hits[0].markLength),
+                 QStringLiteral("cat"));
+    }
+
+    void onlyTheListedHitsAreKeptButAllAreCounted() {
+        SiteFileResult r;
+        findInPage("a a a a a", TextSearch(QStringLiteral("a"), {}), 2, r);
+        QCOMPARE(r.count, 5);
+        QCOMPARE(r.hits.size(), size_t(2));
+    }
+
+    void anOpenPageIsSearchedAsItsWindowHoldsIt() {
+        const FixtureSite site;
+        OpenPages open;
+        open.insert(site.path("sub/page.xhtml"), {"cat cat cat", TextFormat{}});
+        for (const SiteFileResult& r :
+             searchAll(site, QStringLiteral("cat"), QLatin1String(DefaultSitePatterns), open))
+            if (r.path == site.path("sub/page.xhtml")) {
+                QVERIFY(r.open);
+                QCOMPARE(r.count, 3);
+                return;
+            }
+        QFAIL("the open page was not searched");
+    }
+
+    void replaceChangesOnlyTheReplacedBytes() {
+        FixtureSite site;
+        const QList<SiteFileResult> results = searchAll(site, QStringLiteral("cat"));
+        const QByteArray binary = readAll(site.path("nul.htm"));
+        const SiteReplaceOutcome out = replaceInSiteFiles(
+            targetsOf(results), TextSearch(QStringLiteral("cat"), {}), QStringLiteral("d\u00f6g"));
+        QCOMPARE(readAll(site.path("utf8.htm")),
+                 QByteArray("<p>caf\xC3\xA9 d\xC3\xB6g</p>\nd\xC3\xB6g\n"));
+        QCOMPARE(readAll(site.path("bom.html")),
+                 QByteArray("\xEF\xBB\xBF<p>d\xC3\xB6g \xE2\x82\xAC</p>\n"));
+        QCOMPARE(readAll(site.path("win.htm")),
+                 QByteArray("<p>caf\xE9 d\xF6g</p>\r\n<p>d\xF6g</p>\r\n"));
+        // ASCII with no charset is read as Windows-1252, as the editor reads it, and so stays.
+        QCOMPARE(readAll(site.path("mixed.css")),
+                 QByteArray("a{}\r\nb{}\nc{} /* d\xF6g */\rd\xF6g\n"));
+        QCOMPARE(readAll(site.path("readonly.htm")), QByteArray("<p>cat</p>\n"));
+        QCOMPARE(readAll(site.path("nul.htm")), binary);
+        QCOMPARE(readAll(site.outside.filePath("target.htm")), QByteArray("<p>cat outside</p>\n"));
+        QCOMPARE(leftAloneList(site, out.leftAlone), QStringList{"readonly.htm: read-only"});
+        QCOMPARE(out.replacements, 7);
+        QCOMPARE(out.written.size(), size_t(4));
+    }
+
+    void aLineBreakInTheReplacementTakesTheFilesStyle() {
+        FixtureSite site;
+        const TextSearch s(QStringLiteral("cat"), SearchOptions{false, false, true});
+        replaceInSiteFiles({{site.path("win.htm"), fileStamp(site.path("win.htm"))}}, s,
+                           QStringLiteral("a\\nb"));
+        QCOMPARE(readAll(site.path("win.htm")),
+                 QByteArray("<p>caf\xE9 a\r\nb</p>\r\n<p>a\r\nb</p>\r\n"));
+    }
+
+    void aFileChangedSinceTheSearchIsLeftAlone() {
+        FixtureSite site;
+        const QList<SiteFileResult> results = searchAll(site, QStringLiteral("cat"));
+        writeAll(site.path("utf8.htm"), "cat changed by another program\n");
+        const SiteReplaceOutcome out = replaceInSiteFiles(
+            targetsOf(results), TextSearch(QStringLiteral("cat"), {}), QStringLiteral("dog"));
+        QCOMPARE(readAll(site.path("utf8.htm")), QByteArray("cat changed by another program\n"));
+        QCOMPARE(leftAloneList(site, out.leftAlone),
+                 (QStringList{"readonly.htm: read-only", "utf8.htm: changed since the search"}));
+    }
+
+    void aCharacterTheEncodingCannotHoldWritesNothing() {
+        FixtureSite site;
+        const QByteArray before = readAll(site.path("win.htm"));
+        const SiteReplaceOutcome out =
+            replaceInSiteFiles({{site.path("win.htm"), fileStamp(site.path("win.htm"))},
+                                {site.path("utf8.htm"), fileStamp(site.path("utf8.htm"))}},
+                               TextSearch(QStringLiteral("cat"), {}), QStringLiteral("\u2192"));
+        QCOMPARE(readAll(site.path("win.htm")), before);
+        QCOMPARE(leftAloneList(site, out.leftAlone),
+                 QStringList{"win.htm: its encoding, Windows-1252, cannot hold the replacement"});
+        QCOMPARE(readAll(site.path("utf8.htm")),
+                 QByteArray("<p>caf\xC3\xA9 \xE2\x86\x92</p>\n\xE2\x86\x92\n"));
+    }
+
+    void aFileThatCannotBeWrittenStaysAsItWas() {
+        FixtureSite site;
+        writeFaults().renameFails = true;
+        const QByteArray before = readAll(site.path("utf8.htm"));
+        const SiteReplaceOutcome out =
+            replaceInSiteFiles({{site.path("utf8.htm"), fileStamp(site.path("utf8.htm"))}},
+                               TextSearch(QStringLiteral("cat"), {}), QStringLiteral("dog"));
+        writeFaults() = WriteFaults{};
+        QCOMPARE(readAll(site.path("utf8.htm")), before);
+        QVERIFY(out.written.empty());
+        QCOMPARE(leftAloneList(site, out.leftAlone),
+                 QStringList{"utf8.htm: could not be written; it is as it was"});
+    }
+
+    void undoPutsBackWhatHasNotChangedSince() {
+        FixtureSite site;
+        const QByteArray utf8 = readAll(site.path("utf8.htm"));
+        const QByteArray win = readAll(site.path("win.htm"));
+        const SiteReplaceOutcome out =
+            replaceInSiteFiles(targetsOf(searchAll(site, QStringLiteral("cat"))),
+                               TextSearch(QStringLiteral("cat"), {}), QStringLiteral("dog"));
+        writeAll(site.path("mixed.css"), "changed after the replace\n");
+        const QList<FileLeftAlone> failed = undoSiteReplace(out.written);
+        QCOMPARE(readAll(site.path("utf8.htm")), utf8);
+        QCOMPARE(readAll(site.path("win.htm")), win);
+        QCOMPARE(readAll(site.path("mixed.css")), QByteArray("changed after the replace\n"));
+        QCOMPARE(leftAloneList(site, failed), QStringList{"mixed.css: changed since the search"});
+    }
+
+    void aReplaceKeepsTheFilesModeAndItsLinks() {
+        FixtureSite site;
+        ::chmod(QFile::encodeName(site.path("utf8.htm")).constData(), 0640);
+        QVERIFY(QFile::link(site.path("utf8.htm"), site.outside.filePath("alias.htm")));
+        replaceInSiteFiles({{site.path("utf8.htm"), fileStamp(site.path("utf8.htm"))}},
+                           TextSearch(QStringLiteral("cat"), {}), QStringLiteral("dog"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(site.path("utf8.htm")).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(readAll(site.outside.filePath("alias.htm")), readAll(site.path("utf8.htm")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSiteFiles)
+#include "test_site_files.moc"
