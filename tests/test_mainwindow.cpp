@@ -109,7 +109,7 @@ const QHash<QString, QStringList> AddedItems{
       "Gotoline1|Go to line...|Move to a line by its number", "-",
       "Livepreview1|Live preview|Show the page beside its source as you type",
       "Checkpage1|Check page|List the problems of the page's HTML",
-      "Checkspelling1|Check spelling|List the misspelt words of the page", "-",
+      "Checkspelling1|Check spelling|List the misspelt words of the page",
       "Checksite1|Check site|List the problems of every page of the site", "-",
       "Preferences1|Preferences...|Choose how Branvel looks and behaves"}},
 };

@@ -106,8 +106,10 @@ private slots:
         const qsizetype bar = options.indexOf(QStringLiteral("Searchbar1"));
         QCOMPARE(options.mid(bar, 4),
                  (QStringList{"Searchbar1", "Findinsite1", "Undositereplace1", "Gotoline1"}));
+        // After Check page and Check spelling.
         const qsizetype check = options.indexOf(QStringLiteral("Checkpage1"));
-        QCOMPARE(options.at(check + 1), QStringLiteral("Checksite1"));
+        QCOMPARE(options.at(check + 1), QStringLiteral("Checkspelling1"));
+        QCOMPARE(options.at(check + 2), QStringLiteral("Checksite1"));
         QCOMPARE(p.action(QStringLiteral("Opensite1"))->text(), QStringLiteral("Open site..."));
         QCOMPARE(p.action(QStringLiteral("Findinsite1"))->text(),
                  QStringLiteral("Find in site..."));
