@@ -53,6 +53,7 @@ class TPreferences;
 class PreferenceEffects;
 class SearchBar;
 class TGotoLine;
+class TTemplates;
 class TPublish;
 class TPublishSettings;
 class PagePublisher;
@@ -120,6 +121,9 @@ public:
     TEditForm* createDocument();
     // Opens each file in a window of its own, in order; stops at the first that cannot be read.
     void openFiles(const QStringList& paths);
+    // Files dropped on a page's editor: images become IMG tags there while image sizes are
+    // filled in; the others open as pages.
+    void filesDroppedOnPage(TEditForm& doc, const QStringList& paths);
     RecentFiles& recentFiles() { return *recent_; }
     // The preferences window, made when it is first needed.
     TPreferences& preferencesWindow();
@@ -129,6 +133,8 @@ public:
     SearchBar& searchBar() { return *searchBar_; }
     // The go to line dialog, made when it is first needed.
     TGotoLine& gotoLineWindow();
+    // The window of New from template, made when it is first needed.
+    TTemplates& templatesWindow();
     // Publishing over SFTP: the publish window and the site settings, made when first needed.
     TPublish& publishWindow();
     TPublishSettings& publishSettingsWindow();
@@ -172,6 +178,7 @@ private:
     PreferenceEffects* effects_ = nullptr;
     SearchBar* searchBar_;
     TGotoLine* gotoLine_ = nullptr;
+    TTemplates* templates_ = nullptr;
     Docks* docks_ = nullptr;
     TPublish* publish_ = nullptr;
     TPublishSettings* publishSettings_ = nullptr;

@@ -62,6 +62,12 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("WriteHtml5"), QStringLiteral("Write HTML5 and CSS"), QStringLiteral("0"),
+         K::Flag},
+        // In the HTML5 mode the sizes are filled in whatever this says.
+        {QStringLiteral("ImageSizes"),
+         QStringLiteral("Fill in an image's width and height from its file"), QStringLiteral("0"),
+         K::Flag},
     };
     return specs;
 }

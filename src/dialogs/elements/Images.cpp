@@ -1,6 +1,7 @@
 #include "dialogs/elements/Images.h"
 
 #include "dialogs/elements/ElementHtml.h"
+#include "dialogs/elements/ImageFiles.h"
 #include "dialogs/elements/XImage1.h"
 #include "dialogs/elements/XImage2.h"
 #include "document/DocumentHost.h"
@@ -16,10 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bv {
+
+namespace {
+
+// The size of the small picture beside the size fields.
+constexpr QSize PreviewBox(96, 96);
+
+} // namespace
 
 TImageAdd::TImageAdd(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TImageAdd"), QStringLiteral("Insert image")),
@@ -97,6 +107,11 @@ TImageAdd::TImageAdd(QWidget* parent)
     grid->addWidget(ComboBox2, 2, 1);
     grid->addWidget(CheckBox3, 3, 0);
     grid->addWidget(ComboBox1, 3, 1);
+    ImagePreview = named(new QLabel(page2), "ImagePreview");
+    ImagePreview->setFixedSize(PreviewBox);
+    ImagePreview->setAlignment(Qt::AlignCenter);
+    ImagePreview->hide();
+    grid->addWidget(ImagePreview, 0, 2, 4, 1);
     auto* spaces = new QGridLayout;
     spaces->addWidget(Label8, 0, 0);
     spaces->addWidget(Edit4, 0, 1);
@@ -157,6 +172,12 @@ TImageAdd::TImageAdd(QWidget* parent)
 
     edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit image"),
                           QStringLiteral("Change image"));
+    connect(source_->diskPath, &QLineEdit::textChanged, this, guarded([this] { sourceChanged(); }));
+    connect(source_->disk, &QRadioButton::toggled, this, guarded([this] { sourceChanged(); }));
+    for (QLineEdit* size : {Edit6, Edit7})
+        connect(size, &QLineEdit::textEdited, this, [this] { sizesKept_ = true; });
+    for (QCheckBox* box : {CheckBox4, CheckBox5})
+        connect(box, &QCheckBox::clicked, this, [this] { sizesKept_ = true; });
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
@@ -267,6 +288,7 @@ void TImageAdd::editTag(const TagTarget& target) {
     if (!parts) return;
     ModelessDialog::showDialog();
     resetFields();
+    QScopedValueRollback setting(settingFields_, true);
     const StartTag& img = parts->image;
     const auto text = [&](QByteArrayView name) { return attributeText(region, img, name); };
     filledSource_ = readSource(text("SRC").value_or(QString()), QStringLiteral("HTTP://"));
@@ -296,6 +318,31 @@ void TImageAdd::editTag(const TagTarget& target) {
     edit_.begin(target);
     filledImage_ = imageValues();
     filledLink_ = linkValues();
+    sizesKept_ = text("HEIGHT").has_value() || text("WIDTH").has_value();
+    if (fillingImageSizes() && filledSource_.fromDisk)
+        showPicture(localImagePath(filledSource_.text, target.pageFile));
+}
+
+void TImageAdd::sourceChanged() {
+    if (settingFields_) return;
+    const QString path =
+        source_->fromDisk() && fillingImageSizes()
+            ? localImagePath(source_->diskPath->text(),
+                             edit_.active() ? edit_.target().pageFile : activePageFile())
+            : QString();
+    const std::optional<QSize> size = imagePixelSize(path);
+    showPicture(size ? path : QString());
+    if (!size || sizesKept_) return;
+    CheckBox5->setChecked(true);
+    Edit6->setText(QString::number(size->height()));
+    CheckBox4->setChecked(true);
+    Edit7->setText(QString::number(size->width()));
+}
+
+void TImageAdd::showPicture(const QString& path) {
+    const QPixmap picture = path.isEmpty() ? QPixmap() : imageThumbnail(path, PreviewBox);
+    ImagePreview->setPixmap(picture);
+    ImagePreview->setVisible(!picture.isNull());
 }
 
 void TImageAdd::writeEdit() {
@@ -335,6 +382,9 @@ void TImageAdd::BitBtn4Click() {
 }
 
 void TImageAdd::resetFields() {
+    QScopedValueRollback setting(settingFields_, true);
+    sizesKept_ = false;
+    showPicture(QString());
     PageControl1->setCurrentIndex(0);
     source_->reset();
     Edit3->clear();
