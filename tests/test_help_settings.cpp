@@ -90,13 +90,16 @@ private slots:
         for (const QString& section : sections)
             QVERIFY2(help.contains(QLatin1Char('[') + section + QLatin1Char(']')),
                      qPrintable(section));
-        // A key numbered from 1 is named by its first: FileName1 for FileName1 to FileName4.
+        // A key numbered from 1 is named by its first: FileName1 for FileName1 to FileName4; a
+        // key whose name ends in a digit (WriteHtml5) is named as it is.
         static const QRegularExpression number(QStringLiteral("\\d+$"));
         for (const QString& entry : keys) {
-            const QString key =
-                entry.section(QLatin1Char('/'), 1).replace(number, QStringLiteral("1"));
-            QVERIFY2(help.contains(QStringLiteral("<code>%1</code>").arg(key), Qt::CaseInsensitive),
-                     qPrintable(entry));
+            const QString name = entry.section(QLatin1Char('/'), 1);
+            const QString key = QString(name).replace(number, QStringLiteral("1"));
+            const auto named = [&](const QString& k) {
+                return help.contains(QStringLiteral("<code>%1</code>").arg(k), Qt::CaseInsensitive);
+            };
+            QVERIFY2(named(key) || named(name), qPrintable(entry));
         }
         for (const bv::PreferenceSpec& spec : bv::preferenceSpecs())
             QVERIFY2(help.contains(QStringLiteral("<code>%1</code>").arg(spec.key)),

@@ -4,10 +4,12 @@
 // as it was.
 #include "TestSupport.h"
 
+#include "app/PreferencesWindow.h"
 #include "app/Templates.h"
 #include "document/PageTemplates.h"
 #include "platform/Preferences.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -48,6 +50,21 @@ private slots:
     void cleanup() {
         Preferences::current().reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    void thePreferences() {
+        bvtest::Program p;
+        const QHash<QString, QString> captions{
+            {"WriteHtml5", "Write HTML5 and CSS"},
+            {"ImageSizes", "Fill in an image's width and height from its file"}};
+        p.trigger(QStringLiteral("Preferences1"));
+        for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+            auto* box =
+                bvtest::control<QCheckBox>(&p.main().preferencesWindow(), qPrintable(it.key()));
+            QCOMPARE(box->text(), it.value());
+            QVERIFY(!box->isChecked());
+            QVERIFY(!Preferences::current().flag(it.key()));
+        }
     }
 
     void languageOfTheLocale_data() {

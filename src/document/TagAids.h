@@ -23,7 +23,7 @@ public:
     // Gives an editor the aids; they live as long as it does.
     explicit TagAids(RichEdit* editor);
 
-    // The tag names offered while a tag is typed: those of the tag list.
+    // The tag list's names, offered while a tag is typed (beside HTML5's elements).
     static void setTagNames(const QStringList& names);
     static const QStringList& tagNames();
     // The attribute names offered inside a tag.
