@@ -3,7 +3,6 @@
 
 #include "commands/Taglist.h"
 #include "commands/char2.h"
-#include "platform/Preferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -233,10 +232,7 @@ private slots:
         bvtest::Program p;
         bv::TTagslist* d = p.main().forms.Tagslist;
         QListWidget* shown = list(d, "subscrib");
-        const auto use = [](bool on) {
-            bv::Preferences::current().apply(
-                {{QStringLiteral("WriteHtml5"), on ? QStringLiteral("1") : QStringLiteral("0")}});
-        };
+        const auto use = [](bool on) { bvtest::setPreference("WriteHtml5", on); };
         use(true);
         QCOMPARE(shown->count(), list(d, "tags")->count());
         QCOMPARE(shown->item(1)->text(), QStringLiteral("<!DOCTYPE html>"));

@@ -25,10 +25,7 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-void setPreference(const char* key, bool on) {
-    Preferences::current().apply(
-        {{QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0")}});
-}
+using bvtest::setPreference;
 
 QString writeImage(const QString& path, QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);

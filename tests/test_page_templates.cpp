@@ -19,10 +19,7 @@ using namespace bv;
 
 namespace {
 
-void setPreference(const char* key, bool on) {
-    Preferences::current().apply(
-        {{QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0")}});
-}
+using bvtest::setPreference;
 
 // The user's data folder, and so the template folder, inside a temporary folder of the test.
 struct TemplateHome {

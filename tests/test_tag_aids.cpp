@@ -19,10 +19,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-void setPreference(const char* key, bool on) {
-    Preferences::current().apply(
-        {{QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0")}});
-}
+using bvtest::setPreference;
 
 // An empty page with the focus in its editor.
 RichEdit& emptyPage(bvtest::Program& p) {
