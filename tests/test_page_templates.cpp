@@ -7,6 +7,7 @@
 #include "app/PreferencesWindow.h"
 #include "app/Templates.h"
 #include "document/PageTemplates.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
@@ -137,6 +138,29 @@ private slots:
         QVERIFY(!p.editor().modified());
         p.editor().undoLast(); // nothing to undo: the page is new
         QCOMPARE(p.editor().text(), html5PageText(QStringLiteral("fr")));
+    }
+
+    void theFirstPageInTheHtml5Mode() {
+        // The settings file beside the test program, read at the start, has the mode on.
+        const QString beside = programDirectory() + QStringLiteral("/bvdata.ini");
+        bvtest::writeAll(beside, "[Preferences]\r\nWriteHtml5=1\r\n");
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        {
+            bvtest::Program p;
+            QCOMPARE(p.active()->caption(), QStringLiteral("Untitled1"));
+            QCOMPARE(p.editor().text(), html5PageText(QStringLiteral("de")));
+            QCOMPARE(p.editor().format().encoding, Encoding::Utf8);
+            QVERIFY(!p.editor().modified());
+        }
+        // A file named on the command line stays what the first window holds.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("given.htm"));
+        bvtest::writeAll(file, "<P>given</P>");
+        {
+            bvtest::Program p({file});
+            QCOMPARE(p.main().documents().first()->Editor->text(), QStringLiteral("<P>given</P>"));
+        }
+        QFile::remove(beside);
     }
 
     void newFromTemplate() {

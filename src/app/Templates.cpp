@@ -20,22 +20,45 @@ bool writingHtml5() {
     return Preferences::current().flag(QStringLiteral("WriteHtml5"));
 }
 
+namespace {
+
+PageTemplate html5Page() {
+    return builtInTemplates(pageLanguage(QLocale())).at(1);
+}
+
+// A template's text and format; a user's template is read from its file.
+PageBytes templatePage(const PageTemplate& chosen) {
+    if (!chosen.path.isEmpty()) return loadTextFile(chosen.path);
+    PageBytes page;
+    page.utf8 = chosen.text.toUtf8();
+    page.format.encoding = chosen.html5 ? Encoding::Utf8 : Encoding::Windows1252;
+    return page;
+}
+
+void holdPage(TEditForm& doc, const PageBytes& page) {
+    doc.Editor->setFormat(page.format);
+    doc.Editor->loadUtf8(page.utf8);
+}
+
+} // namespace
+
 TEditForm* newWebPage(TFrameForm& main) {
     if (!writingHtml5()) return main.newWeb();
-    return newPageFrom(main, builtInTemplates(pageLanguage(QLocale())).at(1));
+    return newPageFrom(main, html5Page());
+}
+
+void startFirstPage(TFrameForm& main) {
+    TEditForm* first = main.documents().value(0);
+    if (!writingHtml5() || first == nullptr || !isUntitledCaption(first->caption()) ||
+        first->Editor->modified() || first->Editor->text() != initialPageText())
+        return;
+    holdPage(*first, templatePage(html5Page()));
 }
 
 TEditForm* newPageFrom(TFrameForm& main, const PageTemplate& chosen) {
-    PageBytes page;
-    if (!chosen.path.isEmpty()) {
-        page = loadTextFile(chosen.path); // before any window is made
-    } else {
-        page.utf8 = chosen.text.toUtf8();
-        page.format.encoding = chosen.html5 ? Encoding::Utf8 : Encoding::Windows1252;
-    }
+    const PageBytes page = templatePage(chosen); // before any window is made
     TEditForm* doc = main.newWeb();
-    doc->Editor->setFormat(page.format);
-    doc->Editor->loadUtf8(page.utf8);
+    holdPage(*doc, page);
     return doc;
 }
 

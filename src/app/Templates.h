@@ -20,6 +20,9 @@ bool writingHtml5();
 
 // New web: an untitled page, which starts from the HTML5 page in the HTML5 mode.
 TEditForm* newWebPage(TFrameForm& main);
+// The first page, made before the preferences are read, is a new page too: in the HTML5 mode it
+// starts from the HTML5 page, unless a file was loaded into it.
+void startFirstPage(TFrameForm& main);
 // An untitled page holding a template, not modified. A user's template that cannot be read
 // raises "Cannot open file %s" and makes no window.
 TEditForm* newPageFrom(TFrameForm& main, const PageTemplate& chosen);
