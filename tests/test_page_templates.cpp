@@ -7,7 +7,6 @@
 #include "app/PreferencesWindow.h"
 #include "app/Templates.h"
 #include "document/PageTemplates.h"
-#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
@@ -141,12 +140,15 @@ private slots:
     }
 
     void theFirstPageInTheHtml5Mode() {
-        // The settings file beside the test program, read at the start, has the mode on.
-        const QString beside = programDirectory() + QStringLiteral("/bvdata.ini");
-        bvtest::writeAll(beside, "[Preferences]\r\nWriteHtml5=1\r\n");
+        // What the start does once the preferences are read (a settings file beside the test
+        // program would reach every test program that runs beside this one).
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         {
             bvtest::Program p;
+            startFirstPage(p.main()); // off: as described
+            QCOMPARE(p.editor().text(), initialPageText());
+            setPreference("WriteHtml5", true);
+            startFirstPage(p.main());
             QCOMPARE(p.active()->caption(), QStringLiteral("Untitled1"));
             QCOMPARE(p.editor().text(), html5PageText(QStringLiteral("de")));
             QCOMPARE(p.editor().format().encoding, Encoding::Utf8);
@@ -156,11 +158,16 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("given.htm"));
         bvtest::writeAll(file, "<P>given</P>");
-        {
-            bvtest::Program p({file});
-            QCOMPARE(p.main().documents().first()->Editor->text(), QStringLiteral("<P>given</P>"));
-        }
-        QFile::remove(beside);
+        bvtest::Program p({file});
+        setPreference("WriteHtml5", true);
+        startFirstPage(p.main());
+        QCOMPARE(p.main().documents().first()->Editor->text(), QStringLiteral("<P>given</P>"));
+        // And a first page already typed into is left alone.
+        p.trigger(QStringLiteral("Closeweb1"));
+        QVERIFY(p.main().documents().isEmpty());
+        p.main().newWeb()->Editor->setText(QStringLiteral("typed"));
+        startFirstPage(p.main());
+        QCOMPARE(p.editor().text(), QStringLiteral("typed"));
     }
 
     void newFromTemplate() {
