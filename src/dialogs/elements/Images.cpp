@@ -175,9 +175,9 @@ TImageAdd::TImageAdd(QWidget* parent)
     connect(source_->diskPath, &QLineEdit::textChanged, this, guarded([this] { sourceChanged(); }));
     connect(source_->disk, &QRadioButton::toggled, this, guarded([this] { sourceChanged(); }));
     for (QLineEdit* size : {Edit6, Edit7})
-        connect(size, &QLineEdit::textEdited, this, [this] { sizesKept_ = true; });
+        connect(size, &QLineEdit::textEdited, this, guarded([this] { sizesKept_ = true; }));
     for (QCheckBox* box : {CheckBox4, CheckBox5})
-        connect(box, &QCheckBox::clicked, this, [this] { sizesKept_ = true; });
+        connect(box, &QCheckBox::clicked, this, guarded([this] { sizesKept_ = true; }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
