@@ -49,7 +49,7 @@ grep -q "^Width=$dragged" "$settings" || bv_fail "the width was not kept: $(cat 
 grep -q "^Shown=1" "$settings" || bv_fail "the preview was not kept as shown"
 kept=$(pane_section)
 
-bv_menu f 7 # File, Exit Branvel
+bv_menu f 9 # File, Exit Branvel
 bv_wait_exit
 [ "$(pane_section)" = "$kept" ] || bv_fail "the preview's settings changed at exit: $(pane_section)"
 
