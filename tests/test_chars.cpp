@@ -228,6 +228,36 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<B>  </B><BR><I> </I>"));
     }
 
+    void html5ModeListsHtml5Elements() {
+        bvtest::Program p;
+        bv::TTagslist* d = p.main().forms.Tagslist;
+        QListWidget* shown = list(d, "subscrib");
+        const auto use = [](bool on) { bvtest::setPreference("WriteHtml5", on); };
+        use(true);
+        QCOMPARE(shown->count(), list(d, "tags")->count());
+        QCOMPARE(shown->item(1)->text(), QStringLiteral("<!DOCTYPE html>"));
+        for (const char* tag : {"<article>", "<main>", "<nav>", "<figure>", "<picture>",
+                                "<video ...>", "<audio ...>", "<time ...>", "<section>"})
+            QVERIFY2(!shown->findItems(QLatin1String(tag), Qt::MatchExactly).isEmpty(), tag);
+        for (const char* obsolete : {"<BLINK>", "<MARQUEE ...>", "<CENTER>", "<FONT ...>",
+                                     "<blink>", "<center>", "<font>", "<font ...>"})
+            QVERIFY2(shown->findItems(QLatin1String(obsolete), Qt::MatchExactly).isEmpty(),
+                     obsolete);
+        bv::RichEdit& e = p.editor();
+        e.setText(QString());
+        p.trigger(QStringLiteral("Listalltags1"));
+        for (const char* tag : {"<section>", "<wbr>", "<video ...>"}) {
+            pick(shown, rowOf(shown, QLatin1String(tag)));
+            pushButton(d, "BitBtn2")->click();
+        }
+        QCOMPARE(e.text(), QStringLiteral("<section></section><wbr><video></video>"));
+        // Off again: the described list.
+        use(false);
+        QCOMPARE(shown->count(), 88);
+        QCOMPARE(shown->item(11)->text(), QStringLiteral("<BLINK>"));
+        QCOMPARE(list(d, "tags")->item(11)->text(), QStringLiteral("<BLINK>  </BLINK>"));
+    }
+
     void withoutDocumentNothingIsInserted() {
         bvtest::Program p;
         p.trigger(QStringLiteral("Specialcharacter1"));

@@ -115,19 +115,29 @@ const QHash<QString, QStringList> AddedItems{
 };
 
 // Items added inside a menu of the table: each list goes behind the item it names.
-const QHash<QString, std::pair<QString, QStringList>> InsertedItems{
+const QMultiHash<QString, std::pair<QString, QStringList>> InsertedItems{
     {"&Options",
      {"ChangeFTP1|Change FTP|Change the FTP program used by the FTP launcher",
       {"-",
        "Publishsettings1|Publish settings...|Where the site of the active page is published, "
        "and how to log in",
        "Publishsite1|Publish site|Send the site of the active page to its server over SFTP"}}},
+    {"&File",
+     {"Newweb1|New web|Create a new web",
+      {"-",
+       "Newfromtemplate1|New from template...|Create a new web from a built-in page or one of "
+       "your templates",
+       "-"}}},
+    {"&File",
+     {"Savewebas1|Save web as|Save your web as",
+      {"Saveastemplate1|Save as template|Keep the active web as a template for new webs"}}},
 };
 
 // A menu as the table has it, with the items inserted into it and those added at its end.
 QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
     QStringList items = row.second;
-    if (const auto it = InsertedItems.constFind(row.first); it != InsertedItems.cend()) {
+    for (auto it = InsertedItems.constFind(row.first);
+         it != InsertedItems.cend() && it.key() == row.first; ++it) {
         const qsizetype after = items.indexOf(it->first);
         if (after < 0) qFatal("no item %s in the table", qPrintable(it->first));
         for (qsizetype i = 0; i < it->second.size(); ++i)
@@ -140,7 +150,7 @@ QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
 const QStringList AlwaysEnabled{"Newweb1",     "Openweb1",         "ExitBranvel1", "RFile11",
                                 "RFile21",     "RFile31",          "RFile41",      "Showhelp1",
                                 "HTMLintro1",  "AboutBranvel1",    "Preferences1", "Opensite1",
-                                "Findinsite1", "Undositereplace1", "Checksite1"};
+                                "Findinsite1", "Undositereplace1", "Checksite1",   "Newfromtemplate1"};
 
 QStringList describe(QMenu* m) {
     QStringList out;

@@ -110,6 +110,92 @@ private slots:
         QCOMPARE(bv::checkPage(html, dir.path(), notCancelled).problems, QList<Problem>());
     }
 
+    void html5Pages_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("html5");
+        QTest::newRow("the doctype") << QByteArray("<!DOCTYPE html>\r\n<html>") << true;
+        QTest::newRow("in lower case, after a mark and blanks")
+            << QByteArray("\xEF\xBB\xBF\r\n  <!doctype   HTML >") << true;
+        QTest::newRow("HTML 4.01")
+            << QByteArray("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">") << false;
+        QTest::newRow("no doctype") << QByteArray("<HTML>\r\n<!DOCTYPE html>") << false;
+        QTest::newRow("a comment first") << QByteArray("<!-- x --><!DOCTYPE html>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void html5Pages() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, html5);
+        QCOMPARE(bv::isHtml5Page(start), html5);
+    }
+
+    void modernForms_data() {
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FONT") << "<font> element removed from HTML5"
+                              << "<font> element removed from HTML5: use <span "
+                                 "style=\"font-family:...; font-size:...; color:...\"> instead";
+        QTest::newRow("CENTER") << "<center> element removed from HTML5"
+                                << "<center> element removed from HTML5: use "
+                                   "style=\"text-align:center\" on the element instead";
+        QTest::newRow("BGSOUND") << "<bgsound> is not approved by W3C"
+                                 << "<bgsound> is not approved by W3C: use <audio src=\"...\" "
+                                    "autoplay loop> instead";
+        QTest::newRow("BGCOLOR") << "<body> attribute \"bgcolor\" not allowed for HTML5"
+                                 << "<body> attribute \"bgcolor\" not allowed for HTML5: use "
+                                    "style=\"background-color:...\" instead";
+        QTest::newRow("ALIGN of an image floats")
+            << "<img> attribute \"align\" not allowed for HTML5"
+            << "<img> attribute \"align\" not allowed for HTML5: use style=\"float:left\" or "
+               "float:right, or vertical-align instead";
+        QTest::newRow("ALIGN of a paragraph") << "<p> attribute \"align\" not allowed for HTML5"
+                                              << "<p> attribute \"align\" not allowed for HTML5: "
+                                                 "use style=\"text-align:...\" instead";
+        QTest::newRow("no modern form known") << "<foo> element removed from HTML5"
+                                              << "<foo> element removed from HTML5";
+        QTest::newRow("another finding") << "missing </div>"
+                                         << "missing </div>";
+    }
+    void modernForms() {
+        QFETCH(QString, finding);
+        QFETCH(QString, shown);
+        QCOMPARE(bv::withModernForm(finding), shown);
+    }
+
+    void html5ModeOnDoctypePagesOnly() {
+        const QByteArray body = "<center><font face=\"Arial\">x</font></center>\r\n"
+                                "<bgsound src=\"a.wav\">";
+        const std::atomic_bool notCancelled{false};
+        const auto messages = [&](const QByteArray& html) {
+            QStringList out;
+            for (const Problem& p : bv::checkPage(html, QDir::tempPath(), notCancelled).problems)
+                out << QStringLiteral("%1 %2 %3").arg(p.line).arg(p.kind, p.message);
+            return out;
+        };
+        QByteArray legacy = page(body);
+        legacy.replace("<!DOCTYPE html>\r\n", "");
+        legacy.replace("<body>", "<body bgcolor=\"#FFFFFF\">");
+        QByteArray html5 = page(body);
+        html5.replace("<body>", "<body bgcolor=\"#FFFFFF\">");
+        const QStringList found = messages(html5);
+        for (const char* expected :
+             {"4 Warning <body> attribute \"bgcolor\" not allowed for HTML5: use "
+              "style=\"background-color:...\" instead",
+              "5 Warning <center> element removed from HTML5: use style=\"text-align:center\" on "
+              "the element instead",
+              "5 Warning <font> element removed from HTML5: use <span style=\"font-family:...; "
+              "font-size:...; color:...\"> instead",
+              "6 Warning <bgsound> is not approved by W3C: use <audio src=\"...\" autoplay loop> "
+              "instead"})
+            QVERIFY2(found.contains(QLatin1String(expected)), qPrintable(found.join('\n')));
+        // The same markup on a page without the doctype is checked as before.
+        const QStringList old = messages(legacy);
+        for (const QString& m : old) {
+            QVERIFY2(!m.contains(QLatin1String("HTML5")), qPrintable(m));
+            QVERIFY2(!m.contains(QLatin1String(" instead")), qPrintable(m));
+        }
+        QVERIFY(!old.filter(QStringLiteral("DOCTYPE")).isEmpty());
+    }
+
     void columnsCountCharacters() {
         const std::atomic_bool notCancelled{false};
         // A tab, a character of two bytes and one beyond the basic plane, each one column.

@@ -7,6 +7,7 @@
 #include "commands/Taglist.h"
 #include "document/Indicators.h"
 #include "document/TagAids.h"
+#include "document/TagText.h"
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
@@ -18,10 +19,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-void setPreference(const char* key, bool on) {
-    Preferences::current().apply(
-        {{QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0")}});
-}
+using bvtest::setPreference;
 
 // An empty page with the focus in its editor.
 RichEdit& emptyPage(bvtest::Program& p) {
@@ -357,6 +355,58 @@ private slots:
         QVERIFY(!listShown(e));
         QTest::keyClicks(&e, QStringLiteral("<qz"));
         QVERIFY(!listShown(e));
+    }
+
+    void html5NamesOffered_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first"); // empty: no list
+        QTest::newRow("section") << "<sec"
+                                 << "section";
+        QTest::newRow("in the case typed") << "<VID"
+                                           << "VIDEO";
+        QTest::newRow("picture beside the described names") << "<pic"
+                                                            << "picture";
+        QTest::newRow("a video's own attribute") << "<video pos"
+                                                 << "poster";
+        QTest::newRow("an image's srcset") << "<img srcs"
+                                           << "srcset";
+        QTest::newRow("a track's srclang") << "<track srcl"
+                                           << "srclang";
+        QTest::newRow("a time's datetime") << "<time datet"
+                                           << "datetime";
+        QTest::newRow("a global attribute anywhere") << "<nav contente"
+                                                     << "contenteditable";
+        QTest::newRow("no poster on a div") << "<div pos"
+                                            << "";
+        QTest::newRow("no element of that name") << "<sectionx"
+                                                 << "";
+    }
+    void html5NamesOffered() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        bvtest::Program p;
+        setPreference("CompleteTags", true);
+        RichEdit& e = emptyPage(p);
+        QTest::keyClicks(&e, typed);
+        QCOMPARE(listShown(e), !first.isEmpty());
+        if (!first.isEmpty()) QCOMPARE(listChoice(e), first);
+    }
+
+    void html5VoidElementsGetNoEndTag() {
+        bvtest::Program p;
+        RichEdit& e = pageWithEveryAid(p, QString());
+        QTest::keyClicks(&e, QStringLiteral("<video>"));
+        QCOMPARE(withCaret(e), QStringLiteral("<video>|</video>"));
+        for (const char* tag : {"<source src=\"a.webm\">", "<track src=\"a.vtt\">", "<wbr>"})
+            QTest::keyClicks(&e, QLatin1String(tag));
+        QCOMPARE(
+            withCaret(e),
+            QStringLiteral("<video><source src=\"a.webm\"><track src=\"a.vtt\"><wbr>|</video>"));
+        // The video's partner is found across them.
+        const QByteArray text = e.text().toUtf8();
+        const auto pair = matchingTag(text, 2);
+        QVERIFY(pair);
+        QCOMPARE(pair->partner.start, text.indexOf("</video>"));
     }
 
     void partnerMarked() {

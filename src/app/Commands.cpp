@@ -7,6 +7,7 @@
 #include "app/Recent.h"
 #include "app/SitePane.h"
 #include "app/SiteSearch.h"
+#include "app/Templates.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
@@ -49,7 +50,15 @@ constexpr ToolButtonSpec Gap{nullptr, nullptr, nullptr, false};
 // ---- File ----
 
 void newWeb(TFrameForm& f) {
-    f.newWeb();
+    newWebPage(f);
+}
+
+void newFromTemplate(TFrameForm& f) {
+    f.templatesWindow().showDialog();
+}
+
+void saveTemplate(TFrameForm&) {
+    withActiveDocument([](TEditForm& d) { saveAsTemplate(d); });
 }
 
 void openWeb(TFrameForm& f) {
@@ -323,11 +332,18 @@ const std::vector<MenuSpec>& mainMenus() {
         {"File1",
          "&File",
          {{"Newweb1", "New web", "Create a new web", newWeb, false},
+          Sep,
+          {"Newfromtemplate1", "New from template...",
+           "Create a new web from a built-in page or one of your templates", newFromTemplate,
+           false},
+          Sep,
           {"Openweb1", "Open web", "Open an excisting web", openWeb, false},
           {"Closeweb1", "Close web", "Close the active web", closeWeb, true},
           Sep,
           {"Saveweb1", "Save web", "Quicksave the active web", saveWeb, true},
           {"Savewebas1", "Save web as", "Save your web as", saveWebAs, true},
+          {"Saveastemplate1", "Save as template", "Keep the active web as a template for new webs",
+           saveTemplate, true},
           Sep,
           {"Printweb1", "Print web", "Print your web", printWeb, true},
           {"Printsetup1", "Printer setup", "Show printer setup dialog", printerSetup, true},

@@ -8,6 +8,7 @@
 #include "app/Recent.h"
 #include "app/ToolIcons.h"
 #include "app/SiteSearch.h"
+#include "app/Templates.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
@@ -16,6 +17,7 @@
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
 #include "commands/char2.h"
+#include "dialogs/TagEdit.h"
 #include "dialogs/elements/BackImage.h"
 #include "dialogs/elements/BackSound.h"
 #include "dialogs/elements/Bullets.h"
@@ -23,6 +25,7 @@
 #include "dialogs/elements/Fonts.h"
 #include "dialogs/elements/HorLine.h"
 #include "dialogs/elements/HypLink.h"
+#include "dialogs/elements/ImageFiles.h"
 #include "dialogs/elements/Images.h"
 #include "dialogs/elements/LinkColor.h"
 #include "dialogs/elements/XImage1.h"
@@ -439,7 +442,9 @@ TEditForm* TFrameForm::createDocument() {
     connect(doc->Editor, &QsciScintillaBase::SCN_MODIFIED, this,
             guarded([this] { scheduleRedoUpdate(); }));
     connect(doc->Editor, &RichEdit::filesDropped, this,
-            guarded([this](const QStringList& paths) { openFiles(paths); }));
+            guarded([this, d = QPointer<TEditForm>(doc)](const QStringList& paths) {
+                if (d) filesDroppedOnPage(*d, paths);
+            }));
     connect(doc, &TEditForm::pageSaved, this,
             guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
     connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
@@ -471,6 +476,32 @@ void TFrameForm::openFiles(const QStringList& paths) {
         const PageBytes page = loadTextFile(path); // an unreadable file gets no window
         createDocument()->loadDecoded(path, page);
     }
+}
+
+void TFrameForm::filesDroppedOnPage(TEditForm& doc, const QStringList& paths) {
+    // While sizes are filled in, an image becomes an IMG tag at the drop point (all of them one
+    // step of the undo history); any other file opens as a page.
+    QStringList pages;
+    {
+        RichEdit& e = *doc.Editor;
+        RichEdit::UndoGroup group(&e);
+        qsizetype at = e.dropPosition();
+        for (const QString& p : paths) {
+            const QString path = QFileInfo(p).absoluteFilePath();
+            const std::optional<QSize> size =
+                fillingImageSizes() ? imagePixelSize(path) : std::optional<QSize>();
+            if (!size) {
+                pages << p;
+                continue;
+            }
+            const QByteArray tag =
+                droppedImageHtml(path, *size, pageFileOf(&doc), relativePaths()).toUtf8();
+            e.replaceBytes(at, 0, tag);
+            at += tag.size();
+            e.setSelStart(e.bytesToIndex(at));
+        }
+    }
+    openFiles(pages);
 }
 
 void TFrameForm::dragEnterEvent(QDragEnterEvent* e) {
@@ -505,6 +536,11 @@ TPublish& TFrameForm::publishWindow() {
 TPublishSettings& TFrameForm::publishSettingsWindow() {
     if (publishSettings_ == nullptr) publishSettings_ = new TPublishSettings(this);
     return *publishSettings_;
+}
+
+TTemplates& TFrameForm::templatesWindow() {
+    if (templates_ == nullptr) templates_ = new TTemplates(*this);
+    return *templates_;
 }
 
 TGotoLine& TFrameForm::gotoLineWindow() {

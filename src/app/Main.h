@@ -54,6 +54,7 @@ class PreferenceEffects;
 class SearchBar;
 class TGotoLine;
 class TSiteSearch;
+class TTemplates;
 class TPublish;
 class TPublishSettings;
 class PagePublisher;
@@ -121,6 +122,9 @@ public:
     TEditForm* createDocument();
     // Opens each file in a window of its own, in order; stops at the first that cannot be read.
     void openFiles(const QStringList& paths);
+    // Files dropped on a page's editor: images become IMG tags there while image sizes are
+    // filled in; the others open as pages.
+    void filesDroppedOnPage(TEditForm& doc, const QStringList& paths);
     RecentFiles& recentFiles() { return *recent_; }
     // The preferences window, made when it is first needed.
     TPreferences& preferencesWindow();
@@ -132,6 +136,8 @@ public:
     TGotoLine& gotoLineWindow();
     // Find and replace in the site, made when it is first needed.
     TSiteSearch& siteSearchWindow();
+    // The window of New from template, made when it is first needed.
+    TTemplates& templatesWindow();
     // Publishing over SFTP: the publish window and the site settings, made when first needed.
     TPublish& publishWindow();
     TPublishSettings& publishSettingsWindow();
@@ -185,6 +191,7 @@ private:
     SearchBar* searchBar_;
     TGotoLine* gotoLine_ = nullptr;
     TSiteSearch* siteSearch_ = nullptr;
+    TTemplates* templates_ = nullptr;
     Docks* docks_ = nullptr;
     TPublish* publish_ = nullptr;
     TPublishSettings* publishSettings_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/PreferenceEffects.h"
 #include "app/RecoveryOffer.h"
+#include "app/Templates.h"
 #include "commands/Findtext.h"
 #include "commands/Replaces.h"
 #include "commands/Taglist.h"
@@ -177,6 +178,7 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.Tables->setExtraHtmlWindow(f.XTables);
     f.FormAdd->setCompanions(f.Listboxs, f.XForms);
     f.Listboxs->setFormDialog(f.FormAdd);
+    startFirstPage(*main);
     showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
     main->preferenceEffects().reopenPages();
     // Pages left unsaved by an earlier run are offered once the main window is up.

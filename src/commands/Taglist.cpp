@@ -2,8 +2,10 @@
 
 #include "document/ChildWeb.h"
 #include "document/DocumentHost.h"
+#include "document/HtmlVocabulary.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
+#include "platform/Preferences.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,10 +136,7 @@ TTagslist::TTagslist(QWidget* parent)
       BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Insert tag"))),
       BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Done"), ButtonRole::Default)),
       BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Cancel"))) {
-    for (const TagRow& row : TagRows) {
-        subscrib->addItem(QString::fromLatin1(row.shown));
-        tags->addItem(QString::fromLatin1(row.inserted));
-    }
+    showRows();
     subscrib->setSelectionMode(QAbstractItemView::SingleSelection);
     tags->hide();
 
@@ -147,9 +146,45 @@ TTagslist::TTagslist(QWidget* parent)
     layout->addLayout(buttons);
     resize(320, 420);
 
+    connect(&Preferences::current(), &Preferences::changed, this, guarded([this] { showRows(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+}
+
+QList<std::pair<QString, QString>> html5TagRows() {
+    QList<std::pair<QString, QString>> rows{
+        {QStringLiteral("<!--..."), QStringLiteral("<!-- place comment here-->")},
+        {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<!DOCTYPE html>")}};
+    for (const Html5Element& e : html5Elements()) {
+        const QString name = QString::fromLatin1(e.name);
+        const QString shown =
+            QLatin1Char('<') + name +
+            (*e.attributes != '\0' ? QStringLiteral(" ...>") : QStringLiteral(">"));
+        const QString start = QLatin1Char('<') + name + QLatin1Char('>');
+        rows.append(
+            {shown, e.isVoid ? start : start + QStringLiteral("</") + name + QLatin1Char('>')});
+    }
+    return rows;
+}
+
+void TTagslist::showRows() {
+    const bool html5 = Preferences::current().flag(QStringLiteral("WriteHtml5"));
+    if (showingHtml5_ == html5 && subscrib->count() > 0) return;
+    showingHtml5_ = html5;
+    subscrib->clear();
+    tags->clear();
+    if (html5) {
+        for (const auto& [shown, inserted] : html5TagRows()) {
+            subscrib->addItem(shown);
+            tags->addItem(inserted);
+        }
+        return;
+    }
+    for (const TagRow& row : TagRows) {
+        subscrib->addItem(QString::fromLatin1(row.shown));
+        tags->addItem(QString::fromLatin1(row.inserted));
+    }
 }
 
 void TTagslist::BitBtn2Click() {

@@ -4,7 +4,10 @@
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 class QListWidget;
 class QPushButton;
@@ -13,6 +16,9 @@ namespace bv {
 
 // The names of the tags the list offers, once each, as they are written there.
 QStringList tagListNames();
+// The rows the list shows in the HTML5 mode, as shown and as inserted: a comment, the doctype
+// and each of HTML5's elements, in lower case, a void element without an end tag.
+QList<std::pair<QString, QString>> html5TagRows();
 
 class TTagslist : public ModelessDialog {
     Q_OBJECT
@@ -31,6 +37,11 @@ public:
 
 protected:
     void cancel() override { BitBtn1Click(); }
+
+private:
+    // The described rows, or HTML5's while the HTML5 mode is on.
+    void showRows();
+    bool showingHtml5_ = false;
 };
 
 } // namespace bv

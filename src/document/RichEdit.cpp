@@ -627,6 +627,8 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
             QStringList paths;
             for (const QUrl& u : files)
                 paths << u.toLocalFile();
+            const QPoint at = drop->position().toPoint();
+            dropPosition_ = sci_(SCI_POSITIONFROMPOINT, at.x(), at.y());
             emit filesDropped(paths);
             return true;
         }

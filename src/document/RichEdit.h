@@ -199,6 +199,9 @@ public:
         QPointer<RichEdit> editor_;
     };
 
+    // Where in the text (a byte offset) the files dropped last were let go.
+    qsizetype dropPosition() const { return dropPosition_; }
+
 signals:
     // Files were dropped on the editor; they are not pasted as text.
     void filesDropped(const QStringList& paths);
@@ -244,6 +247,7 @@ private:
 
     ScintillaCalls sci_{this};
     TextFormat format_;
+    qsizetype dropPosition_ = 0;
     EditorStyles styles_{sci_};
     bool styled_ = false; // whether any text carries a style of its own
     bool forcedModified_ = false;

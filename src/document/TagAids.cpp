@@ -1,5 +1,6 @@
 #include "document/TagAids.h"
 
+#include "document/HtmlVocabulary.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "document/TagText.h"
@@ -7,6 +8,8 @@
 #include "platform/Preferences.h"
 
 #include <QKeyEvent>
+
+#include <cctype>
 
 namespace bv {
 
@@ -33,6 +36,16 @@ Window window(const RichEdit& editor, qsizetype from, qsizetype to) {
     from = std::clamp<qsizetype>(from, 0, length);
     to = std::clamp<qsizetype>(to, from, length);
     return Window{from, editor.bytesIn(from, to - from)};
+}
+
+// The name of the start tag in which an attribute name begins at `at`.
+QByteArrayView elementOfAttribute(QByteArrayView text, qsizetype at) {
+    const qsizetype open = text.first(at).lastIndexOf('<');
+    if (open < 0) return {};
+    qsizetype end = open + 1;
+    while (end < at && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+        ++end;
+    return text.sliced(open + 1, end - open - 1);
 }
 
 } // namespace
@@ -84,6 +97,20 @@ const QStringList& TagAids::attributeNames() {
         "ONLOAD",    "ROWS",        "ROWSPAN",     "SCROLLING", "SELECTED",    "SIZE",
         "SRC",       "STYLE",       "TARGET",      "TEXT",      "TITLE",       "TYPE",
         "USEMAP",    "VALIGN",      "VALUE",       "VLINK",     "VSPACE",      "WIDTH"};
+    return names;
+}
+
+QStringList TagAids::offeredTagNames() {
+    QStringList names = tagNames();
+    for (const QString& n : html5ElementNames())
+        if (!names.contains(n, Qt::CaseInsensitive)) names << n;
+    return names;
+}
+
+QStringList TagAids::offeredAttributeNames(QByteArrayView element) {
+    QStringList names = attributeNames();
+    for (const QString& n : html5AttributesOf(element))
+        if (!names.contains(n, Qt::CaseInsensitive)) names << n;
     return names;
 }
 
@@ -354,8 +381,9 @@ void TagAids::offerNames(qsizetype caret) {
     if (!typed) return;
     const QByteArrayView prefix = w.text.sliced(typed->start);
     const QString begun = QString::fromLatin1(prefix);
-    const QStringList& all =
-        typed->kind == NameInProgress::Kind::TagName ? tagNames() : attributeNames();
+    const QStringList all = typed->kind == NameInProgress::Kind::TagName
+                                ? offeredTagNames()
+                                : offeredAttributeNames(elementOfAttribute(w.text, typed->start));
     // The names in the case of the letter typed first.
     const bool lower = begun.at(0).isLower();
     QStringList offered;

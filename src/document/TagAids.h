@@ -5,6 +5,7 @@
 // functions of TagText, in a window of the page around the caret.
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QStringList>
 
@@ -22,11 +23,16 @@ public:
     // Gives an editor the aids; they live as long as it does.
     explicit TagAids(RichEdit* editor);
 
-    // The tag names offered while a tag is typed: those of the tag list.
+    // The tag list's names, offered while a tag is typed (beside HTML5's elements).
     static void setTagNames(const QStringList& names);
     static const QStringList& tagNames();
     // The attribute names offered inside a tag.
     static const QStringList& attributeNames();
+    // What is offered while a tag name is typed: the tag list's names and HTML5's elements.
+    static QStringList offeredTagNames();
+    // What is offered inside a start tag of the element named: the names above, HTML5's global
+    // attributes and those of the element.
+    static QStringList offeredAttributeNames(QByteArrayView element);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -188,12 +188,117 @@ std::optional<Problem> tidyProblem(int level, int line, int column, const QStrin
     return Problem{line, std::max(column, 1), kind, message};
 }
 
+bool isHtml5Page(QByteArrayView html) {
+    if (html.startsWith("\xEF\xBB\xBF")) html = html.sliced(3);
+    qsizetype i = 0;
+    while (i < html.size() && QChar::isSpace(uchar(html[i])))
+        ++i;
+    static const QRegularExpression doctype(QStringLiteral("^<!DOCTYPE\\s+html\\s*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return doctype
+        .match(QString::fromLatin1(html.sliced(i, std::min<qsizetype>(64, html.size() - i))))
+        .hasMatch();
+}
+
+namespace {
+
+// What takes the place of the elements HTML5 has no more.
+const std::pair<const char*, const char*> ModernElements[] = {
+    {"acronym", "<abbr>"},
+    {"applet", "<object> or <embed>"},
+    {"basefont", "CSS font rules for the body"},
+    {"bgsound", "<audio src=\"...\" autoplay loop>"},
+    {"big", "style=\"font-size:larger\""},
+    {"blink", "a CSS animation"},
+    {"center", "style=\"text-align:center\" on the element"},
+    {"dir", "<ul>"},
+    {"font", "<span style=\"font-family:...; font-size:...; color:...\">"},
+    {"frame", "<iframe> or a CSS layout"},
+    {"frameset", "<iframe> or a CSS layout"},
+    {"ilayer", "a <div> placed with CSS"},
+    {"isindex", "a <form> with an <input>"},
+    {"layer", "a <div> placed with CSS"},
+    {"listing", "<pre>"},
+    {"marquee", "a CSS animation"},
+    {"multicol", "CSS columns"},
+    {"nobr", "style=\"white-space:nowrap\""},
+    {"noframes", "<iframe> or a CSS layout"},
+    {"plaintext", "<pre>"},
+    {"spacer", "CSS margin or padding"},
+    {"strike", "<s> or <del>"},
+    {"tt", "<code>, <kbd> or <samp>"},
+    {"xmp", "<pre>"},
+};
+
+// What takes the place of the attributes HTML5 has no more.
+const std::pair<const char*, const char*> ModernAttributes[] = {
+    {"alink", "a CSS rule a:active { color:... }"},
+    {"background", "style=\"background-image:url(...)\""},
+    {"bgcolor", "style=\"background-color:...\""},
+    {"cellpadding", "CSS padding on the cells"},
+    {"cellspacing", "CSS border-spacing on the table"},
+    {"clear", "style=\"clear:...\""},
+    {"height", "style=\"height:...\""},
+    {"hspace", "style=\"margin-left:...; margin-right:...\""},
+    {"language", "type=\"...\", or nothing for JavaScript"},
+    {"link", "a CSS rule a:link { color:... }"},
+    {"noshade", "style=\"border-style:solid\""},
+    {"nowrap", "style=\"white-space:nowrap\""},
+    {"size", "style=\"height:...\""},
+    {"text", "style=\"color:...\""},
+    {"type", "style=\"list-style-type:...\""},
+    {"valign", "style=\"vertical-align:...\""},
+    {"vlink", "a CSS rule a:visited { color:... }"},
+    {"vspace", "style=\"margin-top:...; margin-bottom:...\""},
+    {"width", "style=\"width:...\""},
+};
+
+template <std::size_t N>
+const char* lookUp(const std::pair<const char*, const char*> (&table)[N], const QString& name) {
+    for (const auto& [key, form] : table)
+        if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) return form;
+    return nullptr;
+}
+
+// The alignment an element's ALIGN gives: floating for the replaced elements, text otherwise.
+const char* modernAlign(const QString& element) {
+    for (const char* e : {"img", "table", "iframe", "object", "embed", "applet"})
+        if (element.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
+            return "style=\"float:left\" or float:right, or vertical-align";
+    return "style=\"text-align:...\"";
+}
+
+} // namespace
+
+QString withModernForm(const QString& message) {
+    static const QRegularExpression removed(
+        QStringLiteral("^<([A-Za-z0-9]+)> (?:element removed from HTML5|is not approved by W3C)"));
+    static const QRegularExpression attribute(
+        QStringLiteral("^<([A-Za-z0-9]+)> attribute \"([A-Za-z0-9-]+)\" not allowed for HTML5"));
+    const char* form = nullptr;
+    if (const auto m = removed.match(message); m.hasMatch()) {
+        form = lookUp(ModernElements, m.captured(1));
+    } else if (const auto a = attribute.match(message); a.hasMatch()) {
+        const QString name = a.captured(2);
+        if (name.compare(QLatin1String("border"), Qt::CaseInsensitive) == 0)
+            form = "style=\"border:...\"";
+        else if (name.compare(QLatin1String("align"), Qt::CaseInsensitive) == 0)
+            form = modernAlign(a.captured(1));
+        else
+            form = lookUp(ModernAttributes, name);
+    }
+    if (form == nullptr) return message;
+    return message + QStringLiteral(": use ") + QString::fromUtf8(form) +
+           QStringLiteral(" instead");
+}
+
 namespace {
 
 // What a check collects while Tidy reads the page.
 struct Collector {
     CheckResult result;
     bool failed = false;
+    bool html5 = false; // findings name the modern forms
 };
 
 // The page as Tidy reads it, byte by byte, ending early once the check is cancelled.
@@ -223,9 +328,10 @@ Bool TIDY_CALL atEnd(void* data) {
 Bool TIDY_CALL report(TidyMessage message) {
     auto* c = static_cast<Collector*>(tidyGetAppData(tidyGetMessageDoc(message)));
     try {
-        const auto row = tidyProblem(tidyGetMessageLevel(message), tidyGetMessageLine(message),
-                                     tidyGetMessageColumn(message),
-                                     QString::fromUtf8(tidyGetMessageDefault(message)));
+        const QString text = QString::fromUtf8(tidyGetMessageDefault(message));
+        const auto row =
+            tidyProblem(tidyGetMessageLevel(message), tidyGetMessageLine(message),
+                        tidyGetMessageColumn(message), c->html5 ? withModernForm(text) : text);
         if (row) {
             if (c->result.problems.size() < MaxListedProblems)
                 c->result.problems.append(*row);
@@ -243,6 +349,7 @@ Bool TIDY_CALL report(TidyMessage message) {
 CheckResult checkPage(QByteArrayView html, const QString& folder,
                       const std::atomic_bool& cancelled) {
     Collector collector;
+    collector.html5 = isHtml5Page(html);
     {
         const std::unique_ptr<std::remove_pointer_t<TidyDoc>, void (*)(TidyDoc)> doc(
             tidyCreate(), [](TidyDoc d) { tidyRelease(d); });
@@ -264,7 +371,14 @@ CheckResult checkPage(QByteArrayView html, const QString& folder,
         Source source{html, 0, &cancelled};
         TidyInputSource input;
         tidyInitSource(&input, &source, getByte, ungetByte, atEnd);
+        if (collector.html5) tidyOptSetValue(doc.get(), TidyDoctype, "html5");
         tidyParseSource(doc.get(), &input);
+        // The findings on markup that HTML5 has no more come from the diagnostics, which work on
+        // the repaired document.
+        if (collector.html5 && !cancelled.load()) {
+            tidyCleanAndRepair(doc.get());
+            tidyRunDiagnostics(doc.get());
+        }
         tidyBufFree(&errors);
     }
     CheckResult& result = collector.result;

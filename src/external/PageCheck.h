@@ -70,6 +70,15 @@ QList<Problem> missingFiles(QByteArrayView html, const QString& folder,
 // no problem of the page (information, configuration, summaries) or that name no line.
 std::optional<Problem> tidyProblem(int level, int line, int column, const QString& message);
 
+// Whether a page begins with "<!DOCTYPE html>" (in any case, after a byte-order mark and
+// blanks): such a page is checked by Tidy in its HTML5 mode, with the findings on obsolete and
+// proprietary markup that only that mode reports.
+bool isHtml5Page(QByteArrayView html);
+
+// One of Tidy's findings on an element or attribute that HTML5 has no more, with the form that
+// takes its place today (": use ... instead"); any other finding as it is.
+QString withModernForm(const QString& message);
+
 // The whole check of a page's UTF-8 text: Tidy's problems and the missing files, sorted by
 // line and column. Stops early, as cancelled, once cancelled is set.
 CheckResult checkPage(QByteArrayView html, const QString& folder,

@@ -69,6 +69,10 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
         // On: the element and structure dialogs write HTML5 with CSS.
         {QStringLiteral("WriteHtml5"), QStringLiteral("Write HTML5 and CSS"), QStringLiteral("0"),
          K::Flag},
+        // In the HTML5 mode the sizes are filled in whatever this says.
+        {QStringLiteral("ImageSizes"),
+         QStringLiteral("Fill in an image's width and height from its file"), QStringLiteral("0"),
+         K::Flag},
     };
     return specs;
 }

@@ -82,7 +82,7 @@ bv_wait_widget HelpViewer HelpBrowser >/dev/null
 bv_shot help
 
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel; opening the File menu wrote the recent files
+bv_menu f 9 # Exit Branvel; opening the File menu wrote the recent files
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && bv_fail "the installed program did not end"
 grep -qi '^\[RecentFiles\]' "$prefix/bvdata.ini" 2>/dev/null ||

@@ -19,11 +19,11 @@ bv_keys shift+Right shift+Right shift+Right shift+Right shift+Right
 bv_click TFrameForm Bold
 bv_shot bold
 bv_focus "$BV_MAIN"
-bv_menu f 3 # File: New web, Open web, Close web, Save web
+bv_menu f 4 # File: New web, New from template..., Open web, Close web, Save web
 bv_wait_window "Branvel - \[$page\]" >/dev/null
 bv_wait_bytes "$page" "$BV_WORK/expected"
 
-bv_menu f 7 # ... Save web as, Print web, Printer setup, Exit Branvel
+bv_menu f 9 # ... Save web as, Save as template, Print web, Printer setup, Exit Branvel
 bv_wait_exit
 bv_same_bytes "$page" "$BV_WORK/expected"
 bv_pass

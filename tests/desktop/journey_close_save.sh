@@ -14,7 +14,7 @@ cp "$page" "$BV_WORK/original"
 
 bv_launch
 bv_wait_main "Branvel - \[Untitled1\]"
-bv_menu f 1 # File "Open web"
+bv_menu f 2 # File "Open web"
 bv_focus "$(bv_wait_window "^Open web$")"
 bv_type "$page"
 bv_keys Return
@@ -24,7 +24,7 @@ bv_keys ctrl+Home Down Down End
 bv_type " and new"
 bv_same_bytes "$page" "$BV_WORK/original" # nothing is written before the question
 
-bv_menu f 2 # File "Close web"
+bv_menu f 3 # File "Close web"
 confirm=$(bv_wait_window "^Confirm$")
 bv_focus "$confirm"
 bv_shot question
@@ -39,7 +39,7 @@ awk -v want="$page" 'tolower(substr($0, 1, 10)) == "filename1=" && substr($0, 11
     bv_fail "the settings file beside the program does not list $page: $(cat "$BV_WORK/bin/bvdata.ini" 2>&1)"
 
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel
+bv_menu f 9 # Exit Branvel
 bv_wait_exit
 bv_same_bytes "$page" "$BV_WORK/expected"
 bv_pass

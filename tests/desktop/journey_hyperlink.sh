@@ -28,7 +28,7 @@ bv_wait_gone "^Create hyperlink$"
 bv_focus "$BV_MAIN"
 bv_click TFrameForm Save # the file bar's Save saves under the page's own name
 bv_wait_bytes "$page" "$BV_WORK/expected"
-bv_menu f 7 # Exit Branvel
+bv_menu f 9 # Exit Branvel
 bv_wait_exit
 bv_same_bytes "$page" "$BV_WORK/expected"
 bv_pass

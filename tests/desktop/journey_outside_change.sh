@@ -40,7 +40,7 @@ printf '<HTML>\r\n<BODY>\r\nMine\r\n</BODY>\r\n</HTML>\r\n<!-- x -->\n' >"$BV_WO
 bv_same_bytes "$page" "$BV_WORK/theirs"
 
 # Saving is the user's own command: it asks before it overwrites their version; Yes writes.
-bv_menu f 3 # File: New web, Open web, Close web, Save web
+bv_menu f 4 # File: New web, New from template..., Open web, Close web, Save web
 confirm=$(bv_wait_window "^Confirm$")
 bv_focus "$confirm"
 bv_keys Return # "&Yes" is the default button
@@ -57,20 +57,20 @@ bv_click TFrameForm ReloadButton
 no_question
 # Loaded again, the page is the file's and not modified: saving asks nothing and writes the
 # file's own bytes.
-bv_menu f 3
+bv_menu f 4
 sleep 0.5
 no_question
 bv_same_bytes "$page" "$BV_WORK/reloaded"
 
 # Ctrl+Z brings back the text as it was before the reload; saved, it is what was typed.
 bv_keys ctrl+z
-bv_menu f 3
+bv_menu f 4
 sleep 0.5
 no_question
 printf '<HTML>\r\n<BODY>\r\nMine typed \r\nyes and more\r\n</BODY>\r\n</HTML>\r\n<!-- mine -->' >"$BV_WORK/undone"
 bv_wait_bytes "$page" "$BV_WORK/undone"
 
-bv_menu f 7 # Exit Branvel
+bv_menu f 9 # Exit Branvel
 bv_wait_exit
 bv_same_bytes "$page" "$BV_WORK/undone"
 bv_pass

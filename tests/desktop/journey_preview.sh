@@ -34,6 +34,6 @@ bv_same_bytes "$BV_WORK/browser-saw" "$BV_WORK/expected"
 bv_same_bytes "$page" "$BV_WORK/expected"
 
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel; the preview saved the page, so nothing is asked
+bv_menu f 9 # Exit Branvel; the preview saved the page, so nothing is asked
 bv_wait_exit
 bv_pass

@@ -59,6 +59,6 @@ bv_same_bytes "$site/win.htm" "$BV_WORK/win.htm.before"
 bv_same_bytes "$site/binary.htm" "$BV_WORK/binary.htm.before"
 
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel
+bv_menu f 9 # Exit Branvel
 bv_wait_exit
 bv_pass

@@ -52,6 +52,6 @@ click_through_extension Underline
 bv_focus "$BV_MAIN"
 bv_click TFrameForm Save
 bv_wait_bytes "$page" "$BV_WORK/expected"
-bv_menu f 7 # Exit Branvel
+bv_menu f 9 # Exit Branvel
 bv_wait_exit
 bv_pass

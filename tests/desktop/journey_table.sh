@@ -35,7 +35,7 @@ bv_click TTables BitBtn1
 bv_wait_gone "^Create table$"
 
 bv_focus "$BV_MAIN"
-bv_menu f 4 # File: New web, Open web, Close web, Save web, Save web as
+bv_menu f 5 # File: New web, New from template..., Open web, Close web, Save web, Save web as
 bv_focus "$(bv_wait_window "^Save")"
 bv_type "$target"
 bv_keys Return
@@ -43,7 +43,7 @@ bv_wait_window "Branvel - \[$target\]" >/dev/null
 bv_wait_bytes "$target" "$BV_WORK/expected"
 
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel; neither page holds unsaved changes
+bv_menu f 9 # Exit Branvel; neither page holds unsaved changes
 bv_wait_exit
 bv_same_bytes "$target" "$BV_WORK/expected"
 bv_pass

@@ -52,7 +52,7 @@ kept=$(pane_section)
 # The main window was made anew to draw the engine's pane in it: it is found again.
 BV_MAIN=$(bv_wait_window "Branvel - ")
 bv_focus "$BV_MAIN"
-bv_menu f 7 # File, Exit Branvel
+bv_menu f 9 # File, Exit Branvel
 bv_wait_exit
 [ "$(pane_section)" = "$kept" ] || bv_fail "the preview's settings changed at exit: $(pane_section)"
 

@@ -115,6 +115,6 @@ sleep 1
 bv_alive
 BV_MAIN=$(bv_wait_window "Branvel - \[$page\]")
 bv_focus "$BV_MAIN"
-bv_menu f 7 # Exit Branvel: the page is unchanged, so nothing is asked
+bv_menu f 9 # Exit Branvel: the page is unchanged, so nothing is asked
 bv_wait_exit
 bv_pass

@@ -74,7 +74,7 @@ bv_wait_window "Branvel - \[Untitled3\]" >/dev/null
 bv_same_bytes "$page" "$BV_WORK/original" # recovering writes nothing
 bv_shot recovered
 bv_focus "$BV_MAIN"
-bv_menu f 3 # File "Save web": the page has no file yet, so the save dialog asks for one
+bv_menu f 4 # File "Save web": the page has no file yet, so the save dialog asks for one
 bv_focus "$(bv_wait_window "^Save web as$")"
 bv_type "$BV_WORK/pages/new.htm"
 bv_keys Return
@@ -83,9 +83,9 @@ bv_wait_bytes "$BV_WORK/pages/new.htm" "$BV_WORK/expected-new"
 bv_focus "$BV_MAIN"
 bv_menu w 5 # Window: the second document window, the recovered page
 bv_wait_window "Branvel - \[$page\]" >/dev/null
-bv_menu f 3 # File "Save web"
+bv_menu f 4 # File "Save web"
 bv_wait_bytes "$page" "$BV_WORK/expected-page"
-bv_menu f 7 # Exit Branvel: nothing is left unsaved, nothing is asked
+bv_menu f 9 # Exit Branvel: nothing is left unsaved, nothing is asked
 bv_wait_exit
 no_records
 
@@ -102,7 +102,7 @@ bv_click TRecovery Discard
 bv_wait_gone "^Recover unsaved pages$"
 no_records
 bv_focus "$BV_MAIN"
-bv_menu f 7
+bv_menu f 9
 bv_wait_exit
 
 # The next start offers nothing: the main window takes the keys at once.
@@ -111,7 +111,7 @@ bv_wait_main "Branvel - \[Untitled1\]"
 bv_menu f 0 # File "New web"
 bv_wait_window "Branvel - \[Untitled2\]" >/dev/null
 [ -z "$(bv_widget TRecovery TRecovery)" ] || bv_fail "the recovery window was shown again"
-bv_menu f 7
+bv_menu f 9
 bv_wait_exit
 no_records
 bv_pass

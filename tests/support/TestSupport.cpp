@@ -2,6 +2,7 @@
 
 #include "app/StartBV.h"
 #include "external/Problems.h"
+#include "platform/Preferences.h"
 #include "platform/ProgramValues.h"
 
 #include <QFile>
@@ -60,6 +61,11 @@ QStringList tabOrder(QWidget* dialog, const QStringList& names) {
         w = w->nextInFocusChain();
     } while (w != first && w != nullptr);
     return seen;
+}
+
+void setPreference(const char* key, bool on) {
+    bv::Preferences::current().apply(
+        {{QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 QStringList captions(const Program& p) {

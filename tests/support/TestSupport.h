@@ -64,6 +64,9 @@ template <typename T> T* control(QWidget* dialog, const char* name) {
 
 // The named controls in the order the Tab key visits them.
 QStringList tabOrder(QWidget* dialog, const QStringList& names);
+// Switches a flag preference on or off, as the preferences window's OK does.
+void setPreference(const char* key, bool on);
+
 // The captions of the open document windows, in the order they were created.
 QStringList captions(const Program& p);
 // Whether the dialog shows a label with this text.

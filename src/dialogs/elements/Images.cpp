@@ -1,6 +1,7 @@
 #include "dialogs/elements/Images.h"
 
 #include "dialogs/elements/ElementHtml.h"
+#include "dialogs/elements/ImageFiles.h"
 #include "dialogs/elements/XImage1.h"
 #include "dialogs/elements/XImage2.h"
 #include "document/DocumentHost.h"
@@ -16,10 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace bv {
+
+namespace {
+
+// The size of the small picture beside the size fields.
+constexpr QSize PreviewBox(96, 96);
+
+} // namespace
 
 TImageAdd::TImageAdd(QWidget* parent)
     : ModelessDialog(parent, QStringLiteral("TImageAdd"), QStringLiteral("Insert image")),
@@ -98,6 +108,11 @@ TImageAdd::TImageAdd(QWidget* parent)
     grid->addWidget(ComboBox2, 2, 1);
     grid->addWidget(CheckBox3, 3, 0);
     grid->addWidget(ComboBox1, 3, 1);
+    ImagePreview = named(new QLabel(page2), "ImagePreview");
+    ImagePreview->setFixedSize(PreviewBox);
+    ImagePreview->setAlignment(Qt::AlignCenter);
+    ImagePreview->hide();
+    grid->addWidget(ImagePreview, 0, 2, 4, 1);
     auto* spaces = new QGridLayout;
     spaces->addWidget(Label8, 0, 0);
     spaces->addWidget(Edit4, 0, 1);
@@ -158,6 +173,12 @@ TImageAdd::TImageAdd(QWidget* parent)
 
     edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit image"),
                           QStringLiteral("Change image"));
+    connect(source_->diskPath, &QLineEdit::textChanged, this, guarded([this] { sourceChanged(); }));
+    connect(source_->disk, &QRadioButton::toggled, this, guarded([this] { sourceChanged(); }));
+    for (QLineEdit* size : {Edit6, Edit7})
+        connect(size, &QLineEdit::textEdited, this, guarded([this] { sizesKept_ = true; }));
+    for (QCheckBox* box : {CheckBox4, CheckBox5})
+        connect(box, &QCheckBox::clicked, this, guarded([this] { sizesKept_ = true; }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));
@@ -238,15 +259,19 @@ std::vector<FieldValue> TImageAdd::linkValues() const {
 
 void TImageAdd::editTag(const TagTarget& target) {
     if (!imageParts(target.bytes)) return;
-    edit_.open(*this, target, [this](const QByteArray& region, const StartTag&) {
+    const bool opened = edit_.open(*this, target, [this](const QByteArray& region, const StartTag&) {
         fillFrom(region, *imageParts(region));
     });
+    if (opened && fillingImageSizes() && source_->fromDisk())
+        showPicture(localImagePath(source_->diskPath->text(), target.pageFile));
 }
 
 void TImageAdd::fillFrom(const QByteArray& region, const ImageParts& parts) {
     resetFields();
+    QScopedValueRollback setting(settingFields_, true);
     const StartTag& img = parts.image;
-    edit_.fillSource(attributeText(region, img, "SRC").value_or(QString()));
+    const auto text = [&](QByteArrayView name) { return attributeText(region, img, name); };
+    edit_.fillSource(text("SRC").value_or(QString()));
     const auto fill = [](QCheckBox* box, QWidget* field, const std::optional<QString>& value) {
         box->setChecked(value.has_value());
         if (!value) return;
@@ -271,6 +296,29 @@ void TImageAdd::fillFrom(const QByteArray& region, const ImageParts& parts) {
         Edit8->setText(a.rest);
     }
     filledLink_ = linkValues();
+    sizesKept_ = text("HEIGHT").has_value() || text("WIDTH").has_value();
+}
+
+void TImageAdd::sourceChanged() {
+    if (settingFields_) return;
+    const QString path =
+        source_->fromDisk() && fillingImageSizes()
+            ? localImagePath(source_->diskPath->text(),
+                             edit_.active() ? edit_.target().pageFile : activePageFile())
+            : QString();
+    const std::optional<QSize> size = imagePixelSize(path);
+    showPicture(size ? path : QString());
+    if (!size || sizesKept_) return;
+    CheckBox5->setChecked(true);
+    Edit6->setText(QString::number(size->height()));
+    CheckBox4->setChecked(true);
+    Edit7->setText(QString::number(size->width()));
+}
+
+void TImageAdd::showPicture(const QString& path) {
+    const QPixmap picture = path.isEmpty() ? QPixmap() : imageThumbnail(path, PreviewBox);
+    ImagePreview->setPixmap(picture);
+    ImagePreview->setVisible(!picture.isNull());
 }
 
 void TImageAdd::writeEdit() {
@@ -316,6 +364,9 @@ void TImageAdd::BitBtn4Click() {
 }
 
 void TImageAdd::resetFields() {
+    QScopedValueRollback setting(settingFields_, true);
+    sizesKept_ = false;
+    showPicture(QString());
     PageControl1->setCurrentIndex(0);
     source_->reset();
     Edit3->clear();

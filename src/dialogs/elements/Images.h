@@ -49,6 +49,8 @@ public:
     QLineEdit* Edit4;
     QLabel* Label9;
     QLineEdit* Edit5;
+    // The picture, small, beside the size fields while sizes are filled in from the file.
+    QLabel* ImagePreview;
     // Page "Hyperlink"
     QLabel* Label10;
     QLabel* Image1;
@@ -95,11 +97,17 @@ private:
     std::vector<FieldValue> imageValues() const;
     std::vector<FieldValue> linkValues() const;
     void writeEdit();
+    // The source field changed: a local image that can be read is shown, and its size fills the
+    // size fields unless the user has set them.
+    void sourceChanged();
+    void showPicture(const QString& path);
 
     SourcePicker* source_ = nullptr;
     SourceTagEdit edit_;
     std::vector<FieldValue> filledLink_;
 
+    bool settingFields_ = false; // the dialog itself fills its fields
+    bool sizesKept_ = false;     // the size fields hold what the user or the tag gave
     Companion<TXImages1> imageExtraHtml_;
     Companion<TXImages2> linkExtraHtml_;
 };
