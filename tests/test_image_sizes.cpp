@@ -195,7 +195,11 @@ private slots:
         RichEdit& e = p.editor();
         e.setText(QString());
         control<QPushButton>(d, "BitBtn1")->click();
-        QCOMPARE(e.text().contains(QStringLiteral("HEIGHT=21 WIDTH=37 ")), filled);
+        // The sizes written in the form the mode writes.
+        const QString sizes = preference == QLatin1String("WriteHtml5")
+                                  ? QStringLiteral("width=\"37\" height=\"21\"")
+                                  : QStringLiteral("HEIGHT=21 WIDTH=37 ");
+        QVERIFY2(e.text().contains(sizes) == filled, qPrintable(e.text()));
         // The start state again: no picture.
         QVERIFY(picture->isHidden());
     }
