@@ -6,14 +6,14 @@
 #include <optional>
 
 using bv::ByteRange;
-using bv::Replacement;
+using bv::ReplacedText;
 
 namespace {
 
 // The replacement as a user would do it by hand: search from the start, replace, and again.
-std::optional<Replacement> byHand(QString text, const QString& find, const QString& with,
-                                  int maxSteps) {
-    Replacement r;
+std::optional<ReplacedText> byHand(QString text, const QString& find, const QString& with,
+                                   int maxSteps) {
+    ReplacedText r;
     for (qsizetype at; (at = text.indexOf(find)) >= 0;) {
         if (++r.count > maxSteps) return std::nullopt;
         text.replace(at, find.size(), with);
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, with);
         QFETCH(QString, expected);
         QFETCH(int, lastEnd);
-        const Replacement r = bv::replaceRepeatedly(text, find, with);
+        const ReplacedText r = bv::replaceRepeatedly(text, find, with);
         QCOMPARE(r.text, expected);
         QCOMPARE(r.count > 0, lastEnd >= 0);
         if (lastEnd >= 0) QCOMPARE(r.lastEnd, qsizetype(lastEnd));
@@ -258,9 +258,9 @@ private slots:
             QString find = randomText(rng, "ab", 3);
             const QString with = randomText(rng, "ab", 4);
             if (find.isEmpty() || with.isEmpty() || with.contains(find)) continue;
-            const std::optional<Replacement> expected = byHand(text, find, with, 2000);
+            const std::optional<ReplacedText> expected = byHand(text, find, with, 2000);
             if (!expected) continue;
-            const Replacement got = bv::replaceRepeatedly(text, find, with);
+            const ReplacedText got = bv::replaceRepeatedly(text, find, with);
             QCOMPARE(got.text, expected->text);
             QCOMPARE(got.count, expected->count);
             if (got.count > 0) QCOMPARE(got.lastEnd, expected->lastEnd);
@@ -273,7 +273,7 @@ private slots:
     // 2^40 characters. It ends with every occurrence of the text as it stood replaced once.
     void runawayReplacementEndsWithOnePass() {
         const QString text = QString(40, QLatin1Char('a')) + QLatin1Char('b');
-        const Replacement r =
+        const ReplacedText r =
             bv::replaceRepeatedly(text, QStringLiteral("ab"), QStringLiteral("bbaa"));
         QCOMPARE(r.text, QString(39, QLatin1Char('a')) + QStringLiteral("bbaa"));
         QCOMPARE(r.count, qsizetype(1));

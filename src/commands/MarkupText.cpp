@@ -78,8 +78,8 @@ QList<ByteRange> tagSpans(QByteArrayView utf8) {
     return spans;
 }
 
-Replacement replaceOnce(const QString& text, const QString& find, const QString& with) {
-    Replacement r;
+ReplacedText replaceOnce(const QString& text, const QString& find, const QString& with) {
+    ReplacedText r;
     if (find.isEmpty() || with.isEmpty() || !find.isValidUtf16()) {
         r.text = text;
         return r;
@@ -110,8 +110,8 @@ namespace {
 // each character. A match pops the occurrence, and the replacement is read next, as if it
 // stood in front of the rest of the text. Gives up (nullopt) after budget characters read;
 // budget < 0 means no limit.
-std::optional<Replacement> replaceCascading(const QString& text, const QString& find,
-                                            const QString& with, qsizetype budget) {
+std::optional<ReplacedText> replaceCascading(const QString& text, const QString& find,
+                                             const QString& with, qsizetype budget) {
     const qsizetype m = find.size();
     if (m > std::numeric_limits<qint32>::max()) return std::nullopt;
     std::vector<qsizetype> fail(static_cast<size_t>(m), 0);
@@ -122,7 +122,7 @@ std::optional<Replacement> replaceCascading(const QString& text, const QString& 
         fail[static_cast<size_t>(i)] = k;
     }
 
-    Replacement r;
+    ReplacedText r;
     r.text.reserve(text.size());
     std::vector<qint32> state; // state[j]: match length after the first j characters
     state.reserve(static_cast<size_t>(text.size()) + 1);
@@ -173,7 +173,7 @@ bool canOverlap(QStringView find, QStringView with) {
 
 } // namespace
 
-Replacement replaceRepeatedly(const QString& text, const QString& find, const QString& with) {
+ReplacedText replaceRepeatedly(const QString& text, const QString& find, const QString& with) {
     if (find.isEmpty() || with.isEmpty() || !find.isValidUtf16())
         return replaceOnce(text, find, with);
     // A replacement holding the searched text would be found again after every replacement.

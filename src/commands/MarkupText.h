@@ -28,7 +28,7 @@ QList<qsizetype> bodyTagLetters(QByteArrayView utf8);
 // "<" that nothing closes.
 QList<ByteRange> tagSpans(QByteArrayView utf8);
 
-struct Replacement {
+struct ReplacedText {
     QString text;          // the text after replacing
     qsizetype count = 0;   // replacements made; 0 leaves text as it was
     qsizetype lastEnd = 0; // index behind the replacement made last
@@ -42,10 +42,10 @@ struct Replacement {
 // size, every occurrence of find in the text as it stands is replaced once instead, the search
 // going on behind each replacement. An empty find or with replaces nothing, and so does a find
 // that holds half of a surrogate pair: it could only match half of a character of the text.
-Replacement replaceRepeatedly(const QString& text, const QString& find, const QString& with);
+ReplacedText replaceRepeatedly(const QString& text, const QString& find, const QString& with);
 
 // Replaces every occurrence once, searching on behind each replacement; the texts that
 // replaceRepeatedly leaves alone are left alone here too.
-Replacement replaceOnce(const QString& text, const QString& find, const QString& with);
+ReplacedText replaceOnce(const QString& text, const QString& find, const QString& with);
 
 } // namespace bv

@@ -53,7 +53,7 @@ void TReplace::BitBtn1Click() {
     const QString with = Edit2->text();
     if (!find.isEmpty() && !with.isEmpty()) {
         withActiveEditor([&](RichEdit& editor) {
-            const Replacement r = replaceRepeatedly(editor.text(), find, with);
+            const ReplacedText r = replaceRepeatedly(editor.text(), find, with);
             if (r.count == 0) return;
             editor.setText(r.text);
             editor.setSelStart(r.lastEnd);

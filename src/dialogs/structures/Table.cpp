@@ -145,7 +145,7 @@ std::vector<FieldValue> TTables::tagValues() const {
 
 namespace {
 // How far behind its start tag a table's rows are looked for.
-constexpr qsizetype TableReach = 16 * TagReach;
+constexpr qsizetype TableReach = 16 * EditTagReach;
 
 // The shape of the table whose start tag a target begins with, read from its page.
 TableShape shapeOnPage(const TagTarget& target, const StartTag& tag) {
