@@ -343,9 +343,15 @@ qsizetype Lexer::reference(qsizetype amp, bool& needMore) const {
 bool Lexer::data(Token& t) {
     const qsizetype start = i_;
     qsizetype p = i_;
+    qsizetype lt = -1; // the first "<" at or after p, once looked for
     while (true) {
-        while (p < n_ && t_[p] != '<' && t_[p] != '&')
-            ++p;
+        // The next "<" or "&": each stretch of the text is searched once for each.
+        if (lt < p) {
+            lt = find(t_, p, n_, '<');
+            if (lt < 0) lt = n_;
+        }
+        const qsizetype amp = find(t_, p, lt, '&');
+        p = amp < 0 ? lt : amp;
         if (p >= n_) {
             setText(t, TokenKind::Text, start, n_, true);
             return true;
