@@ -1,6 +1,5 @@
-// The tags each of the program's HTML scanners finds in a page, in one shape, for the
-// differential fuzz target. TagText and TagSource each declare a TagReach of their own, so
-// each is asked in a file of its own.
+// The tags each of the program's HTML readers finds in a page, in one shape, for the fuzz target
+// that holds them against the lexer.
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +13,7 @@ namespace fuzz {
 struct SeenTag {
     bool endTag = false;
     qsizetype start = 0; // its "<"
-    qsizetype end = -1;  // behind its ">"; -1 where the scanner does not say
+    qsizetype end = -1;  // behind its ">"; -1 where the reader does not say
     QByteArray name;
     bool operator==(const SeenTag&) const = default;
 };
@@ -23,9 +22,9 @@ struct SeenTag {
 std::vector<SeenTag> colouredTags(QByteArrayView page);
 // The preview's marks and the checker: the start tags, in text order.
 std::vector<SeenTag> scannedStartTags(QByteArrayView page);
-// The typing aids: the tag that begins at a "<", read up to the page's end.
+// The typing aids: the tag that holds the place just behind the "<" at `at`, if it begins there.
 std::optional<SeenTag> typedTagAt(QByteArrayView page, qsizetype at);
-// Edit tag: the start tag that begins at a "<".
+// Edit tag: the start tag that holds the place just behind the "<" at `at`, if it begins there.
 std::optional<SeenTag> sourceTagAt(QByteArrayView page, qsizetype at);
 
 } // namespace fuzz

@@ -80,15 +80,15 @@ private slots:
         QTest::newRow("style text up to its end tag")
             << QByteArray("<style media=all>p{}</STYLE>")
             << "tag[<style] name[media] value[all] tag[>] style[p{}] tag[</STYLE>]";
-        QTest::newRow("self-closing script opens nothing")
-            << QByteArray("<SCRIPT/><B>") << "tag[<SCRIPT/><B>]";
-        QTest::newRow("a tag left open ends at the next one")
-            << QByteArray("<A HREF <B>x") << "tag[<A] name[HREF] tag[<B>]";
+        QTest::newRow("self-closing script opens a script, as browsers read it")
+            << QByteArray("<SCRIPT/><B>") << "tag[<SCRIPT/>] script[<B>]";
+        QTest::newRow("a \"<\" inside a tag is an attribute's name, as browsers read it")
+            << QByteArray("<A HREF <B>x") << "tag[<A] name[HREF] name[<B] tag[>]";
         QTest::newRow("a lone < and > are text") << QByteArray("a < b > c") << "";
         QTest::newRow("declaration and processing instruction")
-            << QByteArray("<!DOCTYPE html><?xml v?>")
-            << "tag[<!] name[DOCTYPE] name[html] tag[><?] name[xml] name[v?] tag[>]";
-        QTest::newRow("stray quote in a tag") << QByteArray("<A \"x>") << "tag[<A] name[x] tag[>]";
+            << QByteArray("<!DOCTYPE html><?xml v?>") << "tag[<!DOCTYPE html>] comment[<?xml v?>]";
+        QTest::newRow("stray quote in a tag begins an attribute's name")
+            << QByteArray("<A \"x>") << "tag[<A] name[\"x] tag[>]";
         QTest::newRow("non-ASCII text between tags")
             << QByteArray("<B>caf\xC3\xA9</B>") << "tag[<B>] tag[</B>]";
         QTest::newRow("unterminated comment runs to the end")

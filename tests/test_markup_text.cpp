@@ -1,5 +1,7 @@
 // The text work behind the markup commands, on plain strings.
 #include "commands/MarkupText.h"
+// The search's header beside it: the two share a namespace and each names its own types.
+#include "document/TextSearch.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -151,7 +151,7 @@ private slots:
 
     void kindOfText_data() {
         QTest::addColumn<QByteArray>("text"); // "|" is the position
-        QTest::addColumn<int>("kind");        // 0: markup, 1: comment, 2: script or style
+        QTest::addColumn<int>("kind");        // 0: markup, 1: comment, 2: raw text
         QTest::newRow("between tags") << QByteArray("<p>a|</p>") << 0;
         QTest::newRow("in a tag") << QByteArray("<p cl|ass=x>") << 0;
         QTest::newRow("in a comment") << QByteArray("<p><!-- <b|") << 1;
@@ -162,6 +162,12 @@ private slots:
         QTest::newRow("behind a script") << QByteArray("<script>x</script>|") << 0;
         QTest::newRow("a script tag being typed") << QByteArray("<script|") << 0;
         QTest::newRow("a comment in a script is script") << QByteArray("<script><!-- x --> |") << 2;
+        QTest::newRow("in a title, as browsers read it") << QByteArray("<title><b>|") << 2;
+        QTest::newRow("in a textarea") << QByteArray("<textarea>a<p|</textarea>") << 2;
+        QTest::newRow("behind \"<script/>\", which begins a script")
+            << QByteArray("<script/><b>|") << 2;
+        QTest::newRow("a script's \"</\" that ends nothing") << QByteArray("<script></p>|") << 2;
+        QTest::newRow("behind a short comment") << QByteArray("<!-->|") << 0;
     }
     void kindOfText() {
         QFETCH(QByteArray, text);

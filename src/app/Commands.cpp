@@ -291,8 +291,8 @@ void editTagIn(TFrameForm& f, TEditForm& document) {
     // Only the finder's reach around the caret is read, so a large page costs nothing.
     const qsizetype caret = e.indexToBytes(e.selStart());
     const qsizetype size = e.indexToBytes(e.textLength());
-    const qsizetype from = std::max<qsizetype>(0, caret - 2 * TagReach);
-    const QByteArrayView near = e.bytesIn(from, std::min(size, caret + 2 * TagReach) - from);
+    const qsizetype from = std::max<qsizetype>(0, caret - 2 * EditTagReach);
+    const QByteArrayView near = e.bytesIn(from, std::min(size, caret + 2 * EditTagReach) - from);
     const TagRegion r = tagRegionAtCaret(near, caret - from);
     if (r.dialog == TagDialog::None) {
         platform().information(noDialogNotice(r.name));

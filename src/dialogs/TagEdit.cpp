@@ -53,8 +53,8 @@ void TagEdit::write(const QByteArray& bytes) {
     }
     // Only the tag finder's reach around the tag is read, so a large page costs nothing.
     const qsizetype size = e->indexToBytes(e->textLength());
-    const qsizetype from = std::clamp<qsizetype>(t.start - TagReach, 0, size);
-    const qsizetype limit = std::min(size, t.start + t.bytes.size() + TagReach);
+    const qsizetype from = std::clamp<qsizetype>(t.start - EditTagReach, 0, size);
+    const qsizetype limit = std::min(size, t.start + t.bytes.size() + EditTagReach);
     const QByteArrayView near = e->bytesIn(from, limit - from);
     const qsizetype here = t.start - from;
     qsizetype at = -1;

@@ -169,7 +169,7 @@ TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
         r.dialog = TagDialog::Image;
         // An A around it that holds nothing else goes with it.
         qsizetype gt = tag->start;
-        while (gt > 0 && gt > tag->start - TagReach && isSpace(page[gt - 1]))
+        while (gt > 0 && gt > tag->start - EditTagReach && isSpace(page[gt - 1]))
             --gt;
         if (gt > 0 && page[gt - 1] == '>') {
             const auto link = tagAtCaret(page, gt - 1);
@@ -200,7 +200,7 @@ TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
         }
     } else if (r.name == "TABLE") {
         r.dialog = TagDialog::Table;
-        const QByteArrayView rest = page.sliced(0, std::min(page.size(), tag->end + TagReach));
+        const QByteArrayView rest = page.sliced(0, std::min(page.size(), tag->end + EditTagReach));
         if (const auto caption = captionAfter(rest, *tag)) r.end = caption->end;
     } else if (r.name == "FORM" || !formKindOf(page, *tag).isEmpty()) {
         r.dialog = TagDialog::Form;

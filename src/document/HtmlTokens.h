@@ -1,7 +1,10 @@
-// The pieces of a page's HTML that the live colouring paints: a tokenizer over the page's UTF-8
-// bytes that goes through them once, from the start of any line on, given the state that line
-// begins in. Every byte it looks for is ASCII, so it never stops inside a character.
+// The pieces of a page's HTML that the live colouring paints, as the HTML lexer reads the page's
+// UTF-8 bytes: one pass, from the start of any line on, given the state that line begins in
+// (the lexer's own state, which fits a line state of the editor control). Every byte the lexer
+// stops at is ASCII, so a piece never begins or ends inside a character.
 #pragma once
+
+#include "html/HtmlLexer.h"
 
 #include <QByteArrayView>
 
@@ -11,11 +14,11 @@
 namespace bv {
 
 enum class HtmlToken : std::uint8_t {
-    Tag,                // "<NAME", "</NAME", ">", "/>", "<!DOCTYPE"
+    Tag,                // "<NAME", "</NAME", ">", "/>", "<!DOCTYPE ...>" whole
     AttributeName,      // NAME in <A NAME=...>
     AttributeValue,     // the value with its quotes
     CharacterReference, // &amp; &#169; &#xA9;
-    Comment,            // <!-- ... --> whole
+    Comment,            // <!-- ... --> whole, and what browsers read as one ("<?...>", "<!...>")
     Script,             // the text between <SCRIPT ...> and </SCRIPT>
     Style,              // the text between <STYLE ...> and </STYLE>
 };
@@ -28,10 +31,10 @@ struct HtmlSpan {
     bool operator==(const HtmlSpan&) const = default;
 };
 
-// Where the tokenizer stands between two lines, as a small number (it fits a line state of the
-// editor control); 0 is plain text, the state at the start of every page.
-using HtmlState = int;
-constexpr HtmlState HtmlTextState = 0;
+// Where the lexer stands between two lines (a state that is no state of the lexer reads as
+// text); 0 is plain text, the state at the start of every page.
+using HtmlState = html::LexState;
+constexpr HtmlState HtmlTextState = html::TextState;
 
 struct HtmlScan {
     std::vector<HtmlSpan> spans; // in text order, none overlapping, neighbours of one kind joined

@@ -1,5 +1,7 @@
 #include "document/TagSource.h"
 
+#include "html/HtmlLexer.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -9,88 +11,39 @@ namespace bv {
 
 namespace {
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-// A character that goes on a tag's name: "<" and a letter begin a tag, and the name runs to a
-// space, "/" or ">".
-bool isNameChar(char c) {
-    return !isSpace(c) && c != '/' && c != '>' && c != '<';
+bool isTag(const html::Token& t) {
+    return t.kind == html::TokenKind::StartTag || t.kind == html::TokenKind::EndTag;
 }
 
-bool startsWithNoCase(QByteArrayView text, qsizetype at, QByteArrayView word) {
-    if (at + word.size() > text.size()) return false;
-    return text.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+QByteArrayView nameOf(QByteArrayView page, const html::Token& t) {
+    return page.sliced(t.nameStart, t.nameEnd - t.nameStart);
 }
 
-// One past the next occurrence of a word from a position before the limit; -1 when none.
-qsizetype pastNext(QByteArrayView text, qsizetype from, qsizetype limit, QByteArrayView word,
-                   bool noCase = false) {
-    limit = std::min(limit, text.size());
-    for (qsizetype at = from; at + word.size() <= limit; ++at) {
-        if (noCase ? startsWithNoCase(text, at, word) : text.sliced(at, word.size()) == word)
-            return at + word.size();
+// A start tag the lexer read, with every attribute as written (a repeated one too, since its
+// bytes belong to the tag).
+StartTag startTagOf(QByteArrayView page, const html::Token& t) {
+    StartTag tag;
+    tag.name = nameOf(page, t).toByteArray();
+    tag.start = t.start;
+    tag.end = t.end;
+    tag.selfClosing = t.selfClosing;
+    tag.attributes.reserve(t.attributes.size());
+    for (const html::Attribute& a : t.attributes) {
+        TagAttribute out;
+        out.name = page.sliced(a.nameStart, a.nameEnd - a.nameStart).toByteArray();
+        out.nameStart = a.nameStart;
+        out.end = a.end;
+        out.hasValue = a.hasValue;
+        out.valueStart = a.valueStart;
+        out.valueEnd = a.valueEnd;
+        out.quote = a.quote;
+        tag.attributes.push_back(std::move(out));
     }
-    return -1;
-}
-
-// The end tag "</name" at a position, followed by a character that ends a name.
-bool endTagNamed(QByteArrayView text, qsizetype at, QByteArrayView name) {
-    if (!startsWithNoCase(text, at, "</") || !startsWithNoCase(text, at + 2, name)) return false;
-    const qsizetype after = at + 2 + name.size();
-    return after >= text.size() || !isNameChar(text[after]);
-}
-
-// The elements whose contents hold no tags: their end tag ends them.
-bool holdsRawText(const QByteArray& upperName) {
-    return upperName == "SCRIPT" || upperName == "STYLE";
-}
-
-struct Piece {
-    enum class Kind { Text, Comment, StartTag, EndTag, Other } kind = Kind::Text;
-    qsizetype start = 0;
-    qsizetype end = 0; // one past the piece; -1 when it does not end within the limit
-    std::optional<StartTag> tag;
-    QByteArray endName;
-};
-
-// The markup piece that begins with the "<" at a position.
-Piece pieceAt(QByteArrayView page, qsizetype at, qsizetype limit) {
-    Piece p;
-    p.start = at;
-    if (startsWithNoCase(page, at, "<!--")) {
-        p.kind = Piece::Kind::Comment;
-        p.end = pastNext(page, at + 4, limit, "-->");
-        return p;
-    }
-    if (at + 1 < page.size() && (page[at + 1] == '!' || page[at + 1] == '?')) {
-        p.kind = Piece::Kind::Other;
-        p.end = pastNext(page, at + 2, limit, ">");
-        return p;
-    }
-    if (at + 2 < page.size() && page[at + 1] == '/' && isLetter(page[at + 2])) {
-        p.kind = Piece::Kind::EndTag;
-        qsizetype n = at + 2;
-        while (n < page.size() && isNameChar(page[n]))
-            ++n;
-        p.endName = page.sliced(at + 2, n - at - 2).toByteArray().toUpper();
-        p.end = pastNext(page, n, limit, ">");
-        return p;
-    }
-    if (auto tag = startTagAt(page, at, limit - at)) {
-        p.kind = Piece::Kind::StartTag;
-        p.end = tag->end;
-        p.tag = std::move(tag);
-        return p;
-    }
-    p.kind = Piece::Kind::Text;
-    p.end = at + 1;
-    return p;
+    return tag;
 }
 
 // The characters a quoted value cannot hold as they are, and "&", as references.
@@ -129,69 +82,12 @@ const TagAttribute* StartTag::attribute(QByteArrayView wanted) const {
 }
 
 std::optional<StartTag> startTagAt(QByteArrayView page, qsizetype at, qsizetype reach) {
-    if (at < 0 || at + 1 >= page.size() || page[at] != '<' || !isLetter(page[at + 1]))
+    if (at < 0 || at + 1 >= page.size() || page[at] != '<') return std::nullopt;
+    html::Lexer lexer(page, html::TextState, at, at + std::max<qsizetype>(reach, 2));
+    html::Token t;
+    if (!lexer.next(t) || t.kind != html::TokenKind::StartTag || t.incomplete || t.start != at)
         return std::nullopt;
-    const qsizetype limit = std::min(page.size(), at + std::max<qsizetype>(reach, 2));
-    StartTag tag;
-    tag.start = at;
-    qsizetype i = at + 1;
-    while (i < limit && isNameChar(page[i]))
-        ++i;
-    tag.name = page.sliced(at + 1, i - at - 1).toByteArray();
-    while (i < limit) {
-        const char c = page[i];
-        if (isSpace(c)) {
-            ++i;
-            continue;
-        }
-        if (c == '>') {
-            tag.end = i + 1;
-            return tag;
-        }
-        if (c == '/') {
-            if (i + 1 < limit && page[i + 1] == '>') {
-                tag.selfClosing = true;
-                tag.end = i + 2;
-                return tag;
-            }
-            ++i;
-            continue;
-        }
-        TagAttribute a;
-        a.nameStart = i;
-        while (i < limit && !isSpace(page[i]) && page[i] != '>' && page[i] != '=' &&
-               !(page[i] == '/' && i + 1 < limit && page[i + 1] == '>'))
-            ++i;
-        if (i == a.nameStart) ++i; // a lone "=": a name of its own, as a browser reads it
-        a.name = page.sliced(a.nameStart, i - a.nameStart).toByteArray();
-        a.end = i;
-        qsizetype j = i;
-        while (j < limit && isSpace(page[j]))
-            ++j;
-        if (j < limit && page[j] == '=' && i > a.nameStart && page[a.nameStart] != '=') {
-            ++j;
-            while (j < limit && isSpace(page[j]))
-                ++j;
-            a.hasValue = true;
-            if (j < limit && (page[j] == '"' || page[j] == '\'')) {
-                a.quote = page[j];
-                const qsizetype close = pastNext(page, j + 1, limit, QByteArrayView(&a.quote, 1));
-                if (close < 0) return std::nullopt; // the value does not end within the reach
-                a.valueStart = j + 1;
-                a.valueEnd = close - 1;
-                a.end = close;
-            } else {
-                a.valueStart = j;
-                while (j < limit && !isSpace(page[j]) && page[j] != '>')
-                    ++j;
-                a.valueEnd = j;
-                a.end = j;
-            }
-            i = a.end;
-        }
-        tag.attributes.push_back(std::move(a));
-    }
-    return std::nullopt;
+    return startTagOf(page, t);
 }
 
 std::optional<StartTag> tagAtCaret(QByteArrayView page, qsizetype caret,
@@ -200,55 +96,34 @@ std::optional<StartTag> tagAtCaret(QByteArrayView page, qsizetype caret,
     const qsizetype from = std::max<qsizetype>(0, caret - reach);
     const qsizetype limit = std::min(page.size(), caret + reach);
     std::vector<StartTag> open; // the containers begun and not yet ended, innermost last
-    qsizetype i = from;
-    while (i <= caret && i < page.size()) {
-        const qsizetype lt = page.indexOf('<', i);
-        if (lt < 0 || lt > caret) break;
-        const Piece p = pieceAt(page, lt, limit);
-        if (p.end < 0) return std::nullopt; // in a piece that does not end within the reach
-        const bool holdsCaret = p.start <= caret && caret < p.end;
-        switch (p.kind) {
-        case Piece::Kind::Comment:
-        case Piece::Kind::Other:
+    html::Lexer lexer(page, html::TextState, from, limit);
+    html::Token t;
+    while (lexer.next(t) && t.start <= caret) {
+        const bool holdsCaret = caret < t.end;
+        if (t.kind == html::TokenKind::Text || t.kind == html::TokenKind::CharacterReference)
+            continue;
+        // Markup or raw text that holds the caret, or does not end within the reach, holds
+        // no tag for it.
+        if (t.incomplete || (holdsCaret && !isTag(t))) return std::nullopt;
+        if (t.kind == html::TokenKind::EndTag) {
+            // The caret in an end tag stands in the element it ends; an end tag before it
+            // closes that element and every one opened inside it.
+            const QByteArrayView name = nameOf(page, t);
+            for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                if (!html::equalNames(it->name, name)) continue;
+                if (holdsCaret) return *it;
+                open.erase(std::next(it).base(), open.end());
+                break;
+            }
             if (holdsCaret) return std::nullopt;
-            break;
-        case Piece::Kind::EndTag:
-            if (holdsCaret) {
-                // The caret in an end tag stands in the element it ends.
-                for (auto it = open.rbegin(); it != open.rend(); ++it)
-                    if (it->upperName() == p.endName) return *it;
-                return std::nullopt;
+        } else if (t.kind == html::TokenKind::StartTag) {
+            if (holdsCaret) return startTagOf(page, t);
+            if (!t.selfClosing) {
+                const QByteArray upper = nameOf(page, t).toByteArray().toUpper();
+                if (std::find(containers.begin(), containers.end(), upper) != containers.end())
+                    open.push_back(startTagOf(page, t));
             }
-            for (auto it = open.rbegin(); it != open.rend(); ++it)
-                if (it->upperName() == p.endName) {
-                    open.erase(std::next(it).base(), open.end());
-                    break;
-                }
-            break;
-        case Piece::Kind::StartTag: {
-            if (holdsCaret) return p.tag;
-            const QByteArray upper = p.tag->upperName();
-            if (!p.tag->selfClosing && holdsRawText(upper)) {
-                qsizetype at = p.end;
-                qsizetype close = -1;
-                for (; (at = page.indexOf('<', at)) >= 0 && at < limit; ++at)
-                    if (endTagNamed(page, at, upper)) {
-                        close = at;
-                        break;
-                    }
-                if (close < 0 || close >= caret) return std::nullopt;
-                i = close;
-                continue;
-            }
-            if (!p.tag->selfClosing &&
-                std::find(containers.begin(), containers.end(), upper) != containers.end())
-                open.push_back(*p.tag);
-            break;
         }
-        case Piece::Kind::Text:
-            break;
-        }
-        i = p.end;
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (const auto end = endTagOf(page, *it, limit - it->end); end && *end >= caret) return *it;
@@ -257,19 +132,15 @@ std::optional<StartTag> tagAtCaret(QByteArrayView page, qsizetype caret,
 
 std::optional<qsizetype> endTagOf(QByteArrayView page, const StartTag& tag, qsizetype reach) {
     if (tag.selfClosing) return std::nullopt;
-    const QByteArray name = tag.upperName();
-    const qsizetype limit = std::min(page.size(), tag.end + reach);
+    // Lexed from the tag itself, so that the contents of a raw text element are read as such.
+    html::Lexer lexer(page, html::TextState, tag.start, std::min(page.size(), tag.end + reach));
+    html::Token t;
+    if (!lexer.next(t)) return std::nullopt;
     int depth = 1;
-    qsizetype i = tag.end;
-    while (i < limit) {
-        const qsizetype lt = page.indexOf('<', i);
-        if (lt < 0 || lt >= limit) break;
-        const Piece p = pieceAt(page, lt, limit);
-        if (p.end < 0) break;
-        if (p.kind == Piece::Kind::EndTag && p.endName == name && --depth == 0) return lt;
-        if (p.kind == Piece::Kind::StartTag && !p.tag->selfClosing && p.tag->upperName() == name)
-            ++depth;
-        i = p.end;
+    while (lexer.next(t) && !t.incomplete) {
+        if (!isTag(t) || !html::equalNames(nameOf(page, t), tag.name)) continue;
+        if (t.kind == html::TokenKind::EndTag && --depth == 0) return t.start;
+        if (t.kind == html::TokenKind::StartTag && !t.selfClosing) ++depth;
     }
     return std::nullopt;
 }

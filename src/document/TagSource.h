@@ -1,7 +1,7 @@
-// Start tags as they stand in a page's source: finding the one at the caret, reading its
-// attributes, and changing some of them while every other byte of the tag stays as written
-// (its case, quoting, spacing, attribute order and the attributes nobody asked about).
-// Everything works on the page's UTF-8 bytes; positions are byte offsets into them.
+// Start tags as they stand in a page's source, as the HTML lexer reads them: finding the one at
+// the caret, reading its attributes, and changing some of them while every other byte of the tag
+// stays as written (its case, quoting, spacing, attribute order and the attributes nobody asked
+// about). Everything works on the page's UTF-8 bytes; positions are byte offsets into them.
 #pragma once
 
 #include <QByteArray>
@@ -35,12 +35,14 @@ struct StartTag {
     QByteArray upperName() const { return name.toUpper(); }
 };
 
-// How far the finders look back and forth from the caret, in bytes.
-constexpr qsizetype TagReach = 64 * 1024;
+// How far Edit tag's finders look back and ahead of the caret, in bytes: the tag at the caret
+// and the element around it must lie within this.
+constexpr qsizetype EditTagReach = 64 * 1024;
 
 // The start tag that begins with the "<" at this position; none when there is no start tag
 // there or it does not end within the reach.
-std::optional<StartTag> startTagAt(QByteArrayView page, qsizetype at, qsizetype reach = TagReach);
+std::optional<StartTag> startTagAt(QByteArrayView page, qsizetype at,
+                                   qsizetype reach = EditTagReach);
 
 // The start tag that holds the caret: the caret stands on or after its "<" and before its ">".
 // With containers, when the caret stands in no start tag, the innermost element of one of
@@ -48,12 +50,12 @@ std::optional<StartTag> startTagAt(QByteArrayView page, qsizetype at, qsizetype 
 // tag behind it. Comments, and the contents of SCRIPT and STYLE elements, hold no tags.
 std::optional<StartTag> tagAtCaret(QByteArrayView page, qsizetype caret,
                                    const std::vector<QByteArray>& containers = {},
-                                   qsizetype reach = TagReach);
+                                   qsizetype reach = EditTagReach);
 
 // The end tag that closes the element of this start tag (the same name, nested ones of the
 // same name skipped), as the position of its "<"; none within the reach.
 std::optional<qsizetype> endTagOf(QByteArrayView page, const StartTag& tag,
-                                  qsizetype reach = TagReach);
+                                  qsizetype reach = EditTagReach);
 
 // An attribute's value as the user reads it: its character references decoded.
 QString attributeValue(QByteArrayView page, const TagAttribute& attribute);

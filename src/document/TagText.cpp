@@ -1,5 +1,7 @@
 #include "document/TagText.h"
 
+#include "html/HtmlLexer.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -19,84 +21,51 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameName(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
 QByteArrayView nameOf(QByteArrayView text, const TagSpan& t) {
     return text.sliced(t.nameStart, t.nameLength);
 }
 
-// Elements whose content holds no tags: their text is passed over up to their end tag.
-bool isRawText(QByteArrayView name) {
-    return sameName(name, "SCRIPT") || sameName(name, "STYLE");
+bool isTag(const html::Token& t) {
+    return t.kind == html::TokenKind::StartTag || t.kind == html::TokenKind::EndTag;
 }
 
-// Where the end tag of a raw text element begins, or the limit.
-qsizetype rawTextEnd(QByteArrayView text, QByteArrayView name, qsizetype from, qsizetype limit) {
-    for (qsizetype at = from; at < limit;) {
-        const qsizetype lt = text.sliced(at, limit - at).indexOf('<');
-        if (lt < 0) return limit;
-        const qsizetype p = at + lt;
-        if (p + 2 + name.size() <= limit && text[p + 1] == '/' &&
-            sameName(text.sliced(p + 2, name.size()), name))
-            return p;
-        at = p + 1;
-    }
-    return limit;
+TagSpan spanOf(const html::Token& t) {
+    TagSpan tag;
+    tag.start = t.start;
+    tag.end = t.end;
+    tag.nameStart = t.nameStart;
+    tag.nameLength = t.nameEnd - t.nameStart;
+    tag.closing = t.kind == html::TokenKind::EndTag;
+    tag.selfClosing = !tag.closing && t.selfClosing;
+    return tag;
 }
 
-// Goes through the tags from `from` to `limit` in order, passing over comments, declarations
-// and the content of raw text elements; `visit` returns false to stop.
+// Goes through the tags from `from` to `limit` in order as the lexer reads them, passing over
+// comments, declarations, the contents of raw text elements and a tag not ended before the
+// limit; `visit` returns false to stop.
 template <typename Visit>
 void forEachTag(QByteArrayView text, qsizetype from, qsizetype limit, Visit visit) {
-    qsizetype at = from;
-    while (at < limit) {
-        const qsizetype lt = text.sliced(at, limit - at).indexOf('<');
-        if (lt < 0) return;
-        const qsizetype p = at + lt;
-        if (text.sliced(p, limit - p).startsWith("<!--")) {
-            const qsizetype close = text.sliced(p + 4, limit - p - 4).indexOf("-->");
-            if (close < 0) return;
-            at = p + 4 + close + 3;
-            continue;
-        }
-        const std::optional<TagSpan> tag = tagAt(text, p, limit);
-        if (!tag) {
-            at = p + 1;
-            continue;
-        }
-        if (!visit(*tag)) return;
-        at = tag->end;
-        if (!tag->closing && !tag->selfClosing && isRawText(nameOf(text, *tag)))
-            at = rawTextEnd(text, nameOf(text, *tag), at, limit);
-    }
+    html::Lexer lexer(text, html::TextState, from, limit);
+    html::Token t;
+    while (lexer.next(t))
+        if (isTag(t) && !t.incomplete && !visit(spanOf(t))) return;
 }
 
 // The tag that holds or touches the caret: one whose "<" stands before it and whose ">" is
-// not before it, else one that begins right at it.
+// not before it, else one that begins right at it; none in a comment or raw text.
 std::optional<TagSpan> tagAround(QByteArrayView text, qsizetype caret) {
-    const qsizetype earliest = std::max<qsizetype>(0, caret - OneTagReach);
-    const qsizetype limit = std::min(text.size(), caret + OneTagReach);
-    // The "<" behind the caret, unless a ">" stands between them outside any quotes; a few
-    // are tried, since a "<" may stand inside a quoted value.
-    int tries = 0;
-    for (qsizetype p = std::min(caret, text.size()) - 1; p >= earliest && tries < 8; --p) {
-        if (text[p] != '<') continue;
-        ++tries;
-        const std::optional<TagSpan> tag = tagAt(text, p, limit);
-        if (!tag) continue;
-        if (tag->end >= caret) return tag;
-        break; // the nearest whole tag ends before the caret
+    caret = std::clamp<qsizetype>(caret, 0, text.size());
+    html::Lexer lexer(text, html::TextState, std::max<qsizetype>(0, caret - ElementReach),
+                      std::min(text.size(), caret + OneTagReach));
+    html::Token t;
+    while (lexer.next(t) && t.start <= caret) {
+        if (t.end < caret) continue;
+        if (isTag(t)) {
+            if (t.incomplete) return std::nullopt;
+            return spanOf(t);
+        }
+        if (t.start < caret && caret < t.end) return std::nullopt;
     }
-    if (caret < text.size() && text[caret] == '<') return tagAt(text, caret, limit);
     return std::nullopt;
 }
 
@@ -108,66 +77,31 @@ bool isVoidElement(QByteArrayView name) {
                                         "INPUT",  "ISINDEX", "KEYGEN",   "LINK",    "META",
                                         "NEXTID", "PARAM",   "SOURCE",   "TRACK",   "WBR"};
     return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* n) { return sameName(name, n); });
+                       [&](const char* n) { return html::equalNames(name, n); });
 }
 
 std::optional<TagSpan> tagAt(QByteArrayView text, qsizetype at, qsizetype limit) {
     limit = std::min(limit, text.size());
     if (at < 0 || at + 1 >= limit || text[at] != '<') return std::nullopt;
-    TagSpan tag;
-    tag.start = at;
-    qsizetype p = at + 1;
-    if (text[p] == '/') {
-        tag.closing = true;
-        ++p;
-    }
-    if (p >= limit || !isLetter(text[p])) return std::nullopt;
-    tag.nameStart = p;
-    while (p < limit && isNameCharacter(text[p]))
-        ++p;
-    tag.nameLength = p - tag.nameStart;
-    if (p < limit && !isBlank(text[p]) && text[p] != '>' && text[p] != '/') return std::nullopt;
-    // The attributes, up to the first ">" outside quotes; a "<" outside quotes means the tag
-    // was never ended.
-    char quote = 0;
-    for (; p < limit; ++p) {
-        const char c = text[p];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            // Only a quote that opens a value counts: one after "=" (blanks between).
-            qsizetype q = p - 1;
-            while (q > tag.nameStart && isBlank(text[q]))
-                --q;
-            if (text[q] == '=') quote = c;
-        } else if (c == '>') {
-            tag.end = p + 1;
-            tag.selfClosing = !tag.closing && text[p - 1] == '/';
-            return tag;
-        } else if (c == '<') {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+    html::Lexer lexer(text, html::TextState, at, limit);
+    html::Token t;
+    if (!lexer.next(t) || !isTag(t) || t.incomplete || t.start != at) return std::nullopt;
+    return spanOf(t);
 }
 
 std::optional<QByteArray> startTagEndedAt(QByteArrayView text, qsizetype at) {
     if (at < 0 || at >= text.size() || text[at] != '>') return std::nullopt;
-    const qsizetype earliest = std::max<qsizetype>(0, at - OneTagReach);
-    int tries = 0;
-    for (qsizetype p = at - 1; p >= earliest && tries < 8; --p) {
-        if (text[p] != '<') continue;
-        ++tries;
-        const std::optional<TagSpan> tag = tagAt(text, p, at + 1);
-        if (!tag) continue;
-        if (tag->end != at + 1) return std::nullopt; // the ">" stands inside a quoted value
-        if (tag->closing || tag->selfClosing || isVoidElement(nameOf(text, *tag)))
-            return std::nullopt;
-        return nameOf(text, *tag).toByteArray();
-    }
-    return std::nullopt;
+    html::Lexer lexer(text, html::TextState, std::max<qsizetype>(0, at - ElementReach), at + 1);
+    html::Token t;
+    std::optional<TagSpan> last;
+    while (lexer.next(t))
+        last =
+            isTag(t) && !t.incomplete && t.end == at + 1 ? std::optional(spanOf(t)) : std::nullopt;
+    // A ">" inside a quoted value, a comment or raw text ends no tag.
+    if (!last || last->end - last->start > OneTagReach || last->closing || last->selfClosing ||
+        isVoidElement(nameOf(text, *last)))
+        return std::nullopt;
+    return nameOf(text, *last).toByteArray();
 }
 
 std::optional<QByteArray> elementToClose(QByteArrayView text, qsizetype at) {
@@ -182,7 +116,7 @@ std::optional<QByteArray> elementToClose(QByteArrayView text, qsizetype at) {
         // An end tag closes the innermost element of its name and every one opened inside it;
         // one that closes nothing open is passed over.
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (sameName(nameOf(text, *it), name)) {
+            if (html::equalNames(nameOf(text, *it), name)) {
                 open.erase(std::next(it).base(), open.end());
                 break;
             }
@@ -203,7 +137,7 @@ std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret) {
         std::optional<TagSpan> partner;
         forEachTag(text, tag->end, std::min(text.size(), tag->end + ElementReach),
                    [&](const TagSpan& t) {
-                       if (t.selfClosing || !sameName(nameOf(text, t), name)) return true;
+                       if (t.selfClosing || !html::equalNames(nameOf(text, t), name)) return true;
                        depth += t.closing ? -1 : 1;
                        if (depth == 0) partner = t;
                        return depth != 0;
@@ -215,7 +149,7 @@ std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret) {
     std::vector<TagSpan> open;
     forEachTag(text, std::max<qsizetype>(0, tag->start - ElementReach), tag->start,
                [&](const TagSpan& t) {
-                   if (t.selfClosing || !sameName(nameOf(text, t), name)) return true;
+                   if (t.selfClosing || !html::equalNames(nameOf(text, t), name)) return true;
                    if (!t.closing)
                        open.push_back(t);
                    else if (!open.empty())
@@ -234,29 +168,18 @@ std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at) {
 
 TextKind textKindAt(QByteArrayView text, qsizetype at) {
     at = std::clamp<qsizetype>(at, 0, text.size());
-    qsizetype p = std::max<qsizetype>(0, at - ElementReach);
-    while (p < at) {
-        const qsizetype lt = text.sliced(p, at - p).indexOf('<');
-        if (lt < 0) return TextKind::Markup;
-        const qsizetype start = p + lt;
-        if (text.sliced(start, at - start).startsWith("<!--")) {
-            const qsizetype close = text.sliced(start + 4, at - start - 4).indexOf("-->");
-            if (close < 0) return TextKind::Comment;
-            p = start + 4 + close + 3;
-            continue;
-        }
-        const std::optional<TagSpan> tag = tagAt(text, start, at);
-        if (!tag) {
-            p = start + 1;
-            continue;
-        }
-        p = tag->end;
-        if (!tag->closing && !tag->selfClosing && isRawText(nameOf(text, *tag))) {
-            p = rawTextEnd(text, nameOf(text, *tag), p, at);
-            if (p >= at) return TextKind::RawText;
-        }
+    html::Lexer lexer(text, html::TextState, std::max<qsizetype>(0, at - ElementReach), at);
+    html::Token t;
+    while (lexer.next(t)) {
     }
-    return TextKind::Markup;
+    switch (lexer.reading()) {
+    case html::Lexer::Reading::Comment:
+        return TextKind::Comment;
+    case html::Lexer::Reading::RawText:
+        return TextKind::RawText;
+    default:
+        return TextKind::Markup;
+    }
 }
 
 std::optional<NameInProgress> nameBeingTyped(QByteArrayView text, qsizetype caret) {

@@ -1,4 +1,5 @@
-// The tags of a page as a person types them, read from its UTF-8 text: which element a "</"
+// The tags of a page as a person types them, read from its UTF-8 text as the HTML lexer reads
+// them: which element a "</"
 // closes, the end tag that a start tag wants, the partner of a tag, and whether the caret
 // stands where a tag or an attribute name is being typed. Pure functions of the text, each
 // looking only so far back and ahead (the reaches below), so that on a page of 50 MB they cost
@@ -51,7 +52,7 @@ struct TagPair {
 };
 
 // The tag the caret stands in (between its "<" and its ">", or just behind or before it) and
-// its partner, when it has one within reach.
+// its partner, when it has one within reach; none when its "<" stands in a comment or raw text.
 std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret);
 
 // The tag that `at` stands inside, between its "<" and its ">" (not in front of the "<" nor
@@ -59,8 +60,8 @@ std::optional<TagPair> matchingTag(QByteArrayView text, qsizetype caret);
 std::optional<TagSpan> tagHolding(QByteArrayView text, qsizetype at);
 
 // What kind of text a position stands in: markup (between the tags, or in one), a comment, or
-// the content of a SCRIPT or STYLE element, whose "<" and ">" begin and end no tags. Looks back
-// no further than the element reach.
+// the content of a raw text element (SCRIPT, STYLE, TEXTAREA, TITLE, ...), whose "<" and ">"
+// begin and end no tags. Looks back no further than the element reach.
 enum class TextKind { Markup, Comment, RawText };
 TextKind textKindAt(QByteArrayView text, qsizetype at);
 

@@ -1,7 +1,7 @@
-// The start tags of a page as a browser's tokenizer finds them, for the parts of the program
-// that look at a page's elements without building them: comments, declarations, end tags and
-// the contents of elements whose text is not markup (SCRIPT, STYLE, TEXTAREA, TITLE, …) hold
-// no start tags. Works on the editor's UTF-8 bytes in one pass.
+// The start tags of a page as the HTML lexer (and so a browser's tokenizer) finds them, for the
+// parts of the program that look at a page's elements without building them: comments,
+// declarations, end tags and the contents of elements whose text is not markup (SCRIPT, STYLE,
+// TEXTAREA, TITLE, …) hold no start tags. Works on the editor's UTF-8 bytes in one pass.
 #pragma once
 
 #include <QByteArrayView>
@@ -26,7 +26,8 @@ struct ScannedTag {
     bool is(const char* lowerName) const;
 };
 
-// Calls visit for every start tag in text order. A tag that the text ends inside is no tag.
+// Calls visit for every start tag in text order, with the attributes a browser keeps (the first
+// of each name). A tag that the text ends inside is no tag.
 void scanStartTags(QByteArrayView html, const std::function<void(const ScannedTag&)>& visit);
 
 // Whether an attribute or tag name equals a lower-case ASCII name, without regard to case.

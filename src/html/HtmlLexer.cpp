@@ -138,6 +138,13 @@ bool sameName(QByteArrayView name, const char* lowerName) {
     return true;
 }
 
+bool equalNames(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 RawElement rawElement(QByteArrayView name, LexOptions options) {
     if (name.size() < 3 || name.size() > 9) return RawElement::None;
     for (int e = 1; e < RawElementCount; ++e) {
@@ -159,6 +166,13 @@ Lexer::Lexer(QByteArrayView text, LexState state, qsizetype from, qsizetype limi
     sub_ = (state >> 8) & 0xF;
     if (!validState(state)) mode_ = element_ = sub_ = 0;
     resumed_ = mode_ != Data;
+}
+
+void Lexer::restart(LexState state, qsizetype from, qsizetype limit) {
+    std::vector<Attribute> buffer = std::move(attributes_);
+    *this = Lexer(t_, state, from, limit, options_);
+    buffer.clear();
+    attributes_ = std::move(buffer);
 }
 
 bool Lexer::validState(LexState state) {
@@ -191,6 +205,22 @@ bool Lexer::validState(LexState state) {
 
 LexState Lexer::state() const {
     return mode_ | (element_ << 4) | (sub_ << 8);
+}
+
+Lexer::Reading Lexer::reading() const {
+    switch (mode_) {
+    case Data:
+        return Reading::Text;
+    case CommentMode:
+        return Reading::Comment;
+    case StartTagMode:
+    case EndTagMode:
+    case DoctypeMode:
+    case BogusMode:
+        return Reading::Tag;
+    default:
+        return Reading::RawText;
+    }
 }
 
 Lexer::Match Lexer::ahead(qsizetype at, const char* word, bool noCase) const {
@@ -298,7 +328,7 @@ qsizetype Lexer::reference(qsizetype amp, bool& needMore) const {
         if (q == digits) return -1;
         return t_[q] == ';' ? q + 1 : q;
     }
-    if (!isAlnum(t_[q])) return -1;
+    if (!isAlpha(t_[q])) return -1; // every named reference begins with a letter
     while (q < n_ && isAlnum(t_[q]))
         ++q;
     if (q >= n_) {
@@ -313,9 +343,15 @@ qsizetype Lexer::reference(qsizetype amp, bool& needMore) const {
 bool Lexer::data(Token& t) {
     const qsizetype start = i_;
     qsizetype p = i_;
+    qsizetype lt = -1; // the first "<" at or after p, once looked for
     while (true) {
-        while (p < n_ && t_[p] != '<' && t_[p] != '&')
-            ++p;
+        // The next "<" or "&": each stretch of the text is searched once for each.
+        if (lt < p) {
+            lt = find(t_, p, n_, '<');
+            if (lt < 0) lt = n_;
+        }
+        const qsizetype amp = find(t_, p, lt, '&');
+        p = amp < 0 ? lt : amp;
         if (p >= n_) {
             setText(t, TokenKind::Text, start, n_, true);
             return true;

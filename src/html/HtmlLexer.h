@@ -102,6 +102,15 @@ public:
     // Where the lexer stands, and its state there.
     qsizetype position() const { return i_; }
     LexState state() const;
+    // The raw text element whose contents (or start tag) it reads there; None elsewhere.
+    RawElement element() const { return static_cast<RawElement>(element_); }
+    // Lexes on from `from` in `state` up to `limit` in the same text, as a new lexer would,
+    // keeping the buffer for the attributes.
+    void restart(LexState state, qsizetype from, qsizetype limit = -1);
+    // What it reads there: text, a tag, a comment (a DOCTYPE and a bogus comment count as
+    // tags), or the contents of a raw text element.
+    enum class Reading { Text, Tag, Comment, RawText };
+    Reading reading() const;
 
 private:
     enum class Match { No, Yes, NeedMore };
@@ -138,6 +147,8 @@ private:
 
 // Whether a name equals a lower-case ASCII name, without regard to the case of its letters.
 bool sameName(QByteArrayView name, const char* lowerName);
+// Whether two names are equal without regard to the case of their ASCII letters.
+bool equalNames(QByteArrayView a, QByteArrayView b);
 // The raw text element of that name (None for every other).
 RawElement rawElement(QByteArrayView name, LexOptions options = {});
 

@@ -153,7 +153,7 @@ std::vector<FieldValue> TTables::tagValues() const {
 
 namespace {
 // How far behind its start tag a table's rows are looked for.
-constexpr qsizetype TableReach = 16 * TagReach;
+constexpr qsizetype TableReach = 16 * EditTagReach;
 
 // The table whose start tag a target begins with, as its page holds it.
 QByteArrayView tableOnPage(const TagTarget& target) {
