@@ -11,9 +11,9 @@ set(BRANVEL_TEXT_FILES
   html/HtmlLexer html/References
   platform/Characters platform/Error platform/FileIo platform/ProgramValues
   platform/RecoveryStore platform/SettingsFile
-  document/HtmlTokens document/TagSource document/TagText document/TextDiff document/TextFile
+  document/HtmlTokens document/HtmlVocabulary document/TagSource document/TagText document/TextDiff document/TextFile
   document/TextSearch
-  dialogs/TagFields dialogs/structures/StructureHtml
+  dialogs/Html5Markup dialogs/TagFields dialogs/structures/StructureHtml
   external/HtmlScan)
 
 if(NOT PCRE2_INCLUDE_DIR OR NOT PCRE2_LIBRARY)
