@@ -99,7 +99,10 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
-    {"&Tags", {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog"}},
+    {"&Tags",
+     {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog", "-",
+      "Pickcolour1|Pick colour|Change the colour at the caret in the colour dialog",
+      "Expandabbreviation1|Expand abbreviation|Expand the Emmet abbreviation before the caret"}},
     {"&Options",
      {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
       "Gotoline1|Go to line...|Move to a line by its number", "-",

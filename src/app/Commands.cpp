@@ -6,9 +6,11 @@
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "app/WindowArrangement.h"
+#include "commands/Abbreviations.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/Markup.h"
+#include "commands/PickColour.h"
 #include "commands/Replaces.h"
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
@@ -34,6 +36,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QToolBar>
 
@@ -125,6 +128,22 @@ void editTag(TFrameForm& f) {
     if (TEditForm* d = f.activeDocument()) editTagIn(f, *d);
 }
 
+// Commands on the active editor whose outcome, when nothing changed, goes to the status line.
+template <QString (*Operation)(RichEdit&)> void withStatus(TFrameForm& f) {
+    withActiveEditor([&f](RichEdit& e) {
+        const QString said = Operation(e);
+        if (!said.isEmpty()) f.StatusPanel0->setText(said);
+    });
+}
+
+QString pickColourAtCaret(RichEdit& e) {
+    return pickColour(e, e.indexToBytes(e.selStart()));
+}
+
+QString expandAbbreviationAtCaret(RichEdit& e) {
+    return expandAbbreviation(e, emmet());
+}
+
 template <int Level> void heading(TFrameForm&) {
     const QString n = QString::number(Level);
     withActiveEditor([&](RichEdit& e) {
@@ -163,8 +182,9 @@ std::optional<QString> activeSite(TFrameForm& f) {
     TEditForm* d = f.activeDocument();
     if (d == nullptr) return std::nullopt;
     if (isUntitledCaption(d->caption())) {
-        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
-                                         "that is published."));
+        platform().notice(
+            QStringLiteral("Save the page first: the folder that holds it is the site "
+                           "that is published."));
         return std::nullopt;
     }
     return QFileInfo(d->caption()).absolutePath();
@@ -352,7 +372,13 @@ const std::vector<MenuSpec>& mainMenus() {
           Sep,
           {"Listalltags1", "List all tags", "List all tags", show<&Forms::Tagslist>, true},
           Sep,
-          {"Edittag1", "Edit tag...", "Change the tag at the caret in its dialog", editTag, true}}},
+          {"Edittag1", "Edit tag...", "Change the tag at the caret in its dialog", editTag, true},
+          Sep,
+          {"Pickcolour1", "Pick colour", "Change the colour at the caret in the colour dialog",
+           withStatus<pickColourAtCaret>, true},
+          {"Expandabbreviation1", "Expand abbreviation",
+           "Expand the Emmet abbreviation before the caret", withStatus<expandAbbreviationAtCaret>,
+           true}}},
         {"Special1",
          "&Special",
          {{"Table1", "Create Table", "Create a table", show<&Forms::Tables>, true},
@@ -384,8 +410,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Publishsettings1", "Publish settings...",
            "Where the site of the active page is published, and how to log in", publishSettings,
            true},
-          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
-           publishSite, true},
+          {"Publishsite1", "Publish site",
+           "Send the site of the active page to its server over SFTP", publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},

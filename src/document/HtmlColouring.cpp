@@ -1,5 +1,6 @@
 #include "document/HtmlColouring.h"
 
+#include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -13,55 +14,71 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-// The indicators of the colouring, one for each kind of piece; others of the program's own
-// use the container indicators below these.
+// The indicators of the colouring: those of HTML's pieces from 24, those of CSS and scripts
+// from indicators::CodePieces.
 constexpr int FirstIndicator = 24;
+constexpr int HtmlKinds = 7;
+// The control draws an indicator with this flag in the colour of each range's value.
+constexpr int ValueFore = 1;
 
 long bgr(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-constexpr HtmlToken AllKinds[] = {HtmlToken::Tag,
-                                  HtmlToken::AttributeName,
-                                  HtmlToken::AttributeValue,
-                                  HtmlToken::CharacterReference,
-                                  HtmlToken::Comment,
-                                  HtmlToken::Script,
-                                  HtmlToken::Style};
+// The colour of each kind of piece, in ColourKind's order: the one table of them.
+constexpr QRgb Colours[ColourKinds] = {
+    qRgb(0x00, 0x00, 0xC0), // Tag
+    qRgb(0x80, 0x00, 0x80), // AttributeName
+    qRgb(0xB0, 0x30, 0x00), // AttributeValue
+    qRgb(0x00, 0x80, 0x80), // CharacterReference
+    qRgb(0x00, 0x80, 0x00), // Comment
+    qRgb(0x80, 0x60, 0x00), // Script
+    qRgb(0x60, 0x60, 0x60), // Style
+    qRgb(0x80, 0x00, 0x00), // Selector
+    qRgb(0x00, 0x50, 0xA0), // Property
+    qRgb(0x30, 0x30, 0x30), // Value
+    qRgb(0x90, 0x00, 0x90), // AtRule
+    qRgb(0xB0, 0x30, 0x00), // String
+    qRgb(0x00, 0x00, 0xC0), // Keyword
+    qRgb(0x00, 0x70, 0x70), // Number
+    qRgb(0xA0, 0x50, 0x00), // Template
+    qRgb(0x80, 0x00, 0x50), // Regex
+};
+
+constexpr ColourKind kindAt(int k) {
+    return static_cast<ColourKind>(k);
+}
+
+void clearIndicators(const ScintillaCalls& sci, qsizetype from, qsizetype length) {
+    for (int k = 0; k < ColourKinds; ++k) {
+        sci(Sci::SCI_SETINDICATORCURRENT, HtmlColouring::indicator(kindAt(k)));
+        sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+    }
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
+    sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+}
 
 } // namespace
 
-int HtmlColouring::indicator(HtmlToken kind) {
-    return FirstIndicator + static_cast<int>(kind);
+int HtmlColouring::indicator(ColourKind kind) {
+    const int k = static_cast<int>(kind);
+    return k < HtmlKinds ? FirstIndicator + k : indicators::CodePieces + k - HtmlKinds;
 }
 
-QColor HtmlColouring::colour(HtmlToken kind) {
-    switch (kind) {
-    case HtmlToken::Tag:
-        return QColor(0x00, 0x00, 0xC0);
-    case HtmlToken::AttributeName:
-        return QColor(0x80, 0x00, 0x80);
-    case HtmlToken::AttributeValue:
-        return QColor(0xB0, 0x30, 0x00);
-    case HtmlToken::CharacterReference:
-        return QColor(0x00, 0x80, 0x80);
-    case HtmlToken::Comment:
-        return QColor(0x00, 0x80, 0x00);
-    case HtmlToken::Script:
-        return QColor(0x80, 0x60, 0x00);
-    case HtmlToken::Style:
-        return QColor(0x60, 0x60, 0x60);
-    }
-    return QColor(Qt::black);
+QColor HtmlColouring::colour(ColourKind kind) {
+    return QColor(Colours[static_cast<int>(kind)]);
 }
 
 HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("HtmlColouring"));
     const ScintillaCalls& sci = editor->control();
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_INDICSETSTYLE, indicator(kind), Sci::INDIC_TEXTFORE);
-        sci(Sci::SCI_INDICSETFORE, indicator(kind), bgr(colour(kind)));
+    for (int k = 0; k < ColourKinds; ++k) {
+        sci(Sci::SCI_INDICSETSTYLE, indicator(kindAt(k)), Sci::INDIC_TEXTFORE);
+        sci(Sci::SCI_INDICSETFORE, indicator(kindAt(k)), bgr(colour(kindAt(k))));
     }
+    // A swatch is a thick bar under the colour's name, in that colour.
+    sci(Sci::SCI_INDICSETSTYLE, indicators::ColourSwatch, Sci::INDIC_COMPOSITIONTHICK);
+    sci(Sci::SCI_INDICSETFLAGS, indicators::ColourSwatch, ValueFore);
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -81,11 +98,7 @@ void HtmlColouring::setEnabled(RichEdit& editor, bool on) {
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
     const ScintillaCalls& sci = editor.control();
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));
-        sci(Sci::SCI_INDICATORCLEARRANGE, 0, length);
-    }
+    clearIndicators(sci, 0, sci(Sci::SCI_GETLENGTH));
     delete present;
 }
 
@@ -104,10 +117,10 @@ qsizetype HtmlColouring::lineStartOf(qsizetype position) const {
     return sci(Sci::SCI_POSITIONFROMLINE, sci(Sci::SCI_LINEFROMPOSITION, position));
 }
 
-HtmlState HtmlColouring::stateOfLineAt(qsizetype position) const {
+ColourState HtmlColouring::stateOfLineAt(qsizetype position) const {
     const ScintillaCalls& sci = editor_->control();
     const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, position);
-    return line == 0 ? HtmlTextState : static_cast<HtmlState>(sci(Sci::SCI_GETLINESTATE, line));
+    return line == 0 ? 0 : static_cast<ColourState>(sci(Sci::SCI_GETLINESTATE, line));
 }
 
 void HtmlColouring::changedAt(qsizetype position) {
@@ -147,30 +160,33 @@ void HtmlColouring::colourShown() {
         }
     }
     const qsizetype leadFrom = lineStartOf(std::max(exact_, shownFrom - LeadIn));
-    const HtmlState state =
-        scanHtml(editor_->bytesIn(leadFrom, shownFrom - leadFrom), stateOfLineAt(leadFrom)).end;
+    const ColourState state =
+        scanColours(editor_->bytesIn(leadFrom, shownFrom - leadFrom), stateOfLineAt(leadFrom)).end;
     colour(shownFrom, shownTo, state);
     islandFrom_ = shownFrom;
     islandTo_ = shownTo;
 }
 
-void HtmlColouring::colour(qsizetype from, qsizetype to, HtmlState state) {
+void HtmlColouring::colour(qsizetype from, qsizetype to, ColourState state) {
     if (to <= from) return;
     const ScintillaCalls& sci = editor_->control();
-    const HtmlScan scan = scanHtml(editor_->bytesIn(from, to - from), state);
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));
-        sci(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
-    }
+    const ColourScan scan = scanColours(editor_->bytesIn(from, to - from), state);
+    clearIndicators(sci, from, to - from);
     int current = -1;
-    for (const HtmlSpan& s : scan.spans) {
+    for (const ColourSpan& s : scan.spans) {
         const int wanted = indicator(s.kind);
         if (wanted != current) sci(Sci::SCI_SETINDICATORCURRENT, wanted);
         current = wanted;
         sci(Sci::SCI_INDICATORFILLRANGE, from + s.start, s.length);
     }
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
+    for (const Swatch& w : scan.swatches) {
+        sci(Sci::SCI_SETINDICATORVALUE, Sci::SC_INDICVALUEBIT | bgr(QColor(w.rgb)));
+        sci(Sci::SCI_INDICATORFILLRANGE, from + w.start, w.length);
+    }
+    sci(Sci::SCI_SETINDICATORVALUE, 1);
     qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, from);
-    for (const HtmlState s : scan.lineStates)
+    for (const ColourState s : scan.lineStates)
         sci(Sci::SCI_SETLINESTATE, ++line, s);
 }
 
