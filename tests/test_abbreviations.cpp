@@ -4,8 +4,12 @@
 
 #include "commands/Abbreviations.h"
 #include "commands/PickColour.h"
+#include "platform/Preferences.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 
 namespace {
@@ -136,6 +140,37 @@ private slots:
             "Abbreviations cannot be expanded: the Emmet library cannot be loaded")));
     }
 
+    // Tab expands only with the preference on, and only an abbreviation; otherwise it is a Tab.
+    void tabKey_data() {
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("off") << false << "ul>li|"
+                             << "ul>li\t|";
+        QTest::newRow("on") << true << "ul>li|"
+                            << "<ul>\n\t<li>|</li>\n</ul>";
+        QTest::newRow("on, after a blank") << true << "ul |"
+                                           << "ul \t|";
+        QTest::newRow("on, rejected") << true << "a>>b|"
+                                      << "a>>b\t|";
+    }
+    void tabKey() {
+        QFETCH(bool, preference);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        bvtest::Program p;
+        bv::Preferences::current().apply(
+            {{QStringLiteral("ExpandAbbreviations"),
+              preference ? QStringLiteral("1") : QStringLiteral("0")}});
+        bv::RichEdit& e = p.editor();
+        prepare(e, before);
+        e.setFocus();
+        QTest::keyClick(&e, Qt::Key_Tab);
+        QCOMPARE(withCaret(e), after);
+        QCOMPARE(p.platform().count(QStringLiteral("notice")), 0);
+        bv::Preferences::current().reset();
+    }
+
     void insideStyle_data() {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("inside");
@@ -209,6 +244,33 @@ private slots:
         QCOMPARE(p.platform().count(QStringLiteral("color")), 0);
         QCOMPARE(withCaret(e), before);
         QCOMPARE(status(p), QStringLiteral("No colour value at the caret"));
+    }
+
+    // The editor's context menu offers Pick colour over a colour value, for that value.
+    void contextMenuOverAColour() {
+        bvtest::Program p;
+        bv::TEditForm* doc = p.active();
+        bv::RichEdit& e = p.editor();
+        prepare(e, QStringLiteral("|<style>a{color:#f00}</style><p>red</p>"));
+        e.show();
+        const auto openAt = [&](const QString& piece) {
+            const qsizetype at = e.indexToBytes(e.text().indexOf(piece) + 1);
+            const bv::ScintillaCalls& sci = e.control();
+            const QPoint point(int(sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, at)),
+                               int(sci(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, at)) + 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                                    e.viewport()->mapToGlobal(point));
+            QApplication::sendEvent(e.viewport(), &event);
+            const bool shown = doc->Pickcolour2->isVisible();
+            doc->PopupMenu1->hide();
+            return shown;
+        };
+        QVERIFY(!openAt(QStringLiteral("red")));
+        QVERIFY(openAt(QStringLiteral("#f00")));
+        p.platform().colorAnswers.push_back(QColor(0, 0, 255));
+        doc->Pickcolour2->trigger();
+        QCOMPARE(e.text(), QStringLiteral("<style>a{color:#00f}</style><p>red</p>"));
+        QCOMPARE(e.selStart(), e.text().indexOf(QLatin1String("#00f")));
     }
 
     void cancelledPickChangesNothing() {

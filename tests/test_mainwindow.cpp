@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -520,6 +521,12 @@ private slots:
         QVERIFY(about->WebSite->isReadOnly());
         QVERIFY(about->WebSite->text().contains(QStringLiteral("example.org")));
         QVERIFY(about->Email->text().endsWith(QStringLiteral("example.org")));
+        // The licence of the Emmet library the program bundles, as its package gives it.
+        QCOMPARE(about->PageControl1->tabText(1), QStringLiteral("Emmet"));
+        const QString licence =
+            about->findChild<QPlainTextEdit*>(QStringLiteral("EmmetLicence"))->toPlainText();
+        QVERIFY(licence.startsWith(QStringLiteral("MIT License")));
+        QVERIFY(licence.contains(QStringLiteral("Sergey Chikuyonok")));
         p.trigger(QStringLiteral("AboutBranvel1")); // already open: brought to the front
         QVERIFY(about->isVisible());
         QCOMPARE(about->BitBtn1->text(), QStringLiteral("Return to program"));

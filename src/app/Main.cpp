@@ -7,9 +7,11 @@
 #include "app/PreferencesWindow.h"
 #include "app/Recent.h"
 #include "app/WindowArrangement.h"
+#include "commands/Abbreviations.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/Markup.h"
+#include "commands/PickColour.h"
 #include "commands/Replaces.h"
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
@@ -423,12 +425,19 @@ void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
 TEditForm* TFrameForm::createDocument() {
     auto* doc = new TEditForm;
     new TagAids(doc->Editor);
+    new AbbreviationKey(doc->Editor, emmet());
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
     connect(doc, &TEditForm::pageSaved, this,
             guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
     connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
                 if (d) editTagIn(*this, *d);
+            }));
+    connect(doc->Pickcolour2, &QAction::triggered, this,
+            guarded([this, d = QPointer<TEditForm>(doc)] {
+                if (!d) return;
+                const QString said = pickColour(*d->Editor, d->Editor->contextPosition());
+                if (!said.isEmpty()) StatusPanel0->setText(said);
             }));
     mdi_->addSubWindow(doc);
     yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));

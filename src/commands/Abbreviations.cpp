@@ -2,10 +2,13 @@
 
 #include "document/RichEdit.h"
 #include "html/HtmlLexer.h"
+#include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <QFile>
 #include <QJSEngine>
+#include <QKeyEvent>
 
 namespace bv {
 
@@ -152,6 +155,41 @@ bool insideStyle(QByteArrayView page, qsizetype at) {
     return inside;
 }
 
+namespace {
+
+// The abbreviation before the editor's caret, as Emmet expands it.
+struct AtCaret {
+    qsizetype lineStart = 0;
+    qsizetype caret = 0;
+    QString line;
+    Expansion expansion;
+};
+
+AtCaret expandAtCaret(RichEdit& editor, Emmet& library) {
+    AtCaret at;
+    const ScintillaCalls& sci = editor.control();
+    at.caret = editor.indexToBytes(editor.selStart() + editor.selLength());
+    at.lineStart = sci(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                       sci(QsciScintillaBase::SCI_LINEFROMPOSITION, at.caret));
+    at.line = QString::fromUtf8(editor.bytesIn(at.lineStart, at.caret - at.lineStart));
+    at.expansion = library.expand(at.line, at.line.size(), insideStyle(editor.utf8(), at.caret),
+                                  editor.lineBreak());
+    return at;
+}
+
+// Writes an expansion over its abbreviation as one undo step, the caret at its first empty place.
+void write(RichEdit& editor, const AtCaret& at) {
+    const Expansion& e = at.expansion;
+    const qsizetype from = at.lineStart + at.line.left(e.from).toUtf8().size();
+    {
+        RichEdit::UndoGroup group(&editor);
+        editor.replaceBytes(from, at.caret - from, e.text.toUtf8());
+    }
+    editor.setSelStart(editor.bytesToIndex(from + e.text.left(e.caret).toUtf8().size()));
+}
+
+} // namespace
+
 QString expandAbbreviation(RichEdit& editor, Emmet& library) {
     if (!library.load()) {
         platform().notice(QStringLiteral("Abbreviations cannot be expanded: the Emmet library "
@@ -159,29 +197,49 @@ QString expandAbbreviation(RichEdit& editor, Emmet& library) {
                               .arg(library.loadError()));
         return {};
     }
-    const ScintillaCalls& sci = editor.control();
-    const qsizetype caret = editor.indexToBytes(editor.selStart() + editor.selLength());
-    const qsizetype lineStart = sci(QsciScintillaBase::SCI_POSITIONFROMLINE,
-                                    sci(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
-    const QString line = QString::fromUtf8(editor.bytesIn(lineStart, caret - lineStart));
-    const bool css = insideStyle(editor.utf8(), caret);
-    const Expansion e = library.expand(line, line.size(), css, editor.lineBreak());
-    switch (e.outcome) {
+    const AtCaret at = expandAtCaret(editor, library);
+    switch (at.expansion.outcome) {
     case Expansion::Outcome::NoAbbreviation:
         return QStringLiteral("No abbreviation before the caret");
     case Expansion::Outcome::Rejected:
-        return QStringLiteral("Not an abbreviation: %1").arg(e.reason);
+        return QStringLiteral("Not an abbreviation: %1").arg(at.expansion.reason);
     case Expansion::Outcome::Expanded:
         break;
     }
-    const qsizetype from = lineStart + line.left(e.from).toUtf8().size();
-    const QByteArray bytes = e.text.toUtf8();
-    {
-        RichEdit::UndoGroup group(&editor);
-        editor.replaceBytes(from, caret - from, bytes);
-    }
-    editor.setSelStart(editor.bytesToIndex(from + e.text.left(e.caret).toUtf8().size()));
+    write(editor, at);
     return {};
+}
+
+AbbreviationKey::AbbreviationKey(RichEdit* editor, Emmet& library)
+    : QObject(editor), editor_(editor), library_(library) {
+    editor->installEventFilter(this);
+}
+
+bool AbbreviationKey::eventFilter(QObject* watched, QEvent* event) {
+    // Only the objects' addresses are compared: the editor may be on its way out.
+    if (event->type() != QEvent::KeyPress || watched != static_cast<QObject*>(editor_))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier ||
+        !Preferences::current().flag(QStringLiteral("ExpandAbbreviations")))
+        return false;
+    bool expanded = false;
+    guard([&] {
+        const ScintillaCalls& sci = editor_->control();
+        const qsizetype caret = sci(QsciScintillaBase::SCI_GETCURRENTPOS);
+        if (caret != sci(QsciScintillaBase::SCI_GETANCHOR) ||
+            sci(QsciScintillaBase::SCI_AUTOCACTIVE) != 0)
+            return;
+        // Tab after a blank or at a line's start, or without the library, is a Tab.
+        const char before = caret > 0 ? editor_->bytesIn(caret - 1, 1)[0] : '\n';
+        if (before == ' ' || before == '\t' || before == '\n' || before == '\r') return;
+        if (!library_.load()) return;
+        const AtCaret at = expandAtCaret(*editor_, library_);
+        if (at.expansion.outcome != Expansion::Outcome::Expanded) return;
+        write(*editor_, at);
+        expanded = true;
+    });
+    return expanded;
 }
 
 } // namespace bv

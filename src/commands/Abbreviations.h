@@ -3,6 +3,8 @@
 // library is bundled with the program when it is built; it is loaded when first needed.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -55,6 +57,22 @@ Emmet& emmet();
 // reported in a message and changes nothing. Returns what the status line is to say: empty
 // once the abbreviation is expanded, otherwise why nothing changed.
 QString expandAbbreviation(RichEdit& editor, Emmet& library);
+
+// While the preference "ExpandAbbreviations" is on, Tab at the end of an abbreviation expands
+// it as the command does; where nothing expands (a blank before the caret, no abbreviation, one
+// Emmet rejects, no library), Tab is a Tab, and nothing is said. Lives as the editor's child.
+class AbbreviationKey : public QObject {
+    Q_OBJECT
+public:
+    AbbreviationKey(RichEdit* editor, Emmet& library);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<RichEdit> editor_;
+    Emmet& library_;
+};
 
 // Whether a page's text is inside a STYLE element at a byte, as a browser reads it (from a
 // look-back of 64 KB).

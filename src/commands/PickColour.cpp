@@ -1,33 +1,10 @@
 #include "commands/PickColour.h"
 
 #include "document/ColourScan.h"
-#include "document/HtmlColouring.h"
 #include "document/RichEdit.h"
 #include "platform/Platform.h"
 
 namespace bv {
-
-std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at) {
-    if (at < 0 || at > page.size()) return std::nullopt;
-    qsizetype from = std::max<qsizetype>(0, at - HtmlColouring::LeadIn);
-    while (from > 0 && from < at && page[from - 1] != '\n')
-        ++from;
-    qsizetype to = at;
-    while (to < page.size() && page[to] != '\n')
-        ++to;
-    if (to < page.size()) ++to;
-    const ColourScan scan = scanColours(page.sliced(from, to - from), 0);
-    for (const Swatch& w : scan.swatches) {
-        if (from + w.start > at) break;
-        if (from + w.start + w.length < at) continue;
-        ColourValue v;
-        v.start = from + w.start;
-        v.length = w.length;
-        if (const auto c = readCssColour(page.sliced(v.start, v.length))) v.colour = *c;
-        return v;
-    }
-    return std::nullopt;
-}
 
 QString pickColour(RichEdit& editor, qsizetype at) {
     const std::optional<ColourValue> value = colourValueAt(editor.utf8(), at);

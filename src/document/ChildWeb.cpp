@@ -1,5 +1,6 @@
 #include "document/ChildWeb.h"
 
+#include "document/ColourScan.h"
 #include "document/DocumentHost.h"
 #include "document/OutsideChanges.h"
 #include "document/RecoveryJournal.h"
@@ -125,6 +126,16 @@ TEditForm::TEditForm(QWidget* parent)
     Edittag2 = PopupMenu1->addAction(QStringLiteral("Edit tag..."));
     Edittag2->setObjectName(QStringLiteral("Edittag2"));
     Edittag2->setStatusTip(QStringLiteral("Change the tag at the caret in its dialog"));
+    QAction* colourSeparator = PopupMenu1->addSeparator();
+    Pickcolour2 = PopupMenu1->addAction(QStringLiteral("Pick colour"));
+    Pickcolour2->setObjectName(QStringLiteral("Pickcolour2"));
+    Pickcolour2->setStatusTip(QStringLiteral("Change this colour in the colour dialog"));
+    connect(PopupMenu1, &QMenu::aboutToShow, this, guarded([this, colourSeparator] {
+                const bool colour =
+                    colourValueAt(Editor->utf8(), Editor->contextPosition()).has_value();
+                colourSeparator->setVisible(colour);
+                Pickcolour2->setVisible(colour);
+            }));
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());

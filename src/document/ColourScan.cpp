@@ -182,4 +182,26 @@ ColourScan scanColours(QByteArrayView text, ColourState start) {
     return Combiner(text, start).run();
 }
 
+std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at) {
+    if (at < 0 || at > page.size()) return std::nullopt;
+    qsizetype from = std::max<qsizetype>(0, at - 64 * 1024);
+    while (from > 0 && from < at && page[from - 1] != '\n')
+        ++from;
+    qsizetype to = at;
+    while (to < page.size() && page[to] != '\n')
+        ++to;
+    if (to < page.size()) ++to;
+    const ColourScan scan = scanColours(page.sliced(from, to - from), 0);
+    for (const Swatch& w : scan.swatches) {
+        if (from + w.start > at) break;
+        if (from + w.start + w.length < at) continue;
+        ColourValue v;
+        v.start = from + w.start;
+        v.length = w.length;
+        if (const auto c = readCssColour(page.sliced(v.start, v.length))) v.colour = *c;
+        return v;
+    }
+    return std::nullopt;
+}
+
 } // namespace bv

@@ -4,11 +4,13 @@
 // the start of any line on, given the state that line begins in.
 #pragma once
 
+#include "document/CssColour.h"
 #include "document/HtmlTokens.h"
 
 #include <QRgb>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace bv {
@@ -69,5 +71,16 @@ struct ColourScan {
 // Tokenizes a text that begins in the given state, in one pass. A text should end at the end
 // of a line or of the page: a CR as its last byte counts as a line break.
 ColourScan scanColours(QByteArrayView text, ColourState start);
+
+// A colour value of a STYLE element or a `style` attribute and the bytes it stands in.
+struct ColourValue {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    CssColour colour;
+};
+
+// The colour value that holds the byte `at` of a page, or ends just before it, read as the live
+// colouring reads it (from the start of a line at most 64 KB above it).
+std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at);
 
 } // namespace bv

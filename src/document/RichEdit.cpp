@@ -550,6 +550,9 @@ void RichEdit::keyPressEvent(QKeyEvent* e) {
 
 void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     if (contextMenu_ == nullptr) return;
+    contextPosition_ = e->reason() == QContextMenuEvent::Mouse
+                           ? sci_(SCI_POSITIONFROMPOINT, e->pos().x(), e->pos().y())
+                           : indexToBytes(selStart());
     contextMenu_->popup(e->globalPos());
     e->accept();
 }

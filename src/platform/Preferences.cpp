@@ -62,6 +62,8 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
          QStringLiteral("1"), K::Flag},
         {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("ExpandAbbreviations"), QStringLiteral("Expand abbreviations with Tab"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }
