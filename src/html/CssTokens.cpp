@@ -18,12 +18,8 @@ constexpr int DepthShift = 7;     // how many group rules (@media { ... }) hold 
 constexpr int MaxDepth = 7;
 constexpr int DepthMask = MaxDepth << DepthShift;
 
-bool isBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
+using code::isBlank;
+using code::isBreak;
 bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || static_cast<unsigned char>(c) >= 0x80;
@@ -99,46 +95,32 @@ private:
     qsizetype lineBreak(qsizetype i) {
         if (t_[i] == '\r' && i + 1 < n_ && t_[i + 1] == '\n') return i + 1;
         // A string ends with its line unless a backslash carries it on.
-        if (lexing() == InDouble || lexing() == InSingle) {
-            const qsizetype breakStart = t_[i] == '\n' && i > 0 && t_[i - 1] == '\r' ? i - 1 : i;
-            const bool carried = breakStart > 0 && t_[breakStart - 1] == '\\';
-            if (!carried) {
-                span(runStart_, breakStart, runKind_);
-                runStart_ = -1;
-                setLexing(Plain);
-            }
-        }
+        qsizetype breakStart = i;
+        if ((lexing() == InDouble || lexing() == InSingle) && !code::carriedOn(t_, i, &breakStart))
+            close(breakStart);
         out_.lineStates.push_back(s_);
         return i + 1;
     }
 
     qsizetype comment(qsizetype i) {
-        for (; i < n_ && !isBreak(t_[i]); ++i) {
-            if (t_[i] == '*' && at(i + 1) == '/') {
-                span(runStart_, i + 2, CssToken::Comment);
-                runStart_ = -1;
-                setLexing(Plain);
-                return i + 2;
-            }
-        }
-        return i;
+        qsizetype stop = i;
+        const qsizetype end = code::commentEnd(t_, i, &stop);
+        if (end < 0) return stop;
+        close(end);
+        return end;
     }
 
     qsizetype string(qsizetype i) {
-        const char quote = lexing() == InDouble ? '"' : '\'';
-        for (; i < n_ && !isBreak(t_[i]); ++i) {
-            if (t_[i] == '\\' && i + 1 < n_ && !isBreak(t_[i + 1])) {
-                ++i;
-                continue;
-            }
-            if (t_[i] == quote) {
-                span(runStart_, i + 1, CssToken::String);
-                runStart_ = -1;
-                setLexing(Plain);
-                return i + 1;
-            }
-        }
-        return i;
+        const qsizetype j = code::unescaped(t_, i, lexing() == InDouble ? '"' : '\'');
+        if (j == n_ || isBreak(t_[j])) return j;
+        close(j + 1);
+        return j + 1;
+    }
+
+    void close(qsizetype end) {
+        span(runStart_, end, runKind_);
+        runStart_ = -1;
+        setLexing(Plain);
     }
 
     void closeBlock() {

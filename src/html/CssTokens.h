@@ -4,10 +4,9 @@
 // looks for is ASCII, so it never stops inside a character.
 #pragma once
 
-#include <QByteArrayView>
+#include "html/CodeText.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace bv::html {
 
@@ -20,12 +19,7 @@ enum class CssToken : std::uint8_t {
     AtRule,   // @media, @import, @font-face
 };
 
-struct CssSpan {
-    qsizetype start = 0; // from the start of the text scanned
-    qsizetype length = 0;
-    CssToken kind = CssToken::Selector;
-    bool operator==(const CssSpan&) const = default;
-};
+using CssSpan = CodeSpan<CssToken>;
 
 // Where the tokenizer stands between two lines, as a small number of at most CssStateBits
 // bits. A style sheet begins in CssSheetState, a `style` attribute's value in CssDeclarations.
@@ -34,13 +28,7 @@ constexpr int CssStateBits = 10;
 constexpr CssState CssSheetState = 0;
 extern const CssState CssDeclarations;
 
-struct CssScan {
-    std::vector<CssSpan> spans; // in text order, none overlapping
-    // The state at the start of each line that begins inside the text: after each LF, and
-    // after each CR that no LF follows.
-    std::vector<CssState> lineStates;
-    CssState end = CssSheetState; // the state after the text's last byte
-};
+using CssScan = CodeScan<CssToken>;
 
 // Tokenizes a text that begins in the given state, in one pass; a state that is none of the
 // tokenizer's begins a style sheet.

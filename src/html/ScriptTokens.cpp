@@ -19,12 +19,8 @@ constexpr int BraceShift = 6; // for each open "${", the braces open inside it (
 constexpr int BraceBits = 3;
 constexpr int MaxBraces = (1 << BraceBits) - 1;
 
-bool isBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
+using code::isBlank;
+using code::isBreak;
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -121,62 +117,48 @@ private:
     qsizetype lineBreak(qsizetype i) {
         if (t_[i] == '\r' && i + 1 < n_ && t_[i + 1] == '\n') return i + 1;
         // A string ends with its line unless a backslash carries it on.
-        if (mode() == InDouble || mode() == InSingle) {
-            const qsizetype breakStart = t_[i] == '\n' && i > 0 && t_[i - 1] == '\r' ? i - 1 : i;
-            if (breakStart == 0 || t_[breakStart - 1] != '\\') {
-                close(breakStart);
-                setRegex(false);
-            }
+        qsizetype breakStart = i;
+        if ((mode() == InDouble || mode() == InSingle) && !code::carriedOn(t_, i, &breakStart)) {
+            close(breakStart);
+            setRegex(false);
         }
         out_.lineStates.push_back(s_);
         return i + 1;
     }
 
     qsizetype comment(qsizetype i) {
-        for (; i < n_ && !isBreak(t_[i]); ++i) {
-            if (t_[i] == '*' && at(i + 1) == '/') {
-                close(i + 2);
-                return i + 2;
-            }
-        }
-        return i;
+        qsizetype stop = i;
+        const qsizetype end = code::commentEnd(t_, i, &stop);
+        if (end < 0) return stop;
+        close(end);
+        return end;
     }
 
     qsizetype string(qsizetype i, char quote) {
-        for (; i < n_ && !isBreak(t_[i]); ++i) {
-            if (t_[i] == '\\' && i + 1 < n_ && !isBreak(t_[i + 1])) {
-                ++i;
-                continue;
-            }
-            if (t_[i] == quote) {
-                close(i + 1);
-                setRegex(false);
-                return i + 1;
-            }
-        }
-        return i;
+        const qsizetype j = code::unescaped(t_, i, quote);
+        if (j == n_ || isBreak(t_[j])) return j;
+        close(j + 1);
+        setRegex(false);
+        return j + 1;
     }
 
     qsizetype templateText(qsizetype i) {
-        for (; i < n_ && !isBreak(t_[i]); ++i) {
-            if (t_[i] == '\\' && i + 1 < n_ && !isBreak(t_[i + 1])) {
-                ++i;
-                continue;
-            }
-            if (t_[i] == '`') {
-                close(i + 1);
+        qsizetype j = code::unescaped(t_, i, '`', '$');
+        for (; j < n_ && !isBreak(t_[j]); j = code::unescaped(t_, j + 1, '`', '$')) {
+            if (t_[j] == '`') {
+                close(j + 1);
                 setRegex(false);
-                return i + 1;
+                return j + 1;
             }
-            if (t_[i] == '$' && at(i + 1) == '{' && levels() < MaxLevels) {
-                close(i + 2);
+            if (at(j + 1) == '{' && levels() < MaxLevels) {
+                close(j + 2);
                 setLevels(levels() + 1);
                 setBraces(0);
                 setRegex(true);
-                return i + 2;
+                return j + 2;
             }
         }
-        return i;
+        return j;
     }
 
     // A regular expression runs to its unescaped "/" outside a class, then its flags; one that

@@ -4,10 +4,9 @@
 // inside a character.
 #pragma once
 
-#include <QByteArrayView>
+#include "html/CodeText.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace bv::html {
 
@@ -20,12 +19,7 @@ enum class ScriptToken : std::uint8_t {
     Regex,    // /a+b/gi where a regular expression may stand
 };
 
-struct ScriptSpan {
-    qsizetype start = 0; // from the start of the text scanned
-    qsizetype length = 0;
-    ScriptToken kind = ScriptToken::Keyword;
-    bool operator==(const ScriptSpan&) const = default;
-};
+using ScriptSpan = CodeSpan<ScriptToken>;
 
 // Where the tokenizer stands between two lines, as a small number of at most ScriptStateBits
 // bits; a script begins in ScriptStartState.
@@ -33,13 +27,7 @@ using ScriptState = int;
 constexpr int ScriptStateBits = 15;
 extern const ScriptState ScriptStartState;
 
-struct ScriptScan {
-    std::vector<ScriptSpan> spans; // in text order, none overlapping
-    // The state at the start of each line that begins inside the text: after each LF, and
-    // after each CR that no LF follows.
-    std::vector<ScriptState> lineStates;
-    ScriptState end = 0; // the state after the text's last byte
-};
+using ScriptScan = CodeScan<ScriptToken>;
 
 // Tokenizes a text that begins in the given state, in one pass; a state that is none of the
 // tokenizer's begins a script.
