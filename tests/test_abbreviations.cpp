@@ -261,7 +261,7 @@ private slots:
             QContextMenuEvent event(QContextMenuEvent::Mouse, point,
                                     e.viewport()->mapToGlobal(point));
             QApplication::sendEvent(e.viewport(), &event);
-            const bool shown = doc->Pickcolour2->isVisible();
+            const bool shown = doc->PopupMenu1->actions().contains(doc->Pickcolour2);
             doc->PopupMenu1->hide();
             return shown;
         };
