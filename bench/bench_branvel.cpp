@@ -30,6 +30,7 @@
 #include "dialogs/structures/FormsAdd.h"
 #include "dialogs/structures/Table.h"
 #include "document/ChildWeb.h"
+#include "document/ColourScan.h"
 #include "document/HtmlColouring.h"
 #include "document/HtmlTokens.h"
 #include "document/RecoveryJournal.h"
@@ -1070,24 +1071,73 @@ void Bench::measureResponsiveness() {
     newWindow();
 }
 
+// A page written by hand today: sections of HTML, each with a style sheet and a script of
+// about twenty lines and elements with `style` attributes, about one tag per 60 bytes.
+QString generateCodePage(qsizetype bytes) {
+    QString page;
+    page.reserve(bytes + 4096);
+    page += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Styles and scripts"
+                           "</title></head>\n<body>\n");
+    for (int section = 0; page.size() < bytes - 200; ++section) {
+        const QString s = QString::number(section);
+        page += QStringLiteral(
+                    "<style>\n"
+                    "@media (max-width: 600px) {\n"
+                    "  .s%1 h2, .s%1 > p:first-child { color: #336699; margin: 0 auto; }\n"
+                    "}\n"
+                    "/* section %1: the table and its cells\n"
+                    "   over two lines */\n"
+                    ".s%1 table { border: 1px solid rgb(200, 200, 200); font: 12px/1.5 "
+                    "\"Helvetica Neue\", sans-serif; }\n"
+                    ".s%1 td { padding: 2px 4px; background: navy; color: white }\n"
+                    "</style>\n"
+                    "<script>\n"
+                    "const s%1 = document.querySelector('.s%1');\n"
+                    "function show%1(rows, filter = /^[a-z]+\\d*$/i) {\n"
+                    "  // the rows that match, numbered from %1\n"
+                    "  for (let i = 0; i < rows.length; i += 1) {\n"
+                    "    if (filter.test(rows[i].name)) s%1.append(`${i + %1}: ${rows[i].name}`);\n"
+                    "  }\n"
+                    "  return rows.length / 2 > 0x10 ? \"many\" : 'few';\n"
+                    "}\n"
+                    "</script>\n"
+                    "<section class=\"s%1\"><h2 style=\"color: red; font-weight: bold\">Section "
+                    "%1</h2>\n"
+                    "<p style='margin: 4px 0'>Prices for <em>caf\u00e9</em> &amp; cr\u00e8me.</p>"
+                    "</section>\n")
+                    .arg(s);
+    }
+    page += QStringLiteral("</body>\n</html>\n");
+    return page;
+}
+
 // Typing and scrolling with the live colouring off and on, and with the spelling marks on, in
-// 20 MB and 50 MB pages, and the jump from the top to the end of the page and the paint that
-// follows, which colours (or reads for spelling) only the lines then on screen.
+// 20 MB and 50 MB pages and in a 50 MB page of style sheets and scripts, and the jump from the
+// top to the end of the page and the paint that follows, which colours (or reads for spelling)
+// only the lines then on screen.
 void Bench::measureColouring() {
-    for (const qsizetype size : {20 * MB, 50 * MB}) {
-        const QString page = generatePage(size);
+    struct Page {
+        qsizetype size;
+        bool code;
+    };
+    for (const Page kind : {Page{20 * MB, false}, Page{50 * MB, false}, Page{50 * MB, true}}) {
+        const QString page = kind.code ? generateCodePage(kind.size) : generatePage(kind.size);
         const QString path = dir_.filePath(QStringLiteral("page-colour.htm"));
         if (!bv::replaceFile(path, page.toUtf8())) fail("cannot write the page to colour");
         main_->openFiles({path});
         bv::RichEdit& e = editor();
         // The background wrapping of the page opened is over before anything is measured.
         typeAndScroll(e, 2000);
-        // What colouring the whole page at once would cost: the tokenizer alone over it.
+        // What colouring the whole page at once would cost: the tokenizer alone over it, with
+        // the HTML alone and with its style sheets and scripts read.
         const QByteArrayView bytes = e.utf8();
         QElapsedTimer whole;
         whole.start();
         const std::size_t spans = bv::scanHtml(bytes, bv::HtmlTextState).spans.size();
         const double tokenizing = msSince(whole);
+        whole.restart();
+        const std::size_t pieces = bv::scanColours(bytes, 0).spans.size();
+        const double colourScan = msSince(whole);
         // The same page through the one HTML lexer, token by token.
         whole.restart();
         bv::html::Lexer lexer(bytes);
@@ -1096,10 +1146,12 @@ void Bench::measureColouring() {
         while (lexer.next(token))
             ++tokens;
         QString figures =
-            QStringLiteral(" (tokenizing it whole, %1 pieces: %2 ms; lexing it whole, %3 tokens: "
-                           "%4 ms)")
+            QStringLiteral(" (tokenizing it whole, %1 pieces: %2 ms; with its CSS and scripts, "
+                           "%3 pieces: %4 ms; lexing it whole, %5 tokens: %6 ms)")
                 .arg(spans)
                 .arg(tokenizing, 0, 'f', 0)
+                .arg(pieces)
+                .arg(colourScan, 0, 'f', 0)
                 .arg(tokens)
                 .arg(msSince(whole), 0, 'f', 0);
         // Nothing, the live colouring, and the spelling marks as the user writes.
@@ -1132,7 +1184,10 @@ void Bench::measureColouring() {
                            .arg(typing.ms, 0, 'f', 1)
                            .arg(typing.events);
         }
-        notes_.push_back(QStringLiteral("%1 MB page%2").arg(size / MB).arg(figures));
+        notes_.push_back(QStringLiteral("%1 MB page%2%3")
+                             .arg(kind.size / MB)
+                             .arg(kind.code ? " of style sheets and scripts" : "")
+                             .arg(figures));
         bv::HtmlColouring::setEnabled(e, false);
         bv::LiveSpelling::setEnabled(e, false);
         closePage(e);

@@ -8,7 +8,7 @@
 # of its own), so a file of it that includes anything else, of a layer or of Qt's widgets, fails
 # to compile. The program's build and the fuzz targets' build both make it from this list.
 set(BRANVEL_TEXT_FILES
-  html/HtmlLexer html/References
+  html/CodeText html/CssTokens html/HtmlLexer html/References html/ScriptTokens
   platform/Characters platform/Error platform/FileIo platform/ProgramValues
   platform/RecoveryStore platform/SettingsFile
   document/HtmlTokens document/HtmlVocabulary document/TagSource document/TagText document/TextDiff document/TextFile
@@ -29,7 +29,11 @@ function(branvel_text_library target source_dir)
   set(sources)
   set(headers ${CMAKE_BINARY_DIR}/layers/text)
   foreach(file ${BRANVEL_TEXT_FILES})
-    list(APPEND sources ${source_dir}/${file}.cpp ${source_dir}/${file}.h)
+    # A header alone (inline code) has no source of its own.
+    if(EXISTS ${source_dir}/${file}.cpp)
+      list(APPEND sources ${source_dir}/${file}.cpp)
+    endif()
+    list(APPEND sources ${source_dir}/${file}.h)
     get_filename_component(folder ${file} DIRECTORY)
     file(MAKE_DIRECTORY ${headers}/${folder})
     file(CREATE_LINK ${source_dir}/${file}.h ${headers}/${file}.h SYMBOLIC)

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -101,7 +102,10 @@ const QList<std::pair<QString, QStringList>> SubmenuTable{
 // The program's own items after a menu's described ones, behind a separator.
 const QHash<QString, QStringList> AddedItems{
     {"&File", {"-", "Opensite1|Open site...|Show a site's folder beside the pages"}},
-    {"&Tags", {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog"}},
+    {"&Tags",
+     {"-", "Edittag1|Edit tag...|Change the tag at the caret in its dialog", "-",
+      "Pickcolour1|Pick colour|Change the colour at the caret in the colour dialog",
+      "Expandabbreviation1|Expand abbreviation|Expand the Emmet abbreviation before the caret"}},
     {"&Options",
      {"-", "Searchbar1|Search bar|Find and replace from the caret, with options",
       "Findinsite1|Find in site...|Find and replace in every file of the site",
@@ -538,6 +542,12 @@ private slots:
         QVERIFY(about->WebSite->isReadOnly());
         QVERIFY(about->WebSite->text().contains(QStringLiteral("example.org")));
         QVERIFY(about->Email->text().endsWith(QStringLiteral("example.org")));
+        // The licence of the Emmet library the program bundles, as its package gives it.
+        QCOMPARE(about->PageControl1->tabText(1), QStringLiteral("Emmet"));
+        const QString licence =
+            about->findChild<QPlainTextEdit*>(QStringLiteral("EmmetLicence"))->toPlainText();
+        QVERIFY(licence.startsWith(QStringLiteral("MIT License")));
+        QVERIFY(licence.contains(QStringLiteral("Sergey Chikuyonok")));
         p.trigger(QStringLiteral("AboutBranvel1")); // already open: brought to the front
         QVERIFY(about->isVisible());
         QCOMPARE(about->BitBtn1->text(), QStringLiteral("Return to program"));

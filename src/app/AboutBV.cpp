@@ -5,9 +5,11 @@
 #include "platform/ModelessDialog.h"
 #include "platform/WindowSystem.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,6 +60,23 @@ TAboutBV::TAboutBV(QWidget* parent)
     layout->addWidget(Email);
     layout->addStretch(1);
     PageControl1->addTab(page, QStringLiteral("Branvel"));
+
+    // The licence of the library that expands abbreviations, as the build bundled it.
+    auto* emmetPage = named(new QWidget, "TabSheet2");
+    auto* emmetLayout = new QVBoxLayout(emmetPage);
+    emmetLayout->addWidget(makeLabel(
+        emmetPage, "",
+        QStringLiteral("Expand abbreviation uses Emmet %1 (https://emmet.io), under the MIT "
+                       "licence:")
+            .arg(QStringLiteral(BRANVEL_EMMET_VERSION))));
+    auto* licence = new QPlainTextEdit(emmetPage);
+    licence->setObjectName(QStringLiteral("EmmetLicence"));
+    licence->setReadOnly(true);
+    QFile text(QStringLiteral(":/emmet/LICENSE"));
+    licence->setPlainText(text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll())
+                                                         : QStringLiteral("MIT License"));
+    emmetLayout->addWidget(licence, 1);
+    PageControl1->addTab(emmetPage, QStringLiteral("Emmet"));
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(PageControl1);

@@ -9,9 +9,11 @@
 #include "app/SiteSearch.h"
 #include "app/Templates.h"
 #include "app/WindowArrangement.h"
+#include "commands/Abbreviations.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/Markup.h"
+#include "commands/PickColour.h"
 #include "commands/Replaces.h"
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
@@ -37,6 +39,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QToolBar>
 
@@ -151,6 +154,22 @@ template <auto Member> void onBodyTag(TFrameForm& f) {
 
 void editTag(TFrameForm& f) {
     if (TEditForm* d = f.activeDocument()) editTagIn(f, *d);
+}
+
+// Commands on the active editor whose outcome, when nothing changed, goes to the status line.
+template <QString (*Operation)(RichEdit&)> void withStatus(TFrameForm& f) {
+    withActiveEditor([&f](RichEdit& e) {
+        const QString said = Operation(e);
+        if (!said.isEmpty()) f.StatusPanel0->setText(said);
+    });
+}
+
+QString pickColourAtCaret(RichEdit& e) {
+    return pickColour(e, e.indexToBytes(e.selStart()));
+}
+
+QString expandAbbreviationAtCaret(RichEdit& e) {
+    return expandAbbreviation(e, emmet());
 }
 
 template <int Level> void heading(TFrameForm&) {
@@ -408,7 +427,13 @@ const std::vector<MenuSpec>& mainMenus() {
           Sep,
           {"Listalltags1", "List all tags", "List all tags", show<&Forms::Tagslist>, true},
           Sep,
-          {"Edittag1", "Edit tag...", "Change the tag at the caret in its dialog", editTag, true}}},
+          {"Edittag1", "Edit tag...", "Change the tag at the caret in its dialog", editTag, true},
+          Sep,
+          {"Pickcolour1", "Pick colour", "Change the colour at the caret in the colour dialog",
+           withStatus<pickColourAtCaret>, true},
+          {"Expandabbreviation1", "Expand abbreviation",
+           "Expand the Emmet abbreviation before the caret", withStatus<expandAbbreviationAtCaret>,
+           true}}},
         {"Special1",
          "&Special",
          {{"Table1", "Create Table", "Create a table", show<&Forms::Tables>, true},

@@ -10,9 +10,11 @@
 #include "app/SiteSearch.h"
 #include "app/Templates.h"
 #include "app/WindowArrangement.h"
+#include "commands/Abbreviations.h"
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/Markup.h"
+#include "commands/PickColour.h"
 #include "commands/Replaces.h"
 #include "commands/SearchBar.h"
 #include "commands/Taglist.h"
@@ -441,6 +443,7 @@ TEditForm* TFrameForm::createDocument() {
     // Every change, an undo and a redo among them, may change what there is to redo.
     connect(doc->Editor, &QsciScintillaBase::SCN_MODIFIED, this,
             guarded([this] { scheduleRedoUpdate(); }));
+    new AbbreviationKey(doc->Editor, emmet());
     connect(doc->Editor, &RichEdit::filesDropped, this,
             guarded([this, d = QPointer<TEditForm>(doc)](const QStringList& paths) {
                 if (d) filesDroppedOnPage(*d, paths);
@@ -449,6 +452,12 @@ TEditForm* TFrameForm::createDocument() {
             guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
     connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
                 if (d) editTagIn(*this, *d);
+            }));
+    connect(doc->Pickcolour2, &QAction::triggered, this,
+            guarded([this, d = QPointer<TEditForm>(doc)] {
+                if (!d) return;
+                const QString said = pickColour(*d->Editor, d->Editor->contextPosition());
+                if (!said.isEmpty()) StatusPanel0->setText(said);
             }));
     mdi_->addSubWindow(doc);
     yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));

@@ -1,5 +1,6 @@
 #include "document/ChildWeb.h"
 
+#include "document/ColourScan.h"
 #include "document/DocumentHost.h"
 #include "document/OutsideChanges.h"
 #include "document/RecoveryJournal.h"
@@ -125,6 +126,18 @@ TEditForm::TEditForm(QWidget* parent)
     Edittag2 = PopupMenu1->addAction(QStringLiteral("Edit tag..."));
     Edittag2->setObjectName(QStringLiteral("Edittag2"));
     Edittag2->setStatusTip(QStringLiteral("Change the tag at the caret in its dialog"));
+    // Pick colour joins the menu, behind a separator, only while it is opened over a colour.
+    auto* colourSeparator = new QAction(this);
+    colourSeparator->setSeparator(true);
+    Pickcolour2 = new QAction(QStringLiteral("Pick colour"), this);
+    Pickcolour2->setObjectName(QStringLiteral("Pickcolour2"));
+    Pickcolour2->setStatusTip(QStringLiteral("Change this colour in the colour dialog"));
+    connect(PopupMenu1, &QMenu::aboutToShow, this, guarded([this, colourSeparator] {
+                PopupMenu1->removeAction(colourSeparator);
+                PopupMenu1->removeAction(Pickcolour2);
+                if (colourValueAt(Editor->utf8(), Editor->contextPosition()))
+                    PopupMenu1->addActions({colourSeparator, Pickcolour2});
+            }));
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());

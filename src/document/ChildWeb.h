@@ -38,6 +38,8 @@ public:
     QAction* Delete2;
     // "Edit tag...": the main window, which owns the dialogs, gives it its command.
     QAction* Edittag2;
+    // In the menu only while it is opened over a colour value of a style sheet.
+    QAction* Pickcolour2;
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }

@@ -24,6 +24,16 @@ enum class EditorColour {
     Comment,
     Script,
     Style,
+    // The live colouring of style sheets and scripts.
+    Selector,
+    Property,
+    Value,
+    AtRule,
+    CodeString,
+    Keyword,
+    Number,
+    Template,
+    Regex,
     // Marks drawn beneath the text.
     SearchMatch,  // every match of the search bar in view
     CurrentMatch, // the match the search bar stands on

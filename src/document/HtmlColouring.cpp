@@ -1,5 +1,6 @@
 #include "document/HtmlColouring.h"
 
+#include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -13,50 +14,53 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-// The indicators of the colouring, one for each kind of piece; others of the program's own
-// use the container indicators below these.
+// The indicators of the colouring: those of HTML's pieces from 24, those of CSS and scripts
+// from indicators::CodePieces.
 constexpr int FirstIndicator = 24;
+constexpr int HtmlKinds = 7;
+// The control draws an indicator with this flag in the colour of each range's value.
+constexpr int ValueFore = 1;
 
-constexpr HtmlToken AllKinds[] = {HtmlToken::Tag,
-                                  HtmlToken::AttributeName,
-                                  HtmlToken::AttributeValue,
-                                  HtmlToken::CharacterReference,
-                                  HtmlToken::Comment,
-                                  HtmlToken::Script,
-                                  HtmlToken::Style};
+// The colour of each kind of piece, in ColourKind's order, as a role of the editor's colour set.
+constexpr EditorColour Roles[ColourKinds] = {
+    EditorColour::Tag,       EditorColour::AttributeName,      EditorColour::AttributeValue,
+    EditorColour::CharacterReference, EditorColour::Comment,   EditorColour::Script,
+    EditorColour::Style,     EditorColour::Selector,           EditorColour::Property,
+    EditorColour::Value,     EditorColour::AtRule,             EditorColour::CodeString,
+    EditorColour::Keyword,   EditorColour::Number,             EditorColour::Template,
+    EditorColour::Regex,
+};
+
+constexpr ColourKind kindAt(int k) {
+    return static_cast<ColourKind>(k);
+}
+
+void clearIndicators(const ScintillaCalls& sci, qsizetype from, qsizetype length) {
+    for (int k = 0; k < ColourKinds; ++k) {
+        sci(Sci::SCI_SETINDICATORCURRENT, HtmlColouring::indicator(kindAt(k)));
+        sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+    }
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
+    sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+}
 
 } // namespace
 
-int HtmlColouring::indicator(HtmlToken kind) {
-    return FirstIndicator + static_cast<int>(kind);
+int HtmlColouring::indicator(ColourKind kind) {
+    const int k = static_cast<int>(kind);
+    return k < HtmlKinds ? FirstIndicator + k : indicators::CodePieces + k - HtmlKinds;
 }
 
-QColor HtmlColouring::colour(HtmlToken kind, const ColourSet& set) {
-    switch (kind) {
-    case HtmlToken::Tag:
-        return set.colour(EditorColour::Tag);
-    case HtmlToken::AttributeName:
-        return set.colour(EditorColour::AttributeName);
-    case HtmlToken::AttributeValue:
-        return set.colour(EditorColour::AttributeValue);
-    case HtmlToken::CharacterReference:
-        return set.colour(EditorColour::CharacterReference);
-    case HtmlToken::Comment:
-        return set.colour(EditorColour::Comment);
-    case HtmlToken::Script:
-        return set.colour(EditorColour::Script);
-    case HtmlToken::Style:
-        return set.colour(EditorColour::Style);
-    }
-    return set.colour(EditorColour::Tag);
+QColor HtmlColouring::colour(ColourKind kind, const ColourSet& set) {
+    return set.colour(Roles[static_cast<int>(kind)]);
 }
 
 void HtmlColouring::defineIndicators() {
     const ScintillaCalls& sci = editor_->control();
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_INDICSETSTYLE, indicator(kind), Sci::INDIC_TEXTFORE);
-        sci(Sci::SCI_INDICSETFORE, indicator(kind),
-            controlColour(colour(kind, editor_->colours())));
+    for (int k = 0; k < ColourKinds; ++k) {
+        sci(Sci::SCI_INDICSETSTYLE, indicator(kindAt(k)), Sci::INDIC_TEXTFORE);
+        sci(Sci::SCI_INDICSETFORE, indicator(kindAt(k)),
+            controlColour(colour(kindAt(k), editor_->colours())));
     }
 }
 
@@ -66,6 +70,10 @@ HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor
     connect(editor, &RichEdit::coloursChanged, this, guarded([this] {
                 if (editor_) defineIndicators();
             }));
+    const ScintillaCalls& sci = editor->control();
+    // A swatch is a thick bar under the colour's name, in that colour.
+    sci(Sci::SCI_INDICSETSTYLE, indicators::ColourSwatch, Sci::INDIC_COMPOSITIONTHICK);
+    sci(Sci::SCI_INDICSETFLAGS, indicators::ColourSwatch, ValueFore);
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -85,11 +93,7 @@ void HtmlColouring::setEnabled(RichEdit& editor, bool on) {
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
     const ScintillaCalls& sci = editor.control();
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));
-        sci(Sci::SCI_INDICATORCLEARRANGE, 0, length);
-    }
+    clearIndicators(sci, 0, sci(Sci::SCI_GETLENGTH));
     delete present;
 }
 
@@ -108,10 +112,10 @@ qsizetype HtmlColouring::lineStartOf(qsizetype position) const {
     return sci(Sci::SCI_POSITIONFROMLINE, sci(Sci::SCI_LINEFROMPOSITION, position));
 }
 
-HtmlState HtmlColouring::stateOfLineAt(qsizetype position) const {
+ColourState HtmlColouring::stateOfLineAt(qsizetype position) const {
     const ScintillaCalls& sci = editor_->control();
     const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, position);
-    return line == 0 ? HtmlTextState : static_cast<HtmlState>(sci(Sci::SCI_GETLINESTATE, line));
+    return line == 0 ? 0 : static_cast<ColourState>(sci(Sci::SCI_GETLINESTATE, line));
 }
 
 void HtmlColouring::changedAt(qsizetype position) {
@@ -144,30 +148,33 @@ void HtmlColouring::colourShown() {
         }
     }
     const qsizetype leadFrom = lineStartOf(std::max(exact_, shownFrom - LeadIn));
-    const HtmlState state =
-        scanHtml(editor_->bytesIn(leadFrom, shownFrom - leadFrom), stateOfLineAt(leadFrom)).end;
+    const ColourState state =
+        scanColours(editor_->bytesIn(leadFrom, shownFrom - leadFrom), stateOfLineAt(leadFrom)).end;
     colour(shownFrom, shownTo, state);
     islandFrom_ = shownFrom;
     islandTo_ = shownTo;
 }
 
-void HtmlColouring::colour(qsizetype from, qsizetype to, HtmlState state) {
+void HtmlColouring::colour(qsizetype from, qsizetype to, ColourState state) {
     if (to <= from) return;
     const ScintillaCalls& sci = editor_->control();
-    const HtmlScan scan = scanHtml(editor_->bytesIn(from, to - from), state);
-    for (const HtmlToken kind : AllKinds) {
-        sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));
-        sci(Sci::SCI_INDICATORCLEARRANGE, from, to - from);
-    }
+    const ColourScan scan = scanColours(editor_->bytesIn(from, to - from), state);
+    clearIndicators(sci, from, to - from);
     int current = -1;
-    for (const HtmlSpan& s : scan.spans) {
+    for (const ColourSpan& s : scan.spans) {
         const int wanted = indicator(s.kind);
         if (wanted != current) sci(Sci::SCI_SETINDICATORCURRENT, wanted);
         current = wanted;
         sci(Sci::SCI_INDICATORFILLRANGE, from + s.start, s.length);
     }
+    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
+    for (const Swatch& w : scan.swatches) {
+        sci(Sci::SCI_SETINDICATORVALUE, Sci::SC_INDICVALUEBIT | controlColour(QColor(w.rgb)));
+        sci(Sci::SCI_INDICATORFILLRANGE, from + w.start, w.length);
+    }
+    sci(Sci::SCI_SETINDICATORVALUE, 1);
     qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, from);
-    for (const HtmlState s : scan.lineStates)
+    for (const ColourState s : scan.lineStates)
         sci(Sci::SCI_SETLINESTATE, ++line, s);
 }
 

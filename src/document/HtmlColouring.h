@@ -1,10 +1,12 @@
 // Live colouring of the page's HTML in an editor: tags, attribute names and values, character
-// references, comments, scripts and styles get a colour of their own as the user types. The
+// references, comments, and the pieces of its style sheets and scripts get a colour of their
+// own as the user types, and a colour a style sheet names gets a swatch of that colour. The
 // colours are indicators drawn over the text's own colour, so the display attributes (the
 // styles of Color tags and Page layout) stay as they are beneath them and show again once the
 // colouring goes. Only what comes on screen is coloured, just before it is painted.
 #pragma once
 
+#include "document/ColourScan.h"
 #include "document/EditorColours.h"
 #include "document/HtmlTokens.h"
 
@@ -32,8 +34,12 @@ public:
     static HtmlColouring* of(const RichEdit& editor);
 
     // The indicator and the colour of each kind of piece, in a set of colours.
-    static int indicator(HtmlToken kind);
-    static QColor colour(HtmlToken kind, const ColourSet& set = lightColours());
+    static int indicator(ColourKind kind);
+    static QColor colour(ColourKind kind, const ColourSet& set = lightColours());
+    static int indicator(HtmlToken kind) { return indicator(static_cast<ColourKind>(kind)); }
+    static QColor colour(HtmlToken kind, const ColourSet& set = lightColours()) {
+        return colour(static_cast<ColourKind>(kind), set);
+    }
     // How far above the screen the colouring looks for the state it starts from when the
     // screen is far below what has been coloured from the top of the page.
     static constexpr qsizetype LeadIn = 64 * 1024;
@@ -48,8 +54,8 @@ private:
     // Gives the indicators the colours of the editor's set.
     void defineIndicators();
     // Colours bytes [from, to), which begin a line in the given state.
-    void colour(qsizetype from, qsizetype to, HtmlState state);
-    HtmlState stateOfLineAt(qsizetype position) const;
+    void colour(qsizetype from, qsizetype to, ColourState state);
+    ColourState stateOfLineAt(qsizetype position) const;
     qsizetype lineStartOf(qsizetype position) const;
     void changedAt(qsizetype position);
 

@@ -563,6 +563,9 @@ ByteRange RichEdit::linesOnScreen() const {
 
 void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     if (contextMenu_ == nullptr) return;
+    contextPosition_ = e->reason() == QContextMenuEvent::Mouse
+                           ? sci_(SCI_POSITIONFROMPOINT, e->pos().x(), e->pos().y())
+                           : indexToBytes(selStart());
     const qsizetype position = e->reason() == QContextMenuEvent::Mouse
                                    ? sci_(SCI_POSITIONFROMPOINTCLOSE, e->pos().x(), e->pos().y())
                                    : sci_(SCI_GETCURRENTPOS);

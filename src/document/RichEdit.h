@@ -186,6 +186,8 @@ public:
     int savePoints() const { return savePoints_; }
 
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
+    // The byte the context menu was last opened over (the caret's, opened from the keyboard).
+    qsizetype contextPosition() const { return contextPosition_; }
 
     // Groups every change made while it lives into one undo step.
     class UndoGroup {
@@ -252,6 +254,7 @@ private:
     bool styled_ = false; // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
+    qsizetype contextPosition_ = 0;
     RichEditAccessible::Announced announced_;
     bool followingChanges_ = false; // whether the control announces insertions and deletions
     bool listening_ = false;        // whether an assistive technology listens

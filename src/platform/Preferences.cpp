@@ -73,6 +73,8 @@ const std::vector<PreferenceSpec>& preferenceSpecs() {
         {QStringLiteral("ImageSizes"),
          QStringLiteral("Fill in an image's width and height from its file"), QStringLiteral("0"),
          K::Flag},
+        {QStringLiteral("ExpandAbbreviations"), QStringLiteral("Expand abbreviations with Tab"),
+         QStringLiteral("0"), K::Flag},
     };
     return specs;
 }
