@@ -64,11 +64,8 @@ HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor
     }
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
-    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                if ((type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) != 0)
-                    changedAt(position);
-            }));
+    connect(&editor->page(), &Page::changing, this,
+            guarded([this](const PageChange& c) { changedAt(c.position); }));
     editor->viewport()->installEventFilter(this);
     editor->viewport()->update();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/EditorStyles.h"
+#include "document/Page.h"
 #include "document/RichEditAccessible.h"
 #include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
@@ -26,26 +27,6 @@ namespace bv {
 struct ByteRange {
     qsizetype start = 0;
     qsizetype length = 0;
-};
-
-// What follows every change of a page's text: the whole page, the text held out of it
-// included, in bytes of its UTF-8 form. The held text stays at the end of the page while
-// it is held, and taking it out or putting it back changes nothing of the page.
-//
-// A deletion is told just before it happens and an insertion once it is complete (at the
-// latest when the next change begins or settleChanges() is called): the page the observer
-// would read from the editor is the one its changes lead to only after settleChanges().
-class PageObserver {
-public:
-    virtual ~PageObserver() = default;
-    // Bytes [position, position + removed) of the page were replaced by the inserted bytes.
-    virtual void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
-    // An insertion is being made, which pageChanged() tells of once it is complete.
-    virtual void insertionBegun() = 0;
-    // The page is as it was last loaded or saved (not modified).
-    virtual void savePoint() = 0;
-    // The page counts as modified from now on, whatever its text.
-    virtual void forcedModified() = 0;
 };
 
 class RichEdit : public QsciScintilla {
@@ -119,9 +100,13 @@ public:
     qsizetype bytesToIndex(qsizetype position) const;
 
     // The page's file format; the line-break style is used for every new line break.
-    const TextFormat& format() const { return format_; }
-    void setFormat(const TextFormat& f);
-    QString lineBreak() const { return lineBreakText(format_.lineBreak); }
+    const TextFormat& format() const { return page_.format(); }
+    void setFormat(const TextFormat& f) { page_.setFormat(f); }
+    QString lineBreak() const { return lineBreakText(format().lineBreak); }
+
+    // The page: its text in bytes, the named queries on it, and the stream of its changes.
+    Page& page() { return page_; }
+    const Page& page() const { return page_; }
 
     // The control's messages, for the parts of the document layer that give the editor more
     // to do (marks, margins, colouring) without being the editor itself.
@@ -139,8 +124,8 @@ public:
     // Holds the text from a position to the end; the selection stays as the control keeps it
     // when that text goes. The mark goes into the undo step in progress.
     void holdTail(qsizetype from);
-    bool holding() const { return holdMark_ != 0; }
-    QString heldText() const { return utf8Text(held_); }
+    bool holding() const { return page_.holding(); }
+    QString heldText() const { return utf8Text(page_.held()); }
     // Puts the held text back at the end, leaving the caret where it is, and ends the hold;
     // returns where the text put back begins.
     qsizetype releaseHeld();
@@ -166,12 +151,10 @@ public:
     // to show the range's end (the caret), and the start where it can.
     void showPlace(qsizetype start, qsizetype end);
 
-    // The observer told of every change (one at a time; nullptr: none).
-    void setPageObserver(PageObserver* observer);
-    // Tells the observer of the insertion just made, if it has not been told yet.
-    void settleChanges();
+    // Tells the page's listeners that the change just made is complete (Page::settle).
+    void settleChanges() { page_.settle(); }
     // How many times the page was marked as saved or loaded (not modified).
-    int savePoints() const { return savePoints_; }
+    int savePoints() const { return page_.savePoints(); }
 
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
@@ -206,41 +189,20 @@ private:
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
-    // Lets the control announce insertions and deletions only while an assistive technology
-    // listens.
-    void updateChangeMask();
-    // Changes the buffer without telling the page observer, whose page it leaves as it is or
-    // which learns of it otherwise.
-    void quietly(const std::function<void()>& change);
     // Inserts bytes at a position, the selection moving as the control moves it.
     void insertBytes(long position, QByteArrayView bytes);
-    // Changes the buffer without a step in the undo history.
-    void unrecorded(const std::function<void()>& change);
     // Puts the held text back once an undo has gone past its taking out: the control allows no
     // change while it undoes, so this runs when the undo is over.
     void settleHold();
 
     ScintillaCalls sci_{this};
-    TextFormat format_;
+    Page page_{*this};
     EditorStyles styles_{sci_};
     bool styled_ = false; // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
     RichEditAccessible::Announced announced_;
-    bool followingChanges_ = false; // whether the control announces insertions and deletions
-    bool listening_ = false;        // whether an assistive technology listens
-    PageObserver* observer_ = nullptr;
-    int quiet_ = 0; // quiet changes in progress
-    // An insertion made but not yet told to the observer: its bytes are in the buffer until
-    // the next change begins. position < 0: none.
-    qsizetype insertedAt_ = -1;
-    qsizetype insertedLength_ = 0;
-    int savePoints_ = 0;
-    QByteArray held_;  // the text held out of the page, as UTF-8
-    int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
-    int lastMark_ = 0;
-    bool holdUndone_ = false; // an undo went past the mark of the hold
-    int undoGroups_ = 0;      // undo groups open now
+    bool listening_ = false; // whether an assistive technology listens
 };
 
 } // namespace bv

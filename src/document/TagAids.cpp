@@ -52,10 +52,9 @@ TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
             guarded([this](int ch) { charAdded(ch); }));
     connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this,
             guarded([this](int) { markPartner(); }));
-    // The control tells of each change before it is made, whoever makes it.
-    connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this](int position, int type, const char*, int length, int, int, int, int, int,
-                           int) { textChanged(position, type, length); }));
+    // The page tells of each change before it is made, whoever makes it.
+    connect(&editor_->page(), &Page::changing, this,
+            guarded([this](const PageChange& c) { textChanged(c); }));
     editorObject_ = editor_;
     viewport_ = editor_->viewport();
     editor_->installEventFilter(this);
@@ -229,13 +228,11 @@ bool TagAids::backspace(qsizetype caret) {
     return false;
 }
 
-void TagAids::textChanged(int position, int type, int length) {
+void TagAids::textChanged(const PageChange& change) {
     if (editing_ || pending_.empty()) return;
-    const bool inserting = (type & Sci::SC_MOD_BEFOREINSERT) != 0;
-    const bool deleting = (type & Sci::SC_MOD_BEFOREDELETE) != 0;
-    if (!inserting && !deleting) return;
-    const qsizetype at = position;
-    const qsizetype n = length;
+    const bool inserting = change.inserted > 0;
+    const qsizetype at = change.position;
+    const qsizetype n = inserting ? change.inserted : change.removed;
     std::vector<Pending> kept;
     for (Pending p : pending_) {
         if (inserting) {
