@@ -198,7 +198,7 @@ void TEditForm::reloadDecoded(const PageBytes& page) {
     }
     Editor->setFormat(page.format);
     Editor->setModified(false);
-    if (changed) Editor->setCaretLine(line);
+    if (changed) Editor->goToLine(line);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(caption());
     disk_->fileIs(caption(), stamp);
     journal_->textIsFile(caption(), stamp);

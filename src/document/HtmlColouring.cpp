@@ -1,5 +1,6 @@
 #include "document/HtmlColouring.h"
 
+#include "document/EditorControl.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -57,7 +58,7 @@ QColor HtmlColouring::colour(HtmlToken kind) {
 
 HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("HtmlColouring"));
-    const ScintillaCalls& sci = editor->control();
+    const ScintillaCalls& sci = controlOf(editor);
     for (const HtmlToken kind : AllKinds) {
         sci(Sci::SCI_INDICSETSTYLE, indicator(kind), Sci::INDIC_TEXTFORE);
         sci(Sci::SCI_INDICSETFORE, indicator(kind), bgr(colour(kind)));
@@ -77,7 +78,7 @@ void HtmlColouring::setEnabled(RichEdit& editor, bool on) {
     if (on && present == nullptr) new HtmlColouring(&editor);
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     const qsizetype length = sci(Sci::SCI_GETLENGTH);
     for (const HtmlToken kind : AllKinds) {
         sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));
@@ -97,12 +98,12 @@ bool HtmlColouring::eventFilter(QObject* watched, QEvent* e) {
 }
 
 qsizetype HtmlColouring::lineStartOf(qsizetype position) const {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     return sci(Sci::SCI_POSITIONFROMLINE, sci(Sci::SCI_LINEFROMPOSITION, position));
 }
 
 HtmlState HtmlColouring::stateOfLineAt(qsizetype position) const {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, position);
     return line == 0 ? HtmlTextState : static_cast<HtmlState>(sci(Sci::SCI_GETLINESTATE, line));
 }
@@ -116,7 +117,7 @@ void HtmlColouring::changedAt(qsizetype position) {
 
 void HtmlColouring::colourShown() {
     if (!editor_) return;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const qsizetype length = sci(Sci::SCI_GETLENGTH);
     const qsizetype lines = sci(Sci::SCI_GETLINECOUNT);
     const qsizetype firstShown = sci(Sci::SCI_GETFIRSTVISIBLELINE);
@@ -153,7 +154,7 @@ void HtmlColouring::colourShown() {
 
 void HtmlColouring::colour(qsizetype from, qsizetype to, HtmlState state) {
     if (to <= from) return;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const HtmlScan scan = scanHtml(editor_->bytesIn(from, to - from), state);
     for (const HtmlToken kind : AllKinds) {
         sci(Sci::SCI_SETINDICATORCURRENT, indicator(kind));

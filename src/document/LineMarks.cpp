@@ -1,5 +1,6 @@
 #include "document/LineMarks.h"
 
+#include "document/EditorControl.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -12,7 +13,7 @@ void LineMarks::attach(RichEdit* editor) {
     disconnect(watching_);
     editor_ = editor;
     if (editor == nullptr) return;
-    const ScintillaCalls& sci = editor->control();
+    const ScintillaCalls& sci = controlOf(editor);
     sci(Sci::SCI_MARKERDEFINE, Marker, Sci::SC_MARK_BACKGROUND);
     sci(Sci::SCI_MARKERSETBACK, Marker, 0xD8E0FF); // a pale red (blue, green, red)
     // A change takes the marks off the lines it touches.
@@ -23,7 +24,7 @@ void LineMarks::attach(RichEdit* editor) {
             const qsizetype first = page.lineOfByte(c.position);
             const qsizetype last = page.lineOfByte(c.position + c.removed);
             for (qsizetype line = first; line <= last; ++line)
-                editor_->control()(Sci::SCI_MARKERDELETE, line, Marker);
+                controlOf(editor_)(Sci::SCI_MARKERDELETE, line, Marker);
         }));
 }
 
@@ -31,25 +32,25 @@ int LineMarks::mark(int line) {
     if (editor_ == nullptr) return -1;
     if (const auto it = handles_.constFind(line); it != handles_.cend() && lineOf(*it) == line)
         return *it;
-    const int handle = static_cast<int>(editor_->control()(Sci::SCI_MARKERADD, line, Marker));
+    const int handle = static_cast<int>(controlOf(editor_)(Sci::SCI_MARKERADD, line, Marker));
     handles_.insert(line, handle);
     return handle;
 }
 
 int LineMarks::lineOf(int handle) const {
     if (editor_ == nullptr || handle < 0) return -1;
-    return static_cast<int>(editor_->control()(Sci::SCI_MARKERLINEFROMHANDLE, handle));
+    return static_cast<int>(controlOf(editor_)(Sci::SCI_MARKERLINEFROMHANDLE, handle));
 }
 
 bool LineMarks::marked(int line) const {
     if (editor_ == nullptr) return false;
-    const qsizetype bits = editor_->control()(Sci::SCI_MARKERGET, line);
+    const qsizetype bits = controlOf(editor_)(Sci::SCI_MARKERGET, line);
     return (bits & (qsizetype(1) << Marker)) != 0;
 }
 
 void LineMarks::clear() {
     handles_.clear();
-    if (editor_ != nullptr) editor_->control()(Sci::SCI_MARKERDELETEALL, Marker);
+    if (editor_ != nullptr) controlOf(editor_)(Sci::SCI_MARKERDELETEALL, Marker);
 }
 
 } // namespace bv

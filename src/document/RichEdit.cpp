@@ -104,14 +104,10 @@ QByteArray RichEdit::pageUtf8() const {
     return page_.pageUtf8();
 }
 
-qsizetype RichEdit::caretLine() const {
-    return sci_(SCI_LINEFROMPOSITION, sci_(SCI_GETCURRENTPOS));
-}
-
-void RichEdit::setCaretLine(qsizetype line) {
-    const qsizetype last = sci_(SCI_GETLINECOUNT) - 1;
-    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line, 0, last)));
-    sci_(SCI_SCROLLCARET);
+void RichEdit::goToLine(qsizetype line) {
+    const qsizetype start = page_.lineStart(std::clamp<qsizetype>(line, 0, page_.lineCount() - 1));
+    sci_(SCI_SETEMPTYSELECTION, start);
+    showPlace(start, start);
 }
 
 void RichEdit::showPlace(qsizetype start, qsizetype end) {

@@ -108,10 +108,6 @@ public:
     Page& page() { return page_; }
     const Page& page() const { return page_; }
 
-    // The control's messages, for the parts of the document layer that give the editor more
-    // to do (marks, margins, colouring) without being the editor itself.
-    const ScintillaCalls& control() const { return sci_; }
-
     // ---- text held out of the page ----
     // A command may take the text from the selection's start to the end out of the page and
     // hold it, to put it back at the end later (a form in progress does, so that the page
@@ -140,10 +136,12 @@ public:
 
     // The whole page as UTF-8: the text with the held text at the end (a copy).
     QByteArray pageUtf8() const;
-    // The line of the caret (0-based), and a caret put at the start of a line (the last one
-    // when there are fewer).
-    qsizetype caretLine() const;
-    void setCaretLine(qsizetype line);
+    // The caret's line, counted from 0 as every line is in the program's code (only what the
+    // user sees or the settings file keeps counts from 1), and the one way of going to a line:
+    // the caret at its start (the last line when there are fewer), shown as every place the
+    // user goes to is (showPlace).
+    qsizetype caretLine() const { return page_.caretLine(); }
+    void goToLine(qsizetype line);
 
     // Brings a range of the buffer (bytes) into view as a place the user goes to is shown: the
     // display line where it begins stands a third of the way down the view, unless it already
@@ -186,6 +184,9 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    // The control's messages are the document layer's own (document/EditorControl.h).
+    friend class EditorControl;
+
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
