@@ -35,6 +35,7 @@
 #include "dialogs/structures/XForm.h"
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
+#include "document/RecoveryJournal.h"
 #include "document/TagAids.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
@@ -420,19 +421,29 @@ void TFrameForm::setDocumentCommandsEnabled(bool enabled) {
     Buttonbar->setEnabled(enabled);
 }
 
-TEditForm* TFrameForm::createDocument() {
-    auto* doc = new TEditForm;
-    new TagAids(doc->Editor);
-    connect(doc->Editor, &RichEdit::filesDropped, this,
+void TFrameForm::attachPageParts(TEditForm& doc) {
+    // Everything a page gets beside its editor and its watch on the file, in one list. A part
+    // that follows the text connects to the page's change stream (RichEdit::page()).
+    doc.keepRecoveryRecord(std::make_unique<RecoveryJournal>(*doc.Editor));
+    new TagAids(doc.Editor);
+    connect(doc.Editor, &RichEdit::filesDropped, this,
             guarded([this](const QStringList& paths) { openFiles(paths); }));
-    connect(doc, &TEditForm::pageSaved, this,
+    connect(&doc, &TEditForm::pageSaved, this,
             guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
-    connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
+    connect(doc.Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(&doc)] {
                 if (d) editTagIn(*this, *d);
             }));
+    yieldWindowKeys(doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
+    // What the preferences give a page: colouring, the line number margin, wrapping, the font,
+    // the status line's details and the tab's name.
+    effects_->documentCreated(doc);
+}
+
+TEditForm* TFrameForm::createDocument() {
+    auto* doc = new TEditForm;
     mdi_->addSubWindow(doc);
-    yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
-    effects_->documentCreated(*doc);
+    attachPageParts(*doc);
+    doc->FormCreate();
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);
     doc->FormActivate();

@@ -128,19 +128,21 @@ TEditForm::TEditForm(QWidget* parent)
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());
-    journal_ = std::make_unique<RecoveryJournal>(*Editor);
+}
+
+TEditForm::~TEditForm() = default;
+
+void TEditForm::keepRecoveryRecord(std::unique_ptr<RecoveryJournal> journal) {
+    journal_ = std::move(journal);
     const auto named = [this] {
         journal_->setName(caption(), isUntitledCaption(caption()) ? QString() : caption());
     };
     named();
     connect(this, &QWidget::windowTitleChanged, this, guarded(named));
-    FormCreate();
 }
 
-TEditForm::~TEditForm() = default;
-
 QString TEditForm::recordPath() const {
-    return journal_->recordPath();
+    return journal_ ? journal_->recordPath() : QString();
 }
 
 void TEditForm::contextCommand(void (*op)(RichEdit&)) {
@@ -169,7 +171,7 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     Editor->loadUtf8(page.utf8);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
     disk_->fileIs(path, stamp);
-    journal_->textIsFile(path, stamp);
+    if (journal_) journal_->textIsFile(path, stamp);
 }
 
 void TEditForm::reload() {
@@ -201,7 +203,7 @@ void TEditForm::reloadDecoded(const PageBytes& page) {
     if (changed) Editor->goToLine(line);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(caption());
     disk_->fileIs(caption(), stamp);
-    journal_->textIsFile(caption(), stamp);
+    if (journal_) journal_->textIsFile(caption(), stamp);
 }
 
 void TEditForm::recover(const RecoveredPage& page) {
@@ -213,14 +215,15 @@ void TEditForm::recover(const RecoveredPage& page) {
         // A save asks before it overwrites a file that changed since the record began; the
         // recovery window has already told of such a change.
         disk_->fileIs(path, page.header.stamp, fileStamp(path));
-        journal_->textIsBasedOn(path, page.header.stamp);
+        if (journal_) journal_->textIsBasedOn(path, page.header.stamp);
         // The bar above the page tells of it too, where the page can be compared with the
         // file.
         if (page.disk == RecoveredPage::Disk::Changed || page.disk == RecoveredPage::Disk::Missing)
             disk_->recoveredOverChanged(page.disk == RecoveredPage::Disk::Missing);
     }
     Editor->setModified(true);
-    journal_->flush(); // the window's own record is written before the one it came from goes
+    if (journal_)
+        journal_->flush(); // the window's own record is written before the one it came from goes
 }
 
 TEditForm::SaveWatch::SaveWatch(TEditForm& form)
@@ -237,7 +240,7 @@ TEditForm::SaveWatch::~SaveWatch() {
 void TEditForm::saved() {
     const FileStamp stamp = fileStamp(caption());
     disk_->fileIs(caption(), stamp);
-    journal_->textIsFile(caption(), stamp);
+    if (journal_) journal_->textIsFile(caption(), stamp);
     emit pageSaved(caption());
 }
 

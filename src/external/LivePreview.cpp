@@ -1,10 +1,10 @@
 #include "external/LivePreview.h"
 
 #include "document/ChildWeb.h"
-#include "external/Background.h"
 #include "external/PageWatch.h"
 #include "external/PreviewSource.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 

@@ -1,10 +1,10 @@
 #include "external/Problems.h"
 
 #include "document/ChildWeb.h"
-#include "external/Background.h"
 #include "external/PageCheck.h"
 #include "external/PageWatch.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Preferences.h"
 
 #include <QFileInfo>
