@@ -163,8 +163,9 @@ std::optional<QString> activeSite(TFrameForm& f) {
     TEditForm* d = f.activeDocument();
     if (d == nullptr) return std::nullopt;
     if (isUntitledCaption(d->caption())) {
-        platform().notice(QStringLiteral("Save the page first: the folder that holds it is the site "
-                                         "that is published."));
+        platform().notice(
+            QStringLiteral("Save the page first: the folder that holds it is the site "
+                           "that is published."));
         return std::nullopt;
     }
     return QFileInfo(d->caption()).absolutePath();
@@ -384,8 +385,8 @@ const std::vector<MenuSpec>& mainMenus() {
           {"Publishsettings1", "Publish settings...",
            "Where the site of the active page is published, and how to log in", publishSettings,
            true},
-          {"Publishsite1", "Publish site", "Send the site of the active page to its server over SFTP",
-           publishSite, true},
+          {"Publishsite1", "Publish site",
+           "Send the site of the active page to its server over SFTP", publishSite, true},
           Sep,
           {"Filebar1", "File bar", "", nullptr, true},
           {"Tagsbar1", "Tags bar", "", nullptr, true},
