@@ -709,7 +709,7 @@ bool wanted(const QString& name) {
     return only.isEmpty() || name.contains(only, Qt::CaseInsensitive);
 }
 
-struct Page {
+struct BenchPage {
     qsizetype size;
     QString text;
     QByteArray utf8;
@@ -751,15 +751,15 @@ private:
         main_->action(QStringLiteral("Newweb1"))->trigger();
         settle();
     }
-    Page makePage(qsizetype size);
-    void measureFiles(const Page& p, int column);
-    void measureCommands(const Page& p, int column);
+    BenchPage makePage(qsizetype size);
+    void measureFiles(const BenchPage& p, int column);
+    void measureCommands(const BenchPage& p, int column);
     void measureResponsiveness();
     void measureColouring();
-    void measureTyping(const Page& big);
-    void measureProcesses(const Page& big);
+    void measureTyping(const BenchPage& big);
+    void measureProcesses(const BenchPage& big);
     void measureLayout();
-    void measureChecking(const Page& big);
+    void measureChecking(const BenchPage& big);
     void measureSite();
     Row& row(const QString& command, const char* reference) {
         for (Row& r : rows_)
@@ -777,8 +777,8 @@ private:
     Row scratch_;
 };
 
-Page Bench::makePage(qsizetype size) {
-    Page p;
+BenchPage Bench::makePage(qsizetype size) {
+    BenchPage p;
     p.size = size;
     p.text = generatePage(size);
     p.utf8 = p.text.toUtf8();
@@ -790,7 +790,7 @@ Page Bench::makePage(qsizetype size) {
     return p;
 }
 
-void Bench::measureFiles(const Page& p, int column) {
+void Bench::measureFiles(const BenchPage& p, int column) {
     const int runs = column == 2 ? 1 : 5;
     for (const bool utf8 : {true, false}) {
         const QString path = utf8 ? p.utf8Path : p.cp1252Path;
@@ -834,7 +834,7 @@ void Bench::measureFiles(const Page& p, int column) {
     settle();
 }
 
-void Bench::measureCommands(const Page& p, int column) {
+void Bench::measureCommands(const BenchPage& p, int column) {
     const int runs = column == 2 ? 1 : 5;
     const double scan = scanReference(p.utf8);
     const qsizetype middle = p.text.size() / 2;
@@ -1200,7 +1200,7 @@ void Bench::measureColouring() {
 // microseconds. The batches alternate, each in a new line of its own (a key costs the
 // control the layout of its whole line), so that both meet the same lines and the machine in
 // the same state. The first key after opening, which begins the record, is timed apart.
-void Bench::measureTyping(const Page& big) {
+void Bench::measureTyping(const BenchPage& big) {
     const auto key = [](QWidget* e, Qt::Key k, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QElapsedTimer t;
@@ -1271,7 +1271,7 @@ void Bench::measureTyping(const Page& big) {
     checkNoErrors();
 }
 
-void Bench::measureProcesses(const Page& big) {
+void Bench::measureProcesses(const BenchPage& big) {
     double best = 1e300;
     double qtOnly = 1e300;
     for (int i = 0; i < 5; ++i) {
@@ -1402,7 +1402,7 @@ void Bench::measureLayout() {
 // check starts (the page's text is copied for the worker), how long the check takes beside
 // it, the longest stall while typing and scrolling during the check, and a newer check taking
 // the place of one in progress.
-void Bench::measureChecking(const Page& big) {
+void Bench::measureChecking(const BenchPage& big) {
     main_->openFiles({big.utf8Path});
     settle();
     bv::RichEdit& e = editor();
@@ -1601,10 +1601,10 @@ void Bench::run() {
     if (!dir_.isValid()) fail("no temporary folder");
     const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
     const QString chosen = qEnvironmentVariable("BENCH_SIZES", QStringLiteral("1,8,50"));
-    Page big;
+    BenchPage big;
     for (int column = 0; column < 3; ++column) {
         if (!chosen.split(QLatin1Char(',')).contains(QString::number(sizes[column] / MB))) continue;
-        Page p = makePage(sizes[column]);
+        BenchPage p = makePage(sizes[column]);
         std::fprintf(stderr, "measuring the %lld MB page (%.1f bytes per tag)...\n",
                      static_cast<long long>(sizes[column] / MB),
                      static_cast<double>(p.utf8.size()) / static_cast<double>(p.utf8.count('<')));

@@ -1,5 +1,6 @@
 // Emmet abbreviations and "Pick colour" through the Tags menu, on the real editor control with
 // the Emmet library the build bundles.
+#include "document/EditorControl.h"
 #include "TestSupport.h"
 
 #include "commands/Abbreviations.h"
@@ -255,7 +256,7 @@ private slots:
         e.show();
         const auto openAt = [&](const QString& piece) {
             const qsizetype at = e.indexToBytes(e.text().indexOf(piece) + 1);
-            const bv::ScintillaCalls& sci = e.control();
+            const bv::ScintillaCalls& sci = bv::controlOf(e);
             const QPoint point(int(sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, at)),
                                int(sci(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, at)) + 2);
             QContextMenuEvent event(QContextMenuEvent::Mouse, point,

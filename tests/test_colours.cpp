@@ -2,6 +2,7 @@
 // picked for, an editor's text, background and marks follow its palette (exactly black on white
 // under a light one) and change when the palette does, the colours the user chose are written
 // and shown as chosen, and the tool buttons' pictures stay legible on a dark tool bar.
+#include "document/EditorControl.h"
 #include "TestSupport.h"
 
 #include "app/Commands.h"
@@ -68,7 +69,7 @@ long sci(const QColor& c) {
 QColor lineBackground(RichEdit& e, int line) {
     e.viewport()->repaint();
     const QImage shot = e.viewport()->grab().toImage();
-    const ScintillaCalls& c = e.control();
+    const ScintillaCalls& c = bv::controlOf(e);
     const qsizetype start = c(Sci::SCI_POSITIONFROMLINE, line);
     const int y = static_cast<int>(c(Sci::SCI_POINTYFROMPOSITION, 0, start)) +
                   static_cast<int>(c(Sci::SCI_TEXTHEIGHT, line)) / 2;
@@ -218,7 +219,7 @@ private slots:
         LineMarks problems;
         problems.attach(&e);
         problems.mark(1);
-        const ScintillaCalls& c = e.control();
+        const ScintillaCalls& c = bv::controlOf(e);
         const auto expect = [&](const ColourSet& set, const QColor& text, const QColor& base) {
             for (const int style : {0, int(Sci::STYLE_DEFAULT)}) {
                 QCOMPARE(c(Sci::SCI_STYLEGETFORE, style), sci(text));
@@ -267,11 +268,11 @@ private slots:
         usePalette(QPalette(Qt::white));
         usePalette(darkPalette());
         QCOMPARE(e.defAttributes().color, QColor(0x00, 0x00, 0x80));
-        QCOMPARE(e.control()(Sci::SCI_STYLEGETFORE, 0), sci(QColor(0x00, 0x00, 0x80)));
-        QCOMPARE(e.control()(Sci::SCI_STYLEGETBACK, 0), sci(QColor(0x2A, 0x2A, 0x2A)));
-        const int styleOfTag = static_cast<int>(e.control()(Sci::SCI_GETSTYLEAT, 0));
+        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, 0), sci(QColor(0x00, 0x00, 0x80)));
+        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETBACK, 0), sci(QColor(0x2A, 0x2A, 0x2A)));
+        const int styleOfTag = static_cast<int>(bv::controlOf(e)(Sci::SCI_GETSTYLEAT, 0));
         QVERIFY(styleOfTag != 0);
-        QCOMPARE(e.control()(Sci::SCI_STYLEGETFORE, styleOfTag), sci(Qt::red));
+        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, styleOfTag), sci(Qt::red));
     }
 
     // Under a dark palette the commands write and show the colours the user picks.
@@ -285,8 +286,8 @@ private slots:
         const qsizetype p0 = e.text().indexOf(QLatin1String("<P>"));
         QCOMPARE(e.attributesAt(p0).color, QColor(Qt::black));
         QVERIFY(!e.attributesAt(p0 + 3).color);
-        QCOMPARE(e.control()(Sci::SCI_STYLEGETFORE,
-                             e.control()(Sci::SCI_GETSTYLEAT, e.indexToBytes(p0))),
+        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE,
+                             bv::controlOf(e)(Sci::SCI_GETSTYLEAT, e.indexToBytes(p0))),
                  sci(Qt::black));
         p.platform().colorAnswers.push_back(QColor(0x10, 0x20, 0x30));
         p.trigger(QStringLiteral("Backgroundcolor1"));
@@ -296,7 +297,7 @@ private slots:
         p.platform().fontAnswers.push_back(FontChoice{QStringLiteral("Arial"), 9, Qt::black});
         p.trigger(QStringLiteral("Pagelayout1"));
         QCOMPARE(e.defAttributes().color, QColor(Qt::black));
-        QCOMPARE(e.control()(Sci::SCI_STYLEGETFORE, 0), sci(Qt::black));
+        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, 0), sci(Qt::black));
     }
 
     // ---- the tool bars ----

@@ -14,9 +14,9 @@ namespace {
 
 // CRLF breaks, characters of two and three UTF-8 bytes and one outside the basic plane (two
 // QString units), so byte and QString offsets differ everywhere past the first line.
-const QString Page = QStringLiteral("<P>caf\u00E9 cr\u00E8me</P>\r\n"
-                                    "\U0001F600 na\u00EFve \u20AC5 text\r\n"
-                                    "last line");
+const QString SamplePage = QStringLiteral("<P>caf\u00E9 cr\u00E8me</P>\r\n"
+                                          "\U0001F600 na\u00EFve \u20AC5 text\r\n"
+                                          "last line");
 
 QAccessibleTextInterface* textOf(RichEdit& e) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&e);
@@ -72,7 +72,7 @@ class EditorAccessibleTest : public QObject {
 private slots:
     void theEditorAnswersWithTheProgramsOwnInterface() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&e);
         QVERIFY(iface != nullptr);
         QVERIFY(dynamic_cast<RichEditAccessible*>(iface) != nullptr);
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(iface->state().editable);
         QVERIFY(iface->state().multiLine);
         QVERIFY(iface->editableTextInterface() != nullptr);
-        QCOMPARE(iface->text(QAccessible::Value), Page);
+        QCOMPARE(iface->text(QAccessible::Value), SamplePage);
     }
 
     void anInterfaceMadeWhileTheEditorWasBuiltGivesWay() {
@@ -103,18 +103,18 @@ private slots:
         QTest::newRow("across a line break") << 15 << 24;
         QTest::newRow("the emoji") << 19 << 21;
         QTest::newRow("after the emoji") << 21 << 29;
-        QTest::newRow("to the end") << 30 << static_cast<int>(Page.size());
+        QTest::newRow("to the end") << 30 << static_cast<int>(SamplePage.size());
         QTest::newRow("empty") << 5 << 5;
     }
     void offsetsAreQStringUnits() {
         QFETCH(int, start);
         QFETCH(int, end);
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleTextInterface* t = textOf(e);
         QVERIFY(t != nullptr);
-        QCOMPARE(t->characterCount(), Page.size());
-        QCOMPARE(t->text(start, end), Page.mid(start, end - start));
+        QCOMPARE(t->characterCount(), SamplePage.size());
+        QCOMPARE(t->text(start, end), SamplePage.mid(start, end - start));
         e.setSelStart(end);
         QCOMPARE(t->cursorPosition(), end);
         t->setCursorPosition(start);
@@ -128,11 +128,11 @@ private slots:
         QTest::addColumn<int>("step"); // -1 before, 0 at, 1 after
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("start");
-        const int line2 = static_cast<int>(Page.indexOf(QStringLiteral("\U0001F600")));
-        const int line3 = static_cast<int>(Page.indexOf(QStringLiteral("last")));
-        const QString first = Page.left(line2);
-        const QString second = Page.mid(line2, line3 - line2);
-        const int naive = static_cast<int>(Page.indexOf(QStringLiteral("na")));
+        const int line2 = static_cast<int>(SamplePage.indexOf(QStringLiteral("\U0001F600")));
+        const int line3 = static_cast<int>(SamplePage.indexOf(QStringLiteral("last")));
+        const QString first = SamplePage.left(line2);
+        const QString second = SamplePage.mid(line2, line3 - line2);
+        const int naive = static_cast<int>(SamplePage.indexOf(QStringLiteral("na")));
         const int line = QAccessible::LineBoundary;
         const int word = QAccessible::WordBoundary;
         const int chr = QAccessible::CharBoundary;
@@ -144,7 +144,7 @@ private slots:
             << naive << line << 1 << QStringLiteral("last line") << line3;
         QTest::newRow("no line before the first") << 3 << line << -1 << QString() << 0;
         QTest::newRow("no line after the last")
-            << line3 + 2 << line << 1 << QString() << static_cast<int>(Page.size());
+            << line3 + 2 << line << 1 << QString() << static_cast<int>(SamplePage.size());
         QTest::newRow("word with a diaeresis")
             << naive + 2 << word << 0 << QStringLiteral("na\u00EFve") << naive;
         QTest::newRow("word before it") << naive << word << -1 << QStringLiteral(" ") << naive - 1;
@@ -153,8 +153,8 @@ private slots:
             << line2 << chr << 0 << QStringLiteral("\U0001F600") << line2;
         QTest::newRow("character after the emoji")
             << line2 << chr << 1 << QStringLiteral(" ") << line2 + 2;
-        QTest::newRow("character at the end") << static_cast<int>(Page.size()) << chr << 0
-                                              << QString() << static_cast<int>(Page.size());
+        QTest::newRow("character at the end") << static_cast<int>(SamplePage.size()) << chr << 0
+                                              << QString() << static_cast<int>(SamplePage.size());
         QTest::newRow("word across the first line break")
             << line2 << word << -1 << QStringLiteral("\r\n") << line2 - 2;
     }
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, start);
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleTextInterface* t = textOf(e);
         const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
         int s = -1;
@@ -181,7 +181,7 @@ private slots:
 
     void selectionIsReadAndSet() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleTextInterface* t = textOf(e);
         QCOMPARE(t->selectionCount(), 0);
         t->setSelection(0, 19, 29);
@@ -193,7 +193,7 @@ private slots:
         t->selection(0, &s, &end);
         QCOMPARE(s, 19);
         QCOMPARE(end, 29);
-        QCOMPARE(e.selText(), Page.mid(19, 10));
+        QCOMPARE(e.selText(), SamplePage.mid(19, 10));
         t->removeSelection(0);
         QCOMPARE(t->selectionCount(), 0);
         t->addSelection(3, 7);
@@ -205,7 +205,7 @@ private slots:
     // the offsets named.
     void offsetsInsideAPairNeverSplitIt() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&e);
         QAccessibleTextInterface* t = iface->textInterface();
         t->setCursorPosition(20);
@@ -218,18 +218,18 @@ private slots:
         QCOMPARE(t->text(19, 20), QString());
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         edit->deleteText(19, 20);
-        QCOMPARE(e.text(), Page);
+        QCOMPARE(e.text(), SamplePage);
         edit->deleteText(20, 21);
-        QCOMPARE(e.text(), QString(Page).remove(19, 2));
+        QCOMPARE(e.text(), QString(SamplePage).remove(19, 2));
     }
 
     void editsChangeThePageAsOneUndoStep() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&e);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         edit->replaceText(21, 26, QStringLiteral("plain"));
-        QString expected = Page;
+        QString expected = SamplePage;
         expected.replace(21, 5, QStringLiteral("plain"));
         QCOMPARE(e.text(), expected);
         edit->insertText(0, QStringLiteral("\u00C0 "));
@@ -240,13 +240,13 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("\u00C0 ") + expected);
         e.undoLast();
         e.undoLast();
-        QCOMPARE(e.text(), Page);
+        QCOMPARE(e.text(), SamplePage);
     }
 
     void pointsAndCharactersMeetOnScreen() {
         RichEdit e;
         e.resize(600, 300);
-        load(e, Page);
+        load(e, SamplePage);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         QAccessibleTextInterface* t = textOf(e);
@@ -260,7 +260,7 @@ private slots:
 
     void changesAreAnnouncedOnlyWhileSomethingListens() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         int withText = 0;
@@ -298,7 +298,7 @@ private slots:
 
     void caretAndSelectionMovesAreAnnounced() {
         RichEdit e;
-        load(e, Page);
+        load(e, SamplePage);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         seen().clear();

@@ -14,7 +14,7 @@ using bv::ScriptedPlatform;
 
 namespace {
 
-const QByteArray Page = "<HTML>\r\n<BODY>\r\nA page\r\n</BODY>\r\n</HTML>\r\n";
+const QByteArray SamplePage = "<HTML>\r\n<BODY>\r\nA page\r\n</BODY>\r\n</HTML>\r\n";
 
 // The kinds of the platform requests, in order, leaving out what start-up asked for.
 QStringList kinds(const ScriptedPlatform& sp) {
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, command);
         bvtest::Program p;
         const QString page = p.path("page.htm");
-        bvtest::writeAll(page, Page);
+        bvtest::writeAll(page, SamplePage);
         openWeb(p, page);
         p.editor().setText(QStringLiteral("<HTML>changed</HTML>\r\n"));
         p.platform().calls.clear();
@@ -76,11 +76,11 @@ private slots:
     void previewOfAnUnchangedPageWritesItAgain() {
         bvtest::Program p;
         const QString page = p.path("same.htm");
-        bvtest::writeAll(page, Page);
+        bvtest::writeAll(page, SamplePage);
         openWeb(p, page);
         QFile::remove(page); // the save must put it back
         p.trigger(QStringLiteral("Previewweb1"));
-        QCOMPARE(bvtest::readAll(page), Page);
+        QCOMPARE(bvtest::readAll(page), SamplePage);
         QCOMPARE(p.platform().texts("desktop"), QStringList{page});
     }
 
@@ -124,7 +124,7 @@ private slots:
     void failedSaveOpensThePreviousPreviewThenReports() {
         bvtest::Program p;
         const QString first = p.path("first.htm");
-        bvtest::writeAll(first, Page);
+        bvtest::writeAll(first, SamplePage);
         openWeb(p, first);
         p.trigger(QStringLiteral("Previewweb1"));
         QCOMPARE(bv::PreviewFile, first);

@@ -2,6 +2,7 @@
 // into the image dialog (with a small picture of it) while the preference ImageSizes or the
 // HTML5 mode is on, never over what the user set; a missing or unreadable file changes nothing
 // and reports nothing; an image dropped on a page becomes an IMG tag at the drop point.
+#include "document/EditorControl.h"
 #include "test_elements_support.h"
 
 #include "dialogs/elements/ImageFiles.h"
@@ -61,7 +62,7 @@ QString text(QWidget* d, const char* edit) {
 // Drops files on the active page's editor where the byte at `position` is shown.
 void dropOnPage(Program& p, const QStringList& paths, qsizetype position) {
     RichEdit& e = p.editor();
-    const ScintillaCalls& sci = e.control();
+    const ScintillaCalls& sci = bv::controlOf(e);
     const QPoint at(int(sci(Sci::SCI_POINTXFROMPOSITION, 0, position)) + 1,
                     int(sci(Sci::SCI_POINTYFROMPOSITION, 0, position)) + 2);
     QMimeData mime;

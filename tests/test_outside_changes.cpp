@@ -191,7 +191,7 @@ private slots:
         TEditForm* doc = p.active();
         RichEdit& e = p.editor();
         e.setFocus();
-        e.setCaretLine(3);
+        e.goToLine(3);
         if (modified) e.insertAtCaret(QStringLiteral("mine "));
         const QString before = e.text();
         QVERIFY(!barShown(doc));
@@ -322,7 +322,7 @@ private slots:
         const QString page = openPage(p);
         TEditForm* doc = p.active();
         RichEdit& e = p.editor();
-        e.setCaretLine(2);
+        e.goToLine(2);
         e.insertAtCaret(QStringLiteral("mine\r\n"));
         QByteArray theirs = Original;
         theirs.append("<!-- x -->\n");

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/Docks.h"
+#include "document/EditorControl.h"
 #include "external/LivePreview.h"
 #include "external/PageCheck.h"
 #include "external/Problems.h"
@@ -312,7 +313,7 @@ private slots:
         p.editor().setText(QString::fromUtf8(page(body)));
         p.editor().setSelStart(0);
         TProblems& pane = checkNow(p);
-        const bv::ScintillaCalls& sci = p.editor().control();
+        const bv::ScintillaCalls& sci = controlOf(p.editor());
         const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
         QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
         auto choose = [&](int line) {

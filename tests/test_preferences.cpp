@@ -7,6 +7,7 @@
 #include "app/PreferencesWindow.h"
 #include "commands/Findtext.h"
 #include "commands/SearchBar.h"
+#include "document/EditorControl.h"
 #include "document/EditorOptions.h"
 #include "document/HtmlColouring.h"
 #include "platform/Preferences.h"
@@ -53,7 +54,7 @@ QString stored(const QString& key) {
 }
 
 qsizetype indicatorAt(const RichEdit& e, HtmlToken kind, qsizetype position) {
-    return e.control()(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position);
+    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position);
 }
 
 // The kinds of piece coloured at a position of the buffer.
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!QFile::exists(SettingsFile));
         QVERIFY(!Preferences::current().flag(QStringLiteral("LineNumbers")));
-        QCOMPARE(p.editor().control()(Sci::SCI_GETMARGINWIDTHN, 0), 0);
+        QCOMPARE(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0), 0);
         // Shown again, the window shows the values in force, not the cancelled ones.
         QVERIFY(!bvtest::control<QCheckBox>(&window(p), "LineNumbers")->isChecked());
     }
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(Preferences::current().value(QStringLiteral("EditorFont")),
                  QStringLiteral("Courier New,12"));
         // Read at start, they are in force in the open window at once.
-        QVERIFY(p.editor().control()(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
         QCOMPARE(p.editor().defAttributes().name, QStringLiteral("Courier New"));
     }
 
@@ -193,7 +194,7 @@ private slots:
         choose(p, {{"LineNumbers", true}});
         QCOMPARE(p.platform().texts(QStringLiteral("error")),
                  QStringList{QStringLiteral("Unable to write to %1.").arg(SettingsFile)});
-        QVERIFY(p.editor().control()(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
     }
 
     // ---- live colouring ----
@@ -219,10 +220,10 @@ private slots:
         QCOMPARE(colouredAt(e, text.indexOf(QLatin1String(" c "))), QList{HtmlToken::Comment});
         // Each kind in its own colour, drawn over the text's colour.
         for (const HtmlToken k : {HtmlToken::Tag, HtmlToken::AttributeValue, HtmlToken::Comment}) {
-            QCOMPARE(e.control()(Sci::SCI_INDICGETSTYLE, HtmlColouring::indicator(k)),
+            QCOMPARE(controlOf(e)(Sci::SCI_INDICGETSTYLE, HtmlColouring::indicator(k)),
                      Sci::INDIC_TEXTFORE);
             const QColor c = HtmlColouring::colour(k);
-            QCOMPARE(e.control()(Sci::SCI_INDICGETFORE, HtmlColouring::indicator(k)),
+            QCOMPARE(controlOf(e)(Sci::SCI_INDICGETFORE, HtmlColouring::indicator(k)),
                      c.red() | (c.green() << 8) | (c.blue() << 16));
         }
         // Typing into the tag's name makes the rest follow: the comment is text now.
@@ -298,32 +299,32 @@ private slots:
         bvtest::Program p;
         RichEdit& e = p.editor();
         choose(p, {{"LineNumbers", true}});
-        const qsizetype few = e.control()(Sci::SCI_GETMARGINWIDTHN, 0);
+        const qsizetype few = controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0);
         QVERIFY(few > 0);
-        QCOMPARE(e.control()(Sci::SCI_GETMARGINTYPEN, 0), Sci::SC_MARGIN_NUMBER);
+        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINTYPEN, 0), Sci::SC_MARGIN_NUMBER);
         e.setText(QStringLiteral("x\r\n").repeated(12000));
         shown(e);
-        const qsizetype many = e.control()(Sci::SCI_GETMARGINWIDTHN, 0);
+        const qsizetype many = controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0);
         QVERIFY(many > few);
         e.setText(QStringLiteral("x\r\n").repeated(20));
         shown(e);
-        QCOMPARE(e.control()(Sci::SCI_GETMARGINWIDTHN, 0), few); // two digits, as at first
+        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0), few); // two digits, as at first
         e.setText(QStringLiteral("x"));
         shown(e);
-        QVERIFY(e.control()(Sci::SCI_GETMARGINWIDTHN, 0) < few);
-        QVERIFY(e.control()(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0) < few);
+        QVERIFY(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
         choose(p, {{"LineNumbers", false}});
-        QCOMPARE(e.control()(Sci::SCI_GETMARGINWIDTHN, 0), 0);
+        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0), 0);
     }
 
     void wrappingOffRunsLinesOnWithAScrollBar() {
         bvtest::Program p;
         RichEdit& e = p.editor();
         QCOMPARE(e.wrapMode(), QsciScintilla::WrapWord);
-        QCOMPARE(e.control()(Sci::SCI_GETHSCROLLBAR), 0);
+        QCOMPARE(controlOf(e)(Sci::SCI_GETHSCROLLBAR), 0);
         choose(p, {{"WrapLines", false}});
         QCOMPARE(e.wrapMode(), QsciScintilla::WrapNone);
-        QCOMPARE(e.control()(Sci::SCI_GETHSCROLLBAR), 1);
+        QCOMPARE(controlOf(e)(Sci::SCI_GETHSCROLLBAR), 1);
         // A page loaded or a text written whole stays unwrapped; so does a new window.
         const QString path = p.path(QStringLiteral("min.htm"));
         bvtest::writeAll(path, QByteArray("<P>").repeated(5000));
@@ -334,7 +335,7 @@ private slots:
         choose(p, {{"WrapLines", true}});
         for (TEditForm* d : p.main().documents()) {
             QCOMPARE(d->Editor->wrapMode(), QsciScintilla::WrapWord);
-            QCOMPARE(d->Editor->control()(Sci::SCI_GETHSCROLLBAR), 0);
+            QCOMPARE(controlOf(d->Editor)(Sci::SCI_GETHSCROLLBAR), 0);
         }
     }
 
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(def.size, 11);
         QCOMPARE(def.bold, false);
         QCOMPARE(def.color, QColor(Qt::black)); // the dialog's colour is not the editor's
-        QCOMPARE(p.editor().control()(Sci::SCI_STYLEGETBOLD, 0), 0);
+        QCOMPARE(controlOf(p.editor())(Sci::SCI_STYLEGETBOLD, 0), 0);
         p.trigger(QStringLiteral("Newweb1"));
         QCOMPARE(p.editor().defAttributes().name, QStringLiteral("Courier New"));
         // A cancelled font dialog keeps the font; Cancel in the window keeps it too.
@@ -661,10 +662,10 @@ private slots:
             bvtest::writeAll(SettingsFile, "[RecentFiles]\r\nFileName1=/x.htm\r\n");
             choose(p, {{"ReopenPages", true}});
             p.main().openFiles({b, a});
-            goToLine(p.editor(), 3);
+            p.editor().goToLine(3 - 1);
             p.trigger(QStringLiteral("Newweb1")); // untitled: not kept
             p.main().openFiles({b});              // the same page twice: both kept
-            goToLine(p.editor(), 5);
+            p.editor().goToLine(5 - 1);
             for (TEditForm* d : p.main().documents())
                 d->Editor->setModified(false);
             QVERIFY(p.main().close());
@@ -688,8 +689,8 @@ private slots:
         Preferences::current().load();
         next.main().preferenceEffects().reopenPages();
         QCOMPARE(bvtest::captions(next), (QStringList{"Untitled1", b, b}));
-        QCOMPARE(caretLine(*next.main().documents()[1]->Editor), 1);
-        QCOMPARE(caretLine(*next.main().documents()[2]->Editor), 5);
+        QCOMPARE(next.main().documents()[1]->Editor->caretLine() + 1, 1);
+        QCOMPARE(next.main().documents()[2]->Editor->caretLine() + 1, 5);
         QCOMPARE(next.platform().count(QStringLiteral("error")), 0);
     }
 
@@ -785,7 +786,7 @@ private slots:
         bvtest::Program p;
         RichEdit& e = p.editor();
         e.setText(QStringLiteral("<P>x</P>\r\n").repeated(30));
-        const ScintillaCalls& sci = e.control();
+        const ScintillaCalls& sci = controlOf(e);
         // Where the text begins, and how far that is from the margins before it.
         auto textStart = [&] {
             shown(e);

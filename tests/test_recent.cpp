@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray Page = "<HTML>\r\n</HTML>\r\n";
+const QByteArray SamplePage = "<HTML>\r\n</HTML>\r\n";
 const QString Section = QStringLiteral("RecentFiles");
 
 QStringList entries() {
@@ -56,7 +56,7 @@ QStringList makeFiles(const bvtest::Program& p, int count) {
     QStringList out;
     for (int i = 0; i < count; ++i) {
         out << p.path(QStringLiteral("%1.htm").arg(QChar(u'a' + i)));
-        bvtest::writeAll(out.last(), Page);
+        bvtest::writeAll(out.last(), SamplePage);
     }
     return out;
 }
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(shown(p).mid(0, 2), (QStringList{files[0], files[1]}));
         // The comparison is exact: another spelling of a path is another entry.
         const QString upper = p.path(QStringLiteral("A.htm"));
-        bvtest::writeAll(upper, Page);
+        bvtest::writeAll(upper, SamplePage);
         openWeb(p, upper);
         QCOMPARE(entries(), (QStringList{files[0], files[1], upper, "empty"}));
     }
@@ -111,8 +111,8 @@ private slots:
     void pathWithALineBreakIsNotListed() {
         bvtest::Program p;
         const QString odd = p.path(QStringLiteral("two\nlines.htm"));
-        bvtest::writeAll(odd, Page);
-        bvtest::writeAll(p.path(QStringLiteral("two")), Page);
+        bvtest::writeAll(odd, SamplePage);
+        bvtest::writeAll(p.path(QStringLiteral("two")), SamplePage);
         openWeb(p, odd);
         QCOMPARE(p.active()->caption(), odd);
         QCOMPARE(entries(), (QStringList{"empty", "empty", "empty", "empty"}));
@@ -208,7 +208,7 @@ private slots:
     void filesOpenedOtherwiseAreNotRecorded() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("page.htm"));
-        bvtest::writeAll(file, Page);
+        bvtest::writeAll(file, SamplePage);
         {
             bvtest::Program p;
             p.main().openFiles({file}); // as a drop does

@@ -7,6 +7,7 @@
 #include "commands/Findtext.h"
 #include "commands/GotoLine.h"
 #include "commands/SearchBar.h"
+#include "document/EditorControl.h"
 #include "document/EditorSearch.h"
 #include "document/Indicators.h"
 #include "platform/Preferences.h"
@@ -56,13 +57,13 @@ bool noMessages(const bvtest::Program& p) {
 
 // How far down the view the start of the selection stands, in display lines from the top.
 qsizetype selectionRow(const RichEdit& e) {
-    const ScintillaCalls& sci = e.control();
+    const ScintillaCalls& sci = controlOf(e);
     return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETSELECTIONSTART)) /
            sci(Sci::SCI_TEXTHEIGHT, 0);
 }
 
 bool marked(const RichEdit& e, int indicator, qsizetype bytes) {
-    return e.control()(Sci::SCI_INDICATORVALUEAT, indicator, bytes) != 0;
+    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, indicator, bytes) != 0;
 }
 
 } // namespace
@@ -530,7 +531,7 @@ private slots:
         e.setText(lines.join(QStringLiteral("\r\n")));
         const bool backwards = how.contains(QLatin1String("previous"));
         e.setSelStart(backwards ? e.textLength() : 0);
-        const ScintillaCalls& sci = e.control();
+        const ScintillaCalls& sci = controlOf(e);
         const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
         QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
         Bar b(p);

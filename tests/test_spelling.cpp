@@ -4,6 +4,7 @@
 // (Enchant's personal list, in a scratch HOME) and "Ignore for this page"; a missing
 // dictionary is stated once; "Check spelling" lists rows in the Problems pane beside the page
 // check's. With the preference off nothing of this happens and no dictionary is loaded.
+#include "document/EditorControl.h"
 #include "TestSupport.h"
 
 #include "app/Docks.h"
@@ -66,7 +67,7 @@ QStringList marked(bv::RichEdit& e) {
 // Opens the editor's context menu over the byte at a position.
 QMenu* rightClick(bvtest::Program& p, qsizetype position) {
     bv::RichEdit& e = p.editor();
-    const bv::ScintillaCalls& sci = e.control();
+    const bv::ScintillaCalls& sci = bv::controlOf(e);
     const QPoint at(int(sci(Sci::SCI_POINTXFROMPOSITION, 0, position)) + 2,
                     int(sci(Sci::SCI_POINTYFROMPOSITION, 0, position)) + 4);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, e.viewport()->mapToGlobal(at));
@@ -104,7 +105,7 @@ private slots:
         p.editor().loadUtf8(page("<p>Teh wrold</p>"));
         QTest::qWait(50);
         QVERIFY(LiveSpelling::of(p.editor()) == nullptr);
-        const bv::ScintillaCalls& sci = p.editor().control();
+        const bv::ScintillaCalls& sci = bv::controlOf(p.editor());
         QCOMPARE(sci(Sci::SCI_INDICATORVALUEAT, bv::indicators::Misspelt,
                      p.editor().utf8().indexOf("Teh")),
                  0);

@@ -5,6 +5,7 @@
 
 #include "app/PreferencesWindow.h"
 #include "commands/Taglist.h"
+#include "document/EditorControl.h"
 #include "document/Indicators.h"
 #include "document/TagAids.h"
 #include "document/TagText.h"
@@ -47,12 +48,12 @@ QString withCaret(const RichEdit& e) {
 }
 
 bool listShown(const RichEdit& e) {
-    return e.control()(Sci::SCI_AUTOCACTIVE) != 0;
+    return controlOf(e)(Sci::SCI_AUTOCACTIVE) != 0;
 }
 
 QString listChoice(const RichEdit& e) {
     QByteArray buffer(256, '\0');
-    e.control().data(Sci::SCI_AUTOCGETCURRENTTEXT, 0, buffer.data());
+    controlOf(e).data(Sci::SCI_AUTOCGETCURRENTTEXT, 0, buffer.data());
     return QString::fromLatin1(buffer.constData());
 }
 
@@ -85,7 +86,7 @@ void typeKeys(RichEdit& e, const QString& keys, bool named = true) {
 }
 
 bool partnerMarked(const RichEdit& e, qsizetype at) {
-    return e.control()(Sci::SCI_INDICATORVALUEAT, indicators::TagPartner, at) != 0;
+    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, indicators::TagPartner, at) != 0;
 }
 
 } // namespace

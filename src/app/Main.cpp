@@ -42,6 +42,7 @@
 #include "dialogs/structures/XForm.h"
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
+#include "document/RecoveryJournal.h"
 #include "document/TagAids.h"
 #include "external/FTPs.h"
 #include "external/Preview.h"
@@ -437,31 +438,40 @@ void TFrameForm::scheduleRedoUpdate() {
     QTimer::singleShot(0, this, guarded([this] { updateRedo(); }));
 }
 
-TEditForm* TFrameForm::createDocument() {
-    auto* doc = new TEditForm;
-    new TagAids(doc->Editor);
+void TFrameForm::attachPageParts(TEditForm& doc) {
+    // Everything a page gets beside its editor and its watch on the file, in one list. A part
+    // that follows the text connects to the page's change stream (RichEdit::page()).
+    doc.keepRecoveryRecord(std::make_unique<RecoveryJournal>(*doc.Editor));
+    new TagAids(doc.Editor);
     // Every change, an undo and a redo among them, may change what there is to redo.
-    connect(doc->Editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this] { scheduleRedoUpdate(); }));
-    new AbbreviationKey(doc->Editor, emmet());
-    connect(doc->Editor, &RichEdit::filesDropped, this,
-            guarded([this, d = QPointer<TEditForm>(doc)](const QStringList& paths) {
+    connect(&doc.Editor->page(), &Page::changing, this, guarded([this] { scheduleRedoUpdate(); }));
+    new AbbreviationKey(doc.Editor, emmet());
+    connect(doc.Editor, &RichEdit::filesDropped, this,
+            guarded([this, d = QPointer<TEditForm>(&doc)](const QStringList& paths) {
                 if (d) filesDroppedOnPage(*d, paths);
             }));
-    connect(doc, &TEditForm::pageSaved, this,
+    connect(&doc, &TEditForm::pageSaved, this,
             guarded([this](const QString& path) { pagePublisher_->pageSaved(path); }));
-    connect(doc->Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(doc)] {
+    connect(doc.Edittag2, &QAction::triggered, this, guarded([this, d = QPointer<TEditForm>(&doc)] {
                 if (d) editTagIn(*this, *d);
             }));
-    connect(doc->Pickcolour2, &QAction::triggered, this,
-            guarded([this, d = QPointer<TEditForm>(doc)] {
+    connect(doc.Pickcolour2, &QAction::triggered, this,
+            guarded([this, d = QPointer<TEditForm>(&doc)] {
                 if (!d) return;
                 const QString said = pickColour(*d->Editor, d->Editor->contextPosition());
                 if (!said.isEmpty()) StatusPanel0->setText(said);
             }));
+    yieldWindowKeys(doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
+    // What the preferences give a page: colouring, the line number margin, wrapping, the font,
+    // the status line's details and the tab's name.
+    effects_->documentCreated(doc);
+}
+
+TEditForm* TFrameForm::createDocument() {
+    auto* doc = new TEditForm;
     mdi_->addSubWindow(doc);
-    yieldWindowKeys(*doc, Preferences::current().flag(QStringLiteral("StandardShortcuts")));
-    effects_->documentCreated(*doc);
+    attachPageParts(*doc);
+    doc->FormCreate();
     doc->showMaximized();
     mdi_->setActiveSubWindow(doc);
     doc->FormActivate();

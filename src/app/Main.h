@@ -173,6 +173,8 @@ private:
     // Takes a document window's own keys away while the standard keys are on, and gives them
     // back when they are off.
     static void yieldWindowKeys(TEditForm& doc, bool standardKeysOn);
+    // Gives a new document window everything a page gets, in one list.
+    void attachPageParts(TEditForm& doc);
     void refreshWindowMenu();
     void showHint(const QString& hint);
 

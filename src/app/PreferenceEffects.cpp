@@ -225,7 +225,7 @@ void PreferenceEffects::programEnds() {
         ++n;
         file.writeString(openPagesSection(), QStringLiteral("File%1").arg(n), path);
         file.writeString(openPagesSection(), QStringLiteral("Line%1").arg(n),
-                         QString::number(caretLine(*d->Editor)));
+                         QString::number(d->Editor->caretLine() + 1));
     }
     file.writeString(openPagesSection(), QStringLiteral("Count"), QString::number(n));
 }
@@ -245,7 +245,7 @@ void PreferenceEffects::reopenPages() {
                 file.readString(openPagesSection(), QStringLiteral("Line%1").arg(i), {})
                     .toLongLong();
             if (TEditForm* d = main_.activeDocument(); d != nullptr && line > 1)
-                goToLine(*d->Editor, line);
+                d->Editor->goToLine(line - 1);
         });
     }
 }

@@ -3,7 +3,7 @@
 #include "app/Main.h"
 #include "document/ChildWeb.h"
 #include "document/EditorSearch.h"
-#include "external/Background.h"
+#include "platform/LatestJob.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"

@@ -167,10 +167,8 @@ struct AtCaret {
 
 AtCaret expandAtCaret(RichEdit& editor, Emmet& library) {
     AtCaret at;
-    const ScintillaCalls& sci = editor.control();
     at.caret = editor.indexToBytes(editor.selStart() + editor.selLength());
-    at.lineStart = sci(QsciScintillaBase::SCI_POSITIONFROMLINE,
-                       sci(QsciScintillaBase::SCI_LINEFROMPOSITION, at.caret));
+    at.lineStart = editor.page().lineStart(editor.page().lineOfByte(at.caret));
     at.line = QString::fromUtf8(editor.bytesIn(at.lineStart, at.caret - at.lineStart));
     at.expansion = library.expand(at.line, at.line.size(), insideStyle(editor.utf8(), at.caret),
                                   editor.lineBreak());
@@ -225,11 +223,8 @@ bool AbbreviationKey::eventFilter(QObject* watched, QEvent* event) {
         return false;
     bool expanded = false;
     guard([&] {
-        const ScintillaCalls& sci = editor_->control();
-        const qsizetype caret = sci(QsciScintillaBase::SCI_GETCURRENTPOS);
-        if (caret != sci(QsciScintillaBase::SCI_GETANCHOR) ||
-            sci(QsciScintillaBase::SCI_AUTOCACTIVE) != 0)
-            return;
+        const qsizetype caret = editor_->page().caretByte();
+        if (caret != editor_->anchorByte() || editor_->isListActive()) return;
         // Tab after a blank or at a line's start, or without the library, is a Tab.
         const char before = caret > 0 ? editor_->bytesIn(caret - 1, 1)[0] : '\n';
         if (before == ' ' || before == '\t' || before == '\n' || before == '\r') return;

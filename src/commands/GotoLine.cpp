@@ -46,10 +46,7 @@ TGotoLine::TGotoLine(QWidget* parent)
 }
 
 void TGotoLine::showDialog() {
-    withActiveEditor([this](RichEdit& e) {
-        const qsizetype caret = e.control()(Sci::SCI_GETCURRENTPOS);
-        Line->setText(QString::number(e.control()(Sci::SCI_LINEFROMPOSITION, caret) + 1));
-    });
+    withActiveEditor([this](RichEdit& e) { Line->setText(QString::number(e.caretLine() + 1)); });
     Line->selectAll();
     Line->setFocus();
     ModelessDialog::showDialog();
@@ -59,11 +56,9 @@ void TGotoLine::OkButtonClick() {
     const QString typed = Line->text();
     bool done = false;
     withActiveEditor([&](RichEdit& e) {
-        const std::optional<qsizetype> line = lineToGoTo(typed, e.control()(Sci::SCI_GETLINECOUNT));
+        const std::optional<qsizetype> line = lineToGoTo(typed, e.page().lineCount());
         if (!line) return;
-        const qsizetype start = e.control()(Sci::SCI_POSITIONFROMLINE, *line);
-        e.setSelStart(e.bytesToIndex(start));
-        e.showPlace(start, start);
+        e.goToLine(*line);
         done = true;
     });
     if (!done) {

@@ -5,6 +5,7 @@
 #include "document/EditorSearch.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,93 +15,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <thread>
-
 namespace bv {
 
-// Counts the matches of a search on a worker thread, on a copy of the page, and tells the
-// count and the place of one match among them. A newer count replaces an older one, which is
-// stopped and whose answer is dropped; the threads are waited for when the counter goes.
-class MatchCount : public QObject {
-public:
-    using Done = std::function<void(qsizetype total, qsizetype ordinal, const QString& error)>;
+namespace {
 
-    ~MatchCount() override {
-        for (auto& job : jobs_)
-            job->cancel = true;
-        for (auto& job : jobs_)
-            job->thread.join();
-    }
-
-    void start(const TextSearch& search, QByteArray text, qsizetype matchStart, Done done) {
-        forget();
-        reap();
-        auto job = std::make_unique<Job>();
-        Job* j = job.get();
-        const unsigned generation = generation_;
-        j->thread = std::thread([this, j, generation, search, text = std::move(text), matchStart,
-                                 done = std::move(done)] {
-            qsizetype total = 0;
-            qsizetype ordinal = 0;
-            QString error;
-            try {
-                search.forEach(
-                    text, 0, -1,
-                    [&](const TextMatch& m) {
-                        ++total;
-                        if (m.start <= matchStart) ordinal = total;
-                        return true;
-                    },
-                    &j->cancel);
-            } catch (const Error& e) {
-                error = e.message();
-            } catch (...) {
-                error = QStringLiteral("The matches could not be counted");
-            }
-            if (!j->cancel) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, total, ordinal, error, done] {
-                        guard([&] {
-                            if (generation == generation_) done(total, ordinal, error);
-                        });
-                    },
-                    Qt::QueuedConnection);
-            }
-            j->finished = true;
-        });
-        jobs_.push_back(std::move(job));
-    }
-
-    // Drops the answer of the count under way, and stops it.
-    void forget() {
-        ++generation_;
-        for (auto& job : jobs_)
-            job->cancel = true;
-    }
-
-private:
-    struct Job {
-        std::atomic<bool> cancel{false};
-        std::atomic<bool> finished{false};
-        std::thread thread;
-    };
-
-    // Waits for the threads that are done already, which costs nothing.
-    void reap() {
-        for (auto it = jobs_.begin(); it != jobs_.end();) {
-            if ((*it)->finished) {
-                (*it)->thread.join();
-                it = jobs_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    std::vector<std::unique_ptr<Job>> jobs_;
-    unsigned generation_ = 0;
+// What a count of the matches found: how many there are and which of them the one shown is, or
+// why they could not be counted (an expression that needs more work than any search may do).
+struct MatchTally {
+    qsizetype total = 0;
+    qsizetype ordinal = 0;
+    QString error;
 };
+
+MatchTally countMatches(const TextSearch& search, QByteArrayView text, qsizetype matchStart,
+                        const std::atomic_bool& cancelled) {
+    MatchTally t;
+    try {
+        search.forEach(
+            text, 0, -1,
+            [&](const TextMatch& m) {
+                ++t.total;
+                if (m.start <= matchStart) t.ordinal = t.total;
+                return true;
+            },
+            &cancelled);
+    } catch (const Error& e) {
+        t.error = e.message();
+    } catch (...) {
+        t.error = QStringLiteral("The matches could not be counted");
+    }
+    return t;
+}
+
+} // namespace
 
 namespace {
 
@@ -133,7 +80,7 @@ SearchBar::SearchBar(QWidget* parent)
       Replace(makeButton(this, "Replace", QStringLiteral("Replace"))),
       ReplaceAll(makeButton(this, "ReplaceAll", QStringLiteral("Replace all"))),
       CloseBar(makeButton(this, "CloseBar", QStringLiteral("Close"))),
-      Status(makeLabel(this, "Status", QString())), count_(std::make_unique<MatchCount>()) {
+      Status(makeLabel(this, "Status", QString())), count_(new LatestJob(this)) {
     setObjectName(QStringLiteral("SearchBar"));
     setHint(Next, QStringLiteral("Find the next match from the caret (Enter)"));
     setHint(Previous, QStringLiteral("Find the match before the caret (Shift+Enter)"));
@@ -193,7 +140,7 @@ TextSearch SearchBar::search() const {
 }
 
 void SearchBar::setStatus(const QString& text) {
-    count_->forget();
+    count_->cancel();
     wrapNotice_ = false;
     Status->setText(text);
 }
@@ -279,12 +226,13 @@ void SearchBar::showMatch(RichEdit& editor, const TextMatch& match, const QStrin
     marks.setCurrent(match.start, match.end);
     setStatus(wrapped);
     wrapNotice_ = !wrapped.isEmpty();
-    count_->start(s, editor.utf8().toByteArray(), match.start,
-                  [this](qsizetype total, qsizetype ordinal, const QString& error) {
-                      if (!error.isEmpty())
-                          Status->setText(error);
+    count_->start([s, text = editor.utf8().toByteArray(), at = match.start](
+                      const std::atomic_bool& stop) { return countMatches(s, text, at, stop); },
+                  [this](const MatchTally& t) {
+                      if (!t.error.isEmpty())
+                          Status->setText(t.error);
                       else if (!wrapNotice_)
-                          Status->setText(QStringLiteral("%1 of %2").arg(ordinal).arg(total));
+                          Status->setText(QStringLiteral("%1 of %2").arg(t.ordinal).arg(t.total));
                   });
 }
 

@@ -19,7 +19,7 @@ class QPushButton;
 namespace bv {
 
 class RichEdit;
-class MatchCount;
+class LatestJob;
 
 class SearchBar : public QWidget {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     void showMatch(RichEdit& editor, const TextMatch& match, const QString& wrapped);
     void setStatus(const QString& text);
 
-    std::unique_ptr<MatchCount> count_;
+    LatestJob* count_;
     // Whether the status tells of a wrap round the page's end, which a count arriving later
     // leaves standing.
     bool wrapNotice_ = false;

@@ -141,19 +141,21 @@ TEditForm::TEditForm(QWidget* parent)
     Editor->setContextMenu(PopupMenu1);
 
     Editor->loadText(initialPageText());
-    journal_ = std::make_unique<RecoveryJournal>(*Editor);
+}
+
+TEditForm::~TEditForm() = default;
+
+void TEditForm::keepRecoveryRecord(std::unique_ptr<RecoveryJournal> journal) {
+    journal_ = std::move(journal);
     const auto named = [this] {
         journal_->setName(caption(), isUntitledCaption(caption()) ? QString() : caption());
     };
     named();
     connect(this, &QWidget::windowTitleChanged, this, guarded(named));
-    FormCreate();
 }
 
-TEditForm::~TEditForm() = default;
-
 QString TEditForm::recordPath() const {
-    return journal_->recordPath();
+    return journal_ ? journal_->recordPath() : QString();
 }
 
 void TEditForm::contextCommand(void (*op)(RichEdit&)) {
@@ -182,7 +184,7 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     Editor->loadUtf8(page.utf8);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
     disk_->fileIs(path, stamp);
-    journal_->textIsFile(path, stamp);
+    if (journal_) journal_->textIsFile(path, stamp);
 }
 
 void TEditForm::reload() {
@@ -211,10 +213,10 @@ void TEditForm::reloadDecoded(const PageBytes& page) {
     }
     Editor->setFormat(page.format);
     Editor->setModified(false);
-    if (changed) Editor->setCaretLine(line);
+    if (changed) Editor->goToLine(line);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(caption());
     disk_->fileIs(caption(), stamp);
-    journal_->textIsFile(caption(), stamp);
+    if (journal_) journal_->textIsFile(caption(), stamp);
 }
 
 void TEditForm::recover(const RecoveredPage& page) {
@@ -226,14 +228,15 @@ void TEditForm::recover(const RecoveredPage& page) {
         // A save asks before it overwrites a file that changed since the record began; the
         // recovery window has already told of such a change.
         disk_->fileIs(path, page.header.stamp, fileStamp(path));
-        journal_->textIsBasedOn(path, page.header.stamp);
+        if (journal_) journal_->textIsBasedOn(path, page.header.stamp);
         // The bar above the page tells of it too, where the page can be compared with the
         // file.
         if (page.disk == RecoveredPage::Disk::Changed || page.disk == RecoveredPage::Disk::Missing)
             disk_->recoveredOverChanged(page.disk == RecoveredPage::Disk::Missing);
     }
     Editor->setModified(true);
-    journal_->flush(); // the window's own record is written before the one it came from goes
+    if (journal_)
+        journal_->flush(); // the window's own record is written before the one it came from goes
 }
 
 TEditForm::SaveWatch::SaveWatch(TEditForm& form)
@@ -250,7 +253,7 @@ TEditForm::SaveWatch::~SaveWatch() {
 void TEditForm::saved() {
     const FileStamp stamp = fileStamp(caption());
     disk_->fileIs(caption(), stamp);
-    journal_->textIsFile(caption(), stamp);
+    if (journal_) journal_->textIsFile(caption(), stamp);
     emit pageSaved(caption());
 }
 

@@ -61,6 +61,9 @@ public:
     void recover(const RecoveredPage& page);
     // The recovery record of the page's unsaved changes; empty while there is none.
     QString recordPath() const;
+    // Keeps a recovery record of the page's unsaved changes from now on, named after the
+    // window's caption (see TFrameForm::attachPageParts).
+    void keepRecoveryRecord(std::unique_ptr<RecoveryJournal> journal);
 
     // Save: writes the page under its caption, or runs Save As for a page without a file.
     // A Windows-1252 page holding characters that Windows-1252 cannot hold asks first whether
@@ -73,6 +76,9 @@ public:
     void Printweb1Click();
     void Printsetup();
 
+    // The window is made and has its parts (TFrameForm::attachPageParts): the first one opens
+    // the file named on the command line.
+    void FormCreate();
     // The close question; true when the window may close.
     bool FormCloseQuery();
     void FormActivate();
@@ -89,7 +95,6 @@ protected:
 private:
     // A context menu item: acts on this window's own editor.
     void contextCommand(void (*op)(RichEdit&));
-    void FormCreate();
     void FormClose();
 
     // The page was written to its file by a save that has just ended.

@@ -1,5 +1,6 @@
 #include "document/EditorOptions.h"
 
+#include "document/EditorControl.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -27,9 +28,9 @@ int digitsOf(qsizetype n) {
 // ---- line numbers ----
 
 LineNumberMargin::LineNumberMargin(RichEdit* editor)
-    : QObject(editor), editor_(editor), plainGap_(editor->control()(Sci::SCI_GETMARGINLEFT)) {
+    : QObject(editor), editor_(editor), plainGap_(controlOf(editor)(Sci::SCI_GETMARGINLEFT)) {
     setObjectName(QStringLiteral("LineNumberMargin"));
-    editor->control()(Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_NUMBER);
+    controlOf(editor)(Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_NUMBER);
     editor->viewport()->installEventFilter(this);
     fit();
 }
@@ -41,8 +42,8 @@ void LineNumberMargin::setEnabled(RichEdit& editor, bool on) {
     if (on && present == nullptr) new LineNumberMargin(&editor);
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
-    editor.control()(Sci::SCI_SETMARGINWIDTHN, NumberMargin, 0);
-    editor.control()(Sci::SCI_SETMARGINLEFT, 0, present->plainGap_);
+    controlOf(editor)(Sci::SCI_SETMARGINWIDTHN, NumberMargin, 0);
+    controlOf(editor)(Sci::SCI_SETMARGINLEFT, 0, present->plainGap_);
     delete present;
 }
 
@@ -51,7 +52,7 @@ LineNumberMargin* LineNumberMargin::of(const RichEdit& editor) {
 }
 
 void LineNumberMargin::fit() {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     // A gap between the numbers and the text, half a digit of the text's font wide (at least a
     // few pixels), so that it grows with the font.
     const qsizetype gap =
@@ -77,7 +78,7 @@ bool LineNumberMargin::eventFilter(QObject* watched, QEvent* e) {
 // ---- wrapping ----
 
 void setLineWrapping(RichEdit& editor, bool wrap) {
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     editor.setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // Unwrapped, the scroll bar reaches as far as the longest line shown so far.
     sci(Sci::SCI_SETSCROLLWIDTH, 1);
@@ -116,22 +117,6 @@ void setEditorFont(RichEdit& editor, const EditorFont& font) {
     editor.setDefAttributes(change);
 }
 
-// ---- caret ----
-
-qsizetype caretLine(const RichEdit& editor) {
-    const ScintillaCalls& sci = editor.control();
-    return sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETCURRENTPOS)) + 1;
-}
-
-void goToLine(RichEdit& editor, qsizetype line) {
-    const ScintillaCalls& sci = editor.control();
-    const qsizetype last = sci(Sci::SCI_GETLINECOUNT) - 1;
-    const qsizetype start =
-        sci(Sci::SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line - 1, 0, last));
-    sci(Sci::SCI_SETEMPTYSELECTION, start);
-    editor.showPlace(start, start);
-}
-
 // ---- status ----
 
 QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format, bool modified) {
@@ -149,7 +134,7 @@ QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format
 }
 
 QString statusDetailsOf(const RichEdit& editor) {
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
     const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, caret);
     const qsizetype lineStart = sci(Sci::SCI_POSITIONFROMLINE, line);

@@ -62,11 +62,6 @@ QString editorFontName(const EditorFont& font);
 // Gives the editor's default text the font (name, size and weight); the colour stays.
 void setEditorFont(RichEdit& editor, const EditorFont& font);
 
-// The caret's line, counted from 1, and a move of the caret to the start of a line (the last
-// line when there are fewer), shown a third of the way down the view.
-qsizetype caretLine(const RichEdit& editor);
-void goToLine(RichEdit& editor, qsizetype line);
-
 // The caret's line and column, the page's encoding and line-break style and whether it is
 // modified, as the status line shows them: "Ln 3, Col 7   UTF-8   CRLF   Modified".
 QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format, bool modified);

@@ -1,5 +1,6 @@
 #include "document/EditorSearch.h"
 
+#include "document/EditorControl.h"
 #include "document/Indicators.h"
 #include "platform/Error.h"
 
@@ -27,20 +28,20 @@ qsizetype alignToCharacter(const ScintillaCalls& sci, qsizetype at, bool forward
 } // namespace
 
 ByteRange selectedBytes(const RichEdit& editor) {
-    const qsizetype s = editor.control()(Sci::SCI_GETSELECTIONSTART);
-    const qsizetype e = editor.control()(Sci::SCI_GETSELECTIONEND);
+    const qsizetype s = controlOf(editor)(Sci::SCI_GETSELECTIONSTART);
+    const qsizetype e = controlOf(editor)(Sci::SCI_GETSELECTIONEND);
     return ByteRange{s, e - s};
 }
 
 void selectBytes(RichEdit& editor, qsizetype start, qsizetype end) {
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     sci(Sci::SCI_SETSEL, start, end);
     editor.showPlace(start, end);
 }
 
 void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,
                        const QByteArray& pieces) {
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     const CaretLineLayoutOnly layouts(sci);
     for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
         sci(Sci::SCI_SETTARGETRANGE, it->start, it->start + it->length);
@@ -80,7 +81,7 @@ void SearchMarks::follow(const TextSearch& search) {
         search_ && search_->pattern() == search.pattern() && search_->options() == search.options();
     if (!same) {
         search_ = search;
-        clearIndicator(editor_->control(), indicators::SearchMatch);
+        clearIndicator(controlOf(editor_), indicators::SearchMatch);
         marked_ = {};
         markedHash_ = 0;
     }
@@ -89,7 +90,7 @@ void SearchMarks::follow(const TextSearch& search) {
 
 void SearchMarks::stop() {
     search_.reset();
-    clearIndicator(editor_->control(), indicators::SearchMatch);
+    clearIndicator(controlOf(editor_), indicators::SearchMatch);
     clearCurrent();
     marked_ = {};
     markedHash_ = 0;
@@ -97,7 +98,7 @@ void SearchMarks::stop() {
 
 void SearchMarks::setCurrent(qsizetype start, qsizetype end) {
     clearCurrent();
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     sci(Sci::SCI_SETINDICATORCURRENT, indicators::CurrentMatch);
     sci(Sci::SCI_INDICATORFILLRANGE, start, end - start);
     current_ = ByteRange{start, end - start};
@@ -105,13 +106,13 @@ void SearchMarks::setCurrent(qsizetype start, qsizetype end) {
 
 void SearchMarks::clearCurrent() {
     if (!current_) return;
-    clearIndicator(editor_->control(), indicators::CurrentMatch);
+    clearIndicator(controlOf(editor_), indicators::CurrentMatch);
     current_.reset();
 }
 
 void SearchMarks::refresh() {
     if (!search_ || !search_->isValid()) return;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const QWidget* view = editor_->viewport();
     qsizetype first = sci(Sci::SCI_POSITIONFROMPOINT, 0, 0);
     qsizetype last = sci(Sci::SCI_POSITIONFROMPOINT, view->width(), view->height());

@@ -1,6 +1,7 @@
 #include "document/HtmlColouring.h"
 
 #include "document/Indicators.h"
+#include "document/EditorControl.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -56,7 +57,7 @@ QColor HtmlColouring::colour(ColourKind kind, const ColourSet& set) {
 }
 
 void HtmlColouring::defineIndicators() {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     for (int k = 0; k < ColourKinds; ++k) {
         sci(Sci::SCI_INDICSETSTYLE, indicator(kindAt(k)), Sci::INDIC_TEXTFORE);
         sci(Sci::SCI_INDICSETFORE, indicator(kindAt(k)),
@@ -70,17 +71,14 @@ HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor
     connect(editor, &RichEdit::coloursChanged, this, guarded([this] {
                 if (editor_) defineIndicators();
             }));
-    const ScintillaCalls& sci = editor->control();
+    const ScintillaCalls& sci = controlOf(editor);
     // A swatch is a thick bar under the colour's name, in that colour.
     sci(Sci::SCI_INDICSETSTYLE, indicators::ColourSwatch, Sci::INDIC_COMPOSITIONTHICK);
     sci(Sci::SCI_INDICSETFLAGS, indicators::ColourSwatch, ValueFore);
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
-    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                if ((type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) != 0)
-                    changedAt(position);
-            }));
+    connect(&editor->page(), &Page::changing, this,
+            guarded([this](const PageChange& c) { changedAt(c.position); }));
     editor->viewport()->installEventFilter(this);
     editor->viewport()->update();
 }
@@ -92,7 +90,7 @@ void HtmlColouring::setEnabled(RichEdit& editor, bool on) {
     if (on && present == nullptr) new HtmlColouring(&editor);
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
-    const ScintillaCalls& sci = editor.control();
+    const ScintillaCalls& sci = controlOf(editor);
     clearIndicators(sci, 0, sci(Sci::SCI_GETLENGTH));
     delete present;
 }
@@ -108,12 +106,12 @@ bool HtmlColouring::eventFilter(QObject* watched, QEvent* e) {
 }
 
 qsizetype HtmlColouring::lineStartOf(qsizetype position) const {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     return sci(Sci::SCI_POSITIONFROMLINE, sci(Sci::SCI_LINEFROMPOSITION, position));
 }
 
 ColourState HtmlColouring::stateOfLineAt(qsizetype position) const {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, position);
     return line == 0 ? 0 : static_cast<ColourState>(sci(Sci::SCI_GETLINESTATE, line));
 }
@@ -157,7 +155,7 @@ void HtmlColouring::colourShown() {
 
 void HtmlColouring::colour(qsizetype from, qsizetype to, ColourState state) {
     if (to <= from) return;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const ColourScan scan = scanColours(editor_->bytesIn(from, to - from), state);
     clearIndicators(sci, from, to - from);
     int current = -1;

@@ -248,12 +248,16 @@ RecoveryJournal::RecoveryJournal(RichEdit& editor) : editor_(editor) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, guarded([this] { flush(); }));
     journals().push_back(this);
-    editor_.setPageObserver(this);
+    Page& page = editor_.page();
+    connect(&page, &Page::changing, this,
+            guarded([this](const PageChange& c) { pageChanging(c); }));
+    connect(&page, &Page::changed, this, guarded([this](const PageChange& c) { pageChanged(c); }));
+    connect(&page, &Page::savedOrLoaded, this, guarded([this] { savePoint(); }));
+    connect(&page, &Page::markedModified, this, guarded([this] { forcedModified(); }));
 }
 
 RecoveryJournal::~RecoveryJournal() {
     drop();
-    editor_.setPageObserver(nullptr);
     std::erase(journals(), this);
 }
 
@@ -345,14 +349,16 @@ void RecoveryJournal::changed() {
     if (!timer_.isActive()) timer_.start(FlushDelay);
 }
 
-void RecoveryJournal::insertionBegun() {
-    if (recoveryRecording()) changed();
+// The record follows the page as a whole: the held text going out and coming back leaves it
+// the same, and a load makes it the file's again (savePoint).
+void RecoveryJournal::pageChanging(const PageChange& c) {
+    if (!c.quiet && recoveryRecording()) changed();
 }
 
-void RecoveryJournal::pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) {
-    if (!recoveryRecording()) return;
+void RecoveryJournal::pageChanged(const PageChange& c) {
+    if (c.quiet || !recoveryRecording()) return;
     changed();
-    if (record_->status != Record::NeedsText) add(position, removed, inserted);
+    if (record_->status != Record::NeedsText) add(c.position, c.removed, c.insertedBytes());
 }
 
 void RecoveryJournal::add(qsizetype position, qsizetype removed, QByteArrayView inserted) {

@@ -52,7 +52,7 @@ std::optional<RecoveredPage> readRecoveredPage(const QString& recordPath);
 // How the recovery window says what became of the file.
 QString diskText(RecoveredPage::Disk disk);
 
-class RecoveryJournal : public QObject, public PageObserver {
+class RecoveryJournal : public QObject {
     Q_OBJECT
 public:
     // Changes are handed on at most this often (milliseconds).
@@ -79,12 +79,6 @@ public:
     // Switches every journal off or on with the recording.
     static void recordingSwitched();
 
-    // PageObserver
-    void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) override;
-    void insertionBegun() override;
-    void savePoint() override;
-    void forcedModified() override;
-
     struct Record; // the record as the writer's thread keeps it
 
 private:
@@ -95,6 +89,11 @@ private:
     // A change is coming or came: the record begins if there is none, and the tick is due.
     void changed();
     void add(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    // What the page's change stream tells (see Page).
+    void pageChanging(const PageChange& change);
+    void pageChanged(const PageChange& change);
+    void savePoint();
+    void forcedModified();
     RecordHeader header() const;
 
     RichEdit& editor_;

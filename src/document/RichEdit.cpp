@@ -38,8 +38,6 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
     sci_(SCI_SETHSCROLLBAR, 0);
-    followingChanges_ = true;
-    updateChangeMask(); // quiet
     // The page carries no annotations. Shown, they make every inserted line be laid out at
     // once while wrapping is on, which costs seconds when a command puts back a large text.
     sci_(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
@@ -60,43 +58,13 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     RichEditAccessible::claim(this);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, guarded([this](int) {
                 listening_ = RichEditAccessible::listening()();
-                updateChangeMask();
+                page_.setAnnouncing(listening_);
                 RichEditAccessible::announceCaret(this, announced_);
-            }));
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this](int position, int type, const char* text, int length, int, int, int, int,
-                           int token, int) {
-                if ((type & SC_MOD_CONTAINER) != 0) {
-                    if (token == holdMark_ && (type & SC_PERFORMED_UNDO) != 0) holdUndone_ = true;
-                    return;
-                }
-                // The page observer learns of each change from the notices the control gives
-                // before it, which it gives without a copy of the text: an insertion's bytes
-                // are read from the buffer once it is made, before the next change begins.
-                if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0) {
-                    settleChanges();
-                    if (observer_ != nullptr && quiet_ == 0) {
-                        if ((type & SC_MOD_BEFOREINSERT) != 0) {
-                            insertedAt_ = position;
-                            insertedLength_ = length;
-                            observer_->insertionBegun();
-                        } else {
-                            observer_->pageChanged(position, length, QByteArrayView());
-                        }
-                    }
-                }
-                const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
-                if (!inserted && (type & SC_MOD_DELETETEXT) == 0) return;
-                if (!listening_ || text == nullptr) return;
-                RichEditAccessible::announceChange(this, position, QByteArrayView(text, length),
-                                                   inserted);
             }));
 }
 
 QByteArrayView RichEdit::utf8() const {
-    const char* data = sci_.pointer(SCI_GETCHARACTERPOINTER);
-    const qsizetype n = sci_(SCI_GETLENGTH);
-    return QByteArrayView(data, n);
+    return page_.bytes();
 }
 
 void RichEdit::insertBytes(long position, QByteArrayView bytes) {
@@ -104,51 +72,23 @@ void RichEdit::insertBytes(long position, QByteArrayView bytes) {
     sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
 }
 
-void RichEdit::unrecorded(const std::function<void()>& change) {
-    sci_(SCI_SETUNDOCOLLECTION, 0);
-    change();
-    // Switching the history off ends every undo group open: they are opened again.
-    sci_(SCI_SETUNDOCOLLECTION, 1);
-    for (int i = 0; i < undoGroups_; ++i)
-        sci_(SCI_BEGINUNDOACTION);
-}
-
-// Why the history stays true without the taking out and the putting back in it: while the text
-// is held, every step recorded is a change of the page before it, so it stays right when the
-// text is back at the end. Only steps recorded before the taking out may reach into the held
-// text, and an undo reaches them only past the mark, which puts the text back first.
 void RichEdit::holdTail(qsizetype from) {
-    if (holding()) releaseHeld();
-    const long start = static_cast<long>(indexToBytes(from));
-    const long length = sci_(SCI_GETLENGTH);
-    held_ = bytesIn(start, length - start).toByteArray();
-    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, start, length - start); }); });
-    holdMark_ = ++lastMark_;
-    sci_(SCI_ADDUNDOACTION, holdMark_, 0);
+    page_.holdFrom(indexToBytes(from));
 }
 
 qsizetype RichEdit::releaseHeld() {
-    const long end = sci_(SCI_GETLENGTH);
-    if (!held_.isEmpty()) quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
-    held_.clear();
-    holdMark_ = 0;
-    holdUndone_ = false;
-    return bytesToIndex(end);
+    return bytesToIndex(page_.releaseHeld());
 }
 
 void RichEdit::settleHold() {
-    if (!holdUndone_) return;
+    if (!page_.holdUndone()) return;
     releaseHeld();
     emit holdEnded();
 }
 
 QString RichEdit::pageText() const {
-    if (held_.isEmpty()) return text();
-    QByteArray whole;
-    whole.reserve(utf8().size() + held_.size());
-    whole.append(utf8());
-    whole.append(held_);
-    return utf8Text(whole);
+    if (page_.held().isEmpty()) return text();
+    return utf8Text(page_.pageUtf8());
 }
 
 void RichEdit::undo() {
@@ -161,68 +101,14 @@ void RichEdit::redo() {
     settleHold();
 }
 
-void RichEdit::updateChangeMask() {
-    // The control announces insertions and deletions only while an assistive technology
-    // listens. Announced, each one costs a copy of its text (a page being opened, twice over)
-    // and the control's own work of telling where it is, which counts the characters from
-    // the start of the text. The page observer needs none of it (it learns of changes from
-    // the notices before them). A change is announced when any of its bits is in the mask,
-    // so the bits telling who made it (user, undo, redo) go too.
-    constexpr qsizetype all = SC_MODEVENTMASKALL;
-    constexpr qsizetype quiet =
-        SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER |
-                               SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO |
-                               SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION);
-    if (listening_ == followingChanges_) return;
-    sci_(SCI_SETMODEVENTMASK, listening_ ? all : quiet);
-    followingChanges_ = listening_;
-}
-
-void RichEdit::quietly(const std::function<void()>& change) {
-    settleChanges();
-    struct Quiet {
-        RichEdit* editor;
-        explicit Quiet(RichEdit* e) : editor(e) { ++editor->quiet_; }
-        ~Quiet() { --editor->quiet_; }
-        Quiet(const Quiet&) = delete;
-        Quiet& operator=(const Quiet&) = delete;
-    } quiet(this);
-    change();
-}
-
-void RichEdit::setPageObserver(PageObserver* observer) {
-    insertedAt_ = -1;
-    observer_ = observer;
-}
-
-void RichEdit::settleChanges() {
-    if (insertedAt_ < 0) return;
-    const qsizetype at = insertedAt_;
-    insertedAt_ = -1;
-    if (observer_ != nullptr && insertedLength_ > 0)
-        observer_->pageChanged(at, 0, bytesIn(at, insertedLength_));
-}
-
 QByteArray RichEdit::pageUtf8() const {
-    // Read in the two parts the control's gap leaves, so that the gap stays where it is.
-    const qsizetype length = sci_(SCI_GETLENGTH);
-    const qsizetype caret = sci_(SCI_GETCURRENTPOS);
-    QByteArray whole;
-    whole.reserve(length + held_.size());
-    whole.append(bytesIn(0, caret));
-    whole.append(bytesIn(caret, length - caret));
-    whole.append(held_);
-    return whole;
+    return page_.pageUtf8();
 }
 
-qsizetype RichEdit::caretLine() const {
-    return sci_(SCI_LINEFROMPOSITION, sci_(SCI_GETCURRENTPOS));
-}
-
-void RichEdit::setCaretLine(qsizetype line) {
-    const qsizetype last = sci_(SCI_GETLINECOUNT) - 1;
-    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_POSITIONFROMLINE, std::clamp<qsizetype>(line, 0, last)));
-    sci_(SCI_SCROLLCARET);
+void RichEdit::goToLine(qsizetype line) {
+    const qsizetype start = page_.lineStart(std::clamp<qsizetype>(line, 0, page_.lineCount() - 1));
+    sci_(SCI_SETEMPTYSELECTION, start);
+    showPlace(start, start);
 }
 
 void RichEdit::showPlace(qsizetype start, qsizetype end) {
@@ -244,11 +130,7 @@ void RichEdit::showPlace(qsizetype start, qsizetype end) {
 }
 
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
-    if (length <= 0) return QByteArrayView();
-    // The control returns the pointer as its message result (a long holds a pointer here).
-    static_assert(sizeof(long) == sizeof(const char*));
-    const long address = sci_(SCI_GETRANGEPOINTER, start, length);
-    return QByteArrayView(reinterpret_cast<const char*>(address), length);
+    return page_.bytesIn(start, length);
 }
 
 QString RichEdit::text() const {
@@ -317,12 +199,7 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
 
 void RichEdit::setText(const QString& text) {
     UndoGroup group(this);
-    const QByteArray bytes = text.toUtf8();
-    const qsizetype old = sci_(SCI_GETLENGTH);
-    // The observer learns of the whole text at once rather than of each half of the change
-    // with its own copy of it.
-    quietly([&] { replaceAll(bytes); });
-    if (observer_ != nullptr) observer_->pageChanged(0, old, bytes);
+    replaceAll(text.toUtf8());
 }
 
 void RichEdit::loadText(const QString& text) {
@@ -330,16 +207,11 @@ void RichEdit::loadText(const QString& text) {
 }
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
-    quietly([&] { unrecorded([&] { replaceAll(utf8); }); });
+    page_.quietly([&] { page_.unrecorded([&] { replaceAll(utf8); }); });
     sci_(SCI_EMPTYUNDOBUFFER);
     setModified(false);
-    if (holding()) {
-        // A text held from the page that the load replaced goes with it.
-        held_.clear();
-        holdMark_ = 0;
-        holdUndone_ = false;
-        emit holdEnded();
-    }
+    // A text held from the page that the load replaced goes with it.
+    if (page_.dropHeld()) emit holdEnded();
 }
 
 QString RichEdit::selText() const {
@@ -353,7 +225,7 @@ int RichEdit::styleAtPos(qsizetype pos) const {
 }
 
 void RichEdit::insertAtCaret(const QString& text) {
-    insertRaw(withLineBreaks(text, format_.lineBreak));
+    insertRaw(withLineBreaks(text, format().lineBreak));
 }
 
 void RichEdit::insertRaw(const QString& text) {
@@ -399,7 +271,7 @@ void RichEdit::appendLine(const QString& line) {
     const char last = length > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, length - 1)) : '\n';
     const QString eol = lineBreak();
     const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
-    const QByteArray bytes = withLineBreaks(piece, format_.lineBreak).toUtf8();
+    const QByteArray bytes = withLineBreaks(piece, format().lineBreak).toUtf8();
     sci_.data(SCI_APPENDTEXT, bytes.size(), bytes.constData());
     sci_(SCI_SETEMPTYSELECTION, sci_(SCI_GETLENGTH));
     sci_(SCI_SCROLLCARET);
@@ -417,40 +289,23 @@ void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
 bool RichEdit::modified() const {
     // Asked of the control itself: a mark in the undo history moves the history off its save
     // point without the control announcing it.
-    return forcedModified_ || sci_(SCI_GETMODIFY) != 0 || !held_.isEmpty();
+    return forcedModified_ || sci_(SCI_GETMODIFY) != 0 || !page_.held().isEmpty();
 }
 
 void RichEdit::setModified(bool m) {
     if (m) {
         forcedModified_ = true;
-        if (observer_ != nullptr) observer_->forcedModified();
+        page_.markModified();
         return;
     }
     forcedModified_ = false;
     QsciScintilla::setModified(false);
-    ++savePoints_;
-    insertedAt_ = -1; // the text as it is now is the one saved
-    if (observer_ != nullptr) observer_->savePoint();
+    page_.markSaved();
 }
 
 void RichEdit::deleteSelection() {
     if (sci_(SCI_GETSELECTIONSTART) == sci_(SCI_GETSELECTIONEND)) return;
     insertRaw(QString());
-}
-
-void RichEdit::setFormat(const TextFormat& f) {
-    format_ = f;
-    switch (f.lineBreak) {
-    case LineBreak::CRLF:
-        setEolMode(EolWindows);
-        break;
-    case LineBreak::LF:
-        setEolMode(EolUnix);
-        break;
-    case LineBreak::CR:
-        setEolMode(EolMac);
-        break;
-    }
 }
 
 // ---- display attributes ----
@@ -518,15 +373,16 @@ void RichEdit::clearAttributes() {
 
 bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     printer.setDocName(title);
-    if (held_.isEmpty()) return printer.printRange(this);
+    const QByteArray& held = page_.held();
+    if (held.isEmpty()) return printer.printRange(this);
     // The whole page is printed: the held text goes back for the print and out again after,
     // neither of them a step of the undo history.
     const long end = sci_(SCI_GETLENGTH);
     const long selStart = sci_(SCI_GETSELECTIONSTART);
     const long selEnd = sci_(SCI_GETSELECTIONEND);
-    quietly([&] { unrecorded([&] { insertBytes(end, held_); }); });
+    page_.quietly([&] { page_.unrecorded([&] { insertBytes(end, held); }); });
     const bool printed = printer.printRange(this);
-    quietly([&] { unrecorded([&] { sci_(SCI_DELETERANGE, end, held_.size()); }); });
+    page_.quietly([&] { page_.unrecorded([&] { sci_(SCI_DELETERANGE, end, held.size()); }); });
     sci_(SCI_SETSEL, selStart, selEnd);
     return printed;
 }
@@ -611,6 +467,28 @@ void RichEdit::defineMark(int indicator, int style, EditorColour role) const {
     sci_(SCI_INDICSETUNDER, indicator, mark.use == ColourUse::Fill ? 1 : 0);
 }
 
+void RichEdit::fillIndicator(int indicator, qsizetype from, qsizetype length) const {
+    sci_(SCI_SETINDICATORCURRENT, indicator);
+    sci_(SCI_INDICATORFILLRANGE, from, length);
+}
+
+void RichEdit::clearIndicator(int indicator, qsizetype from, qsizetype length) const {
+    sci_(SCI_SETINDICATORCURRENT, indicator);
+    sci_(SCI_INDICATORCLEARRANGE, from, length);
+}
+
+bool RichEdit::indicatorAt(int indicator, qsizetype at) const {
+    return sci_(SCI_INDICATORVALUEAT, indicator, at) != 0;
+}
+
+qsizetype RichEdit::indicatorEnd(int indicator, qsizetype at) const {
+    return sci_(SCI_INDICATOREND, indicator, at);
+}
+
+qsizetype RichEdit::anchorByte() const {
+    return sci_(SCI_GETANCHOR);
+}
+
 bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
     // Files dropped on the editor open as documents instead of being pasted as text.
     if (watched == viewport()) {
@@ -683,14 +561,12 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 RichEdit::UndoGroup::UndoGroup(RichEdit* e) : editor_(e) {
     if (!editor_) return;
-    editor_->sci_(SCI_BEGINUNDOACTION);
-    ++editor_->undoGroups_;
+    editor_->page_.undoGroupBegun();
 }
 
 RichEdit::UndoGroup::~UndoGroup() {
     if (!editor_) return;
-    --editor_->undoGroups_;
-    editor_->sci_(SCI_ENDUNDOACTION);
+    editor_->page_.undoGroupEnded();
 }
 
 } // namespace bv

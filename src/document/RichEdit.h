@@ -5,6 +5,7 @@
 
 #include "document/EditorColours.h"
 #include "document/EditorStyles.h"
+#include "document/Page.h"
 #include "document/RichEditAccessible.h"
 #include "document/ScintillaCalls.h"
 #include "document/TextFile.h"
@@ -27,26 +28,6 @@ namespace bv {
 struct ByteRange {
     qsizetype start = 0;
     qsizetype length = 0;
-};
-
-// What follows every change of a page's text: the whole page, the text held out of it
-// included, in bytes of its UTF-8 form. The held text stays at the end of the page while
-// it is held, and taking it out or putting it back changes nothing of the page.
-//
-// A deletion is told just before it happens and an insertion once it is complete (at the
-// latest when the next change begins or settleChanges() is called): the page the observer
-// would read from the editor is the one its changes lead to only after settleChanges().
-class PageObserver {
-public:
-    virtual ~PageObserver() = default;
-    // Bytes [position, position + removed) of the page were replaced by the inserted bytes.
-    virtual void pageChanged(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
-    // An insertion is being made, which pageChanged() tells of once it is complete.
-    virtual void insertionBegun() = 0;
-    // The page is as it was last loaded or saved (not modified).
-    virtual void savePoint() = 0;
-    // The page counts as modified from now on, whatever its text.
-    virtual void forcedModified() = 0;
 };
 
 class RichEdit : public QsciScintilla {
@@ -125,19 +106,27 @@ public:
     ByteRange linesOnScreen() const;
 
     // The page's file format; the line-break style is used for every new line break.
-    const TextFormat& format() const { return format_; }
-    void setFormat(const TextFormat& f);
-    QString lineBreak() const { return lineBreakText(format_.lineBreak); }
+    const TextFormat& format() const { return page_.format(); }
+    void setFormat(const TextFormat& f) { page_.setFormat(f); }
+    QString lineBreak() const { return lineBreakText(format().lineBreak); }
 
-    // The control's messages, for the parts of the document layer that give the editor more
-    // to do (marks, margins, colouring) without being the editor itself.
-    const ScintillaCalls& control() const { return sci_; }
+    // The page: its text in bytes, the named queries on it, and the stream of its changes.
+    Page& page() { return page_; }
+    const Page& page() const { return page_; }
 
     // The colours of marks and colouring that suit the background the palette gives the
     // editor; coloursChanged() tells when the palette changed.
     const ColourSet& colours() const { return coloursFor(palette()); }
     // Makes an indicator a box beneath the text in a colour of that set.
     void defineMark(int indicator, int style, EditorColour role) const;
+    // An indicator over a range of bytes: put on, taken off, and where it is.
+    void fillIndicator(int indicator, qsizetype from, qsizetype length) const;
+    void clearIndicator(int indicator, qsizetype from, qsizetype length) const;
+    // Whether the indicator stands at a byte, and the byte where that run (on or off) ends.
+    bool indicatorAt(int indicator, qsizetype at) const;
+    qsizetype indicatorEnd(int indicator, qsizetype at) const;
+    // The byte at the selection's anchor (the caret's is Page::caretByte).
+    qsizetype anchorByte() const;
 
     // ---- text held out of the page ----
     // A command may take the text from the selection's start to the end out of the page and
@@ -151,8 +140,8 @@ public:
     // Holds the text from a position to the end; the selection stays as the control keeps it
     // when that text goes. The mark goes into the undo step in progress.
     void holdTail(qsizetype from);
-    bool holding() const { return holdMark_ != 0; }
-    QString heldText() const { return utf8Text(held_); }
+    bool holding() const { return page_.holding(); }
+    QString heldText() const { return utf8Text(page_.held()); }
     // Puts the held text back at the end, leaving the caret where it is, and ends the hold;
     // returns where the text put back begins.
     qsizetype releaseHeld();
@@ -167,10 +156,12 @@ public:
 
     // The whole page as UTF-8: the text with the held text at the end (a copy).
     QByteArray pageUtf8() const;
-    // The line of the caret (0-based), and a caret put at the start of a line (the last one
-    // when there are fewer).
-    qsizetype caretLine() const;
-    void setCaretLine(qsizetype line);
+    // The caret's line, counted from 0 as every line is in the program's code (only what the
+    // user sees or the settings file keeps counts from 1), and the one way of going to a line:
+    // the caret at its start (the last line when there are fewer), shown as every place the
+    // user goes to is (showPlace).
+    qsizetype caretLine() const { return page_.caretLine(); }
+    void goToLine(qsizetype line);
 
     // Brings a range of the buffer (bytes) into view as a place the user goes to is shown: the
     // display line where it begins stands a third of the way down the view, unless it already
@@ -178,12 +169,10 @@ public:
     // to show the range's end (the caret), and the start where it can.
     void showPlace(qsizetype start, qsizetype end);
 
-    // The observer told of every change (one at a time; nullptr: none).
-    void setPageObserver(PageObserver* observer);
-    // Tells the observer of the insertion just made, if it has not been told yet.
-    void settleChanges();
+    // Tells the page's listeners that the change just made is complete (Page::settle).
+    void settleChanges() { page_.settle(); }
     // How many times the page was marked as saved or loaded (not modified).
-    int savePoints() const { return savePoints_; }
+    int savePoints() const { return page_.savePoints(); }
 
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
     // The byte the context menu was last opened over (the caret's, opened from the keyboard).
@@ -227,19 +216,14 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    // The control's messages are the document layer's own (document/EditorControl.h).
+    friend class EditorControl;
+
     void replaceAll(const QByteArray& utf8);
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
-    // Lets the control announce insertions and deletions only while an assistive technology
-    // listens.
-    void updateChangeMask();
-    // Changes the buffer without telling the page observer, whose page it leaves as it is or
-    // which learns of it otherwise.
-    void quietly(const std::function<void()>& change);
     // Inserts bytes at a position, the selection moving as the control moves it.
     void insertBytes(long position, QByteArrayView bytes);
-    // Changes the buffer without a step in the undo history.
-    void unrecorded(const std::function<void()>& change);
     // Puts the held text back once an undo has gone past its taking out: the control allows no
     // change while it undoes, so this runs when the undo is over.
     void settleHold();
@@ -250,26 +234,14 @@ private:
     ScintillaCalls sci_{this};
     TextFormat format_;
     qsizetype dropPosition_ = 0;
+    Page page_{*this};
     EditorStyles styles_{sci_};
     bool styled_ = false; // whether any text carries a style of its own
     bool forcedModified_ = false;
     QMenu* contextMenu_ = nullptr;
     qsizetype contextPosition_ = 0;
     RichEditAccessible::Announced announced_;
-    bool followingChanges_ = false; // whether the control announces insertions and deletions
-    bool listening_ = false;        // whether an assistive technology listens
-    PageObserver* observer_ = nullptr;
-    int quiet_ = 0; // quiet changes in progress
-    // An insertion made but not yet told to the observer: its bytes are in the buffer until
-    // the next change begins. position < 0: none.
-    qsizetype insertedAt_ = -1;
-    qsizetype insertedLength_ = 0;
-    int savePoints_ = 0;
-    QByteArray held_;  // the text held out of the page, as UTF-8
-    int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
-    int lastMark_ = 0;
-    bool holdUndone_ = false; // an undo went past the mark of the hold
-    int undoGroups_ = 0;      // undo groups open now
+    bool listening_ = false; // whether an assistive technology listens
 };
 
 } // namespace bv

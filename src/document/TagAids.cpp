@@ -1,6 +1,7 @@
 #include "document/TagAids.h"
 
 #include "document/HtmlVocabulary.h"
+#include "document/EditorControl.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "document/TagText.h"
@@ -32,7 +33,7 @@ struct Window {
     QByteArrayView text;
 };
 Window window(const RichEdit& editor, qsizetype from, qsizetype to) {
-    const qsizetype length = editor.control()(Sci::SCI_GETLENGTH);
+    const qsizetype length = controlOf(editor)(Sci::SCI_GETLENGTH);
     from = std::clamp<qsizetype>(from, 0, length);
     to = std::clamp<qsizetype>(to, from, length);
     return Window{from, editor.bytesIn(from, to - from)};
@@ -52,7 +53,7 @@ QByteArrayView elementOfAttribute(QByteArrayView text, qsizetype at) {
 
 TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
     setObjectName(QStringLiteral("TagAids"));
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const auto defineMark = [this] {
         editor_->defineMark(indicators::TagPartner, Sci::INDIC_STRAIGHTBOX,
                             EditorColour::TagPartner);
@@ -65,10 +66,9 @@ TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
             guarded([this](int ch) { charAdded(ch); }));
     connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this,
             guarded([this](int) { markPartner(); }));
-    // The control tells of each change before it is made, whoever makes it.
-    connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-            guarded([this](int position, int type, const char*, int length, int, int, int, int, int,
-                           int) { textChanged(position, type, length); }));
+    // The page tells of each change before it is made, whoever makes it.
+    connect(&editor_->page(), &Page::changing, this,
+            guarded([this](const PageChange& c) { textChanged(c); }));
     editorObject_ = editor_;
     viewport_ = editor_->viewport();
     editor_->installEventFilter(this);
@@ -115,7 +115,7 @@ QStringList TagAids::offeredAttributeNames(QByteArrayView element) {
 }
 
 void TagAids::charAdded(int ch) {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
     if (caret != sci(Sci::SCI_GETANCHOR)) return;
     if (ch == '>' && on("AutoCloseTags")) {
@@ -141,7 +141,7 @@ bool TagAids::eventFilter(QObject* watched, QEvent* event) {
     bool done = false;
     guard([&] {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const ScintillaCalls& sci = editor_->control();
+        const ScintillaCalls& sci = controlOf(editor_);
         const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
         const bool caretOnly = caret == sci(Sci::SCI_GETANCHOR);
         const bool listShown = sci(Sci::SCI_AUTOCACTIVE) != 0;
@@ -187,7 +187,7 @@ bool TagAids::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TagAids::Pending* TagAids::pendingAt(qsizetype caret) {
-    const qsizetype length = editor_->control()(Sci::SCI_GETLENGTH);
+    const qsizetype length = controlOf(editor_)(Sci::SCI_GETLENGTH);
     for (Pending& p : pending_)
         if (p.at() == caret && p.end <= length) return &p;
     return nullptr;
@@ -196,7 +196,7 @@ TagAids::Pending* TagAids::pendingAt(qsizetype caret) {
 bool TagAids::typedKey(const QString& text, qsizetype caret) {
     Pending* p = pendingAt(caret);
     if (p == nullptr) return false;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const auto matches = [&](qsizetype at) {
         if (text.size() != 1 || text.at(0).unicode() >= 0x80) return false;
         const char typed = static_cast<char>(text.at(0).unicode());
@@ -235,7 +235,7 @@ bool TagAids::typedKey(const QString& text, qsizetype caret) {
 }
 
 bool TagAids::backspace(qsizetype caret) {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     if (Pending* p = pendingAt(caret)) {
         if (p->typed > 0) {
             // Back over a character typed over: it is pending again.
@@ -256,13 +256,11 @@ bool TagAids::backspace(qsizetype caret) {
     return false;
 }
 
-void TagAids::textChanged(int position, int type, int length) {
+void TagAids::textChanged(const PageChange& change) {
     if (editing_ || pending_.empty()) return;
-    const bool inserting = (type & Sci::SC_MOD_BEFOREINSERT) != 0;
-    const bool deleting = (type & Sci::SC_MOD_BEFOREDELETE) != 0;
-    if (!inserting && !deleting) return;
-    const qsizetype at = position;
-    const qsizetype n = length;
+    const bool inserting = change.inserted > 0;
+    const qsizetype at = change.position;
+    const qsizetype n = inserting ? change.inserted : change.removed;
     std::vector<Pending> kept;
     for (Pending p : pending_) {
         if (inserting) {
@@ -308,7 +306,7 @@ void TagAids::insertOwn(qsizetype at, const QByteArray& bytes, const Pending* ow
         // A step of its own in the undo history, apart from the typing around it.
         RichEdit::UndoGroup group(editor_);
         editing_ = true;
-        editor_->control().data(Sci::SCI_INSERTTEXT, at, bytes.constData());
+        controlOf(editor_).data(Sci::SCI_INSERTTEXT, at, bytes.constData());
         editing_ = false;
     }
     moveBehind(at, bytes.size(), owner);
@@ -317,7 +315,7 @@ void TagAids::insertOwn(qsizetype at, const QByteArray& bytes, const Pending* ow
 void TagAids::deleteOwn(qsizetype from, qsizetype to) {
     RichEdit::UndoGroup group(editor_);
     editing_ = true;
-    editor_->control()(Sci::SCI_DELETERANGE, from, to - from);
+    controlOf(editor_)(Sci::SCI_DELETERANGE, from, to - from);
     editing_ = false;
     // Nothing pending lies inside the range taken out.
     std::erase_if(pending_, [&](const Pending& p) { return p.begin < to && p.end > from; });
@@ -362,7 +360,7 @@ void TagAids::closeStartTag(qsizetype caret) {
 }
 
 void TagAids::completeEndTag(qsizetype caret) {
-    if (caret < 2 || editor_->control()(Sci::SCI_GETCHARAT, caret - 2) != '<') return;
+    if (caret < 2 || controlOf(editor_)(Sci::SCI_GETCHARAT, caret - 2) != '<') return;
     const Window w = window(*editor_, caret - 2 - ElementReach, caret - 2);
     if (textKindAt(w.text, w.text.size()) == TextKind::Comment) return;
     const std::optional<QByteArray> name = elementToClose(w.text, w.text.size());
@@ -374,7 +372,7 @@ void TagAids::completeEndTag(qsizetype caret) {
 }
 
 void TagAids::offerNames(qsizetype caret) {
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     if (sci(Sci::SCI_AUTOCACTIVE) != 0) return; // the list shown follows the typing itself
     const Window w = window(*editor_, caret - OneTagReach - 64, caret);
     const std::optional<NameInProgress> typed = nameBeingTyped(w.text, w.text.size());
@@ -402,7 +400,7 @@ void TagAids::markPartner() {
         clearPartner();
         return;
     }
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
     const qsizetype reach = ElementReach + OneTagReach;
     const Window w = window(*editor_, caret - reach, caret + reach);
@@ -424,7 +422,7 @@ void TagAids::markPartner() {
 
 void TagAids::clearPartner() {
     if (!marked_) return;
-    const ScintillaCalls& sci = editor_->control();
+    const ScintillaCalls& sci = controlOf(editor_);
     sci(Sci::SCI_SETINDICATORCURRENT, indicators::TagPartner);
     sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
     marked_.reset();

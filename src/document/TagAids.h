@@ -16,6 +16,7 @@
 namespace bv {
 
 class RichEdit;
+struct PageChange;
 
 class TagAids : public QObject {
     Q_OBJECT
@@ -74,7 +75,7 @@ private:
     bool typedKey(const QString& text, qsizetype caret);
     bool backspace(qsizetype caret);
     // The text changed: the pending texts follow it, or end where it changed inside them.
-    void textChanged(int position, int type, int length);
+    void textChanged(const PageChange& change);
     // Edits of the aid's own, each a step of the undo history; the pending texts behind them
     // move with the change (all but the owner of an insertion, which it grows).
     void insertOwn(qsizetype at, const QByteArray& bytes, const Pending* owner);

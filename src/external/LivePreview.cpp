@@ -1,10 +1,10 @@
 #include "external/LivePreview.h"
 
 #include "document/ChildWeb.h"
-#include "external/Background.h"
 #include "external/PageWatch.h"
 #include "external/PreviewSource.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -437,8 +437,8 @@ void TLivePreview::follow(TEditForm* document) {
     document_ = document;
     typing_.stop();
     if (document != nullptr) {
-        watching_ << watchChanges(document->Editor, this,
-                                  [this](qsizetype, qsizetype, bool) { typing_.start(); });
+        watching_ << connect(&document->Editor->page(), &bv::Page::changing, this,
+                             guarded([this](const bv::PageChange&) { typing_.start(); }));
         watching_ << connect(document->Editor, &QsciScintilla::cursorPositionChanged, this,
                              guarded([this] { caret_.start(); }));
         // A page saved under another name has its relative addresses elsewhere.
@@ -462,7 +462,7 @@ void TLivePreview::refresh() {
         page_->setHtml(QString());
         return;
     }
-    QByteArray text = pageBytes(*document_->Editor);
+    QByteArray text = document_->Editor->pageUtf8();
     const QString path = pagePath(*document_);
     marking_->start(
         [text = std::move(text)](const std::atomic_bool&) { return markSourceOffsets(text); },

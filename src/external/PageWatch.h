@@ -1,14 +1,13 @@
-// What the live preview and the page checker need of a document window: where its page lives,
-// word of every change to its text, and the editor position of a line and column.
+// What the live preview and the page checker need of a document window beside its page (whose
+// text and changes RichEdit::page() gives): where the page lives, and the editor position of a
+// line and column.
 #pragma once
 
 #include "document/ChildWeb.h"
 
-#include <QByteArray>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 namespace bv {
 
@@ -31,16 +30,6 @@ inline constexpr int TypingPause = 500; // milliseconds
 // The page's path: its file, or for a page without one, its name in the current folder (where
 // its relative addresses lead until it is saved).
 QString pagePath(const TEditForm& document);
-
-// The whole page as UTF-8, a text held out of it by a form in progress in its place at the end:
-// a copy, for work that goes on while the user types.
-QByteArray pageBytes(const RichEdit& editor);
-
-// Calls changing(bytePosition, byteLength, inserting) just before each insertion or deletion
-// in the editor, for as long as context lives.
-QMetaObject::Connection
-watchChanges(RichEdit* editor, QObject* context,
-             std::function<void(qsizetype position, qsizetype length, bool inserting)> changing);
 
 // The editor position (a QString index) of a 0-based line and a 1-based column counted in
 // characters; a column past the line's end stands for its end, a line past the last for the

@@ -1,12 +1,12 @@
 #include "external/Problems.h"
 
 #include "document/ChildWeb.h"
-#include "external/Background.h"
 #include "external/PageCheck.h"
 #include "external/PageWatch.h"
 #include "external/Spelling.h"
 #include "external/SiteCheck.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Preferences.h"
 
 #include <QDir>
@@ -19,62 +19,6 @@
 #include <QVBoxLayout>
 
 namespace bv {
-
-// ---- marks ----
-
-void LineMarks::attach(RichEdit* editor) {
-    clear();
-    disconnect(watching_);
-    disconnect(colouring_);
-    editor_ = editor;
-    if (editor == nullptr) return;
-    const auto defineMarker = [editor] {
-        const ScintillaCalls& sci = editor->control();
-        sci(QsciScintillaBase::SCI_MARKERDEFINE, Marker, QsciScintillaBase::SC_MARK_BACKGROUND);
-        sci(QsciScintillaBase::SCI_MARKERSETBACK, Marker,
-            controlColour(editor->colours().colour(EditorColour::ProblemLine)));
-    };
-    defineMarker();
-    colouring_ = connect(editor, &RichEdit::coloursChanged, this, guarded(defineMarker));
-    // A change takes the marks off the lines it touches.
-    watching_ =
-        watchChanges(editor, this, [this](qsizetype position, qsizetype length, bool inserting) {
-            if (editor_ == nullptr) return;
-            const ScintillaCalls& sci = editor_->control();
-            const qsizetype first = sci(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-            const qsizetype last =
-                inserting ? first : sci(QsciScintillaBase::SCI_LINEFROMPOSITION, position + length);
-            for (qsizetype line = first; line <= last; ++line)
-                sci(QsciScintillaBase::SCI_MARKERDELETE, line, Marker);
-        });
-}
-
-int LineMarks::mark(int line) {
-    if (editor_ == nullptr) return -1;
-    if (const auto it = handles_.constFind(line); it != handles_.cend() && lineOf(*it) == line)
-        return *it;
-    const int handle =
-        static_cast<int>(editor_->control()(QsciScintillaBase::SCI_MARKERADD, line, Marker));
-    handles_.insert(line, handle);
-    return handle;
-}
-
-int LineMarks::lineOf(int handle) const {
-    if (editor_ == nullptr || handle < 0) return -1;
-    return static_cast<int>(
-        editor_->control()(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, handle));
-}
-
-bool LineMarks::marked(int line) const {
-    if (editor_ == nullptr) return false;
-    const qsizetype bits = editor_->control()(QsciScintillaBase::SCI_MARKERGET, line);
-    return (bits & (qsizetype(1) << Marker)) != 0;
-}
-
-void LineMarks::clear() {
-    handles_.clear();
-    if (editor_ != nullptr) editor_->control()(QsciScintillaBase::SCI_MARKERDELETEALL, Marker);
-}
 
 // ---- the pane ----
 
@@ -144,7 +88,7 @@ bool TProblems::checking() const {
 void TProblems::check(TEditForm* document) {
     pause_.stop();
     if (document == nullptr) return;
-    QByteArray text = pageBytes(*document->Editor);
+    QByteArray text = document->Editor->pageUtf8();
     const QString folder = QFileInfo(pagePath(*document)).absolutePath();
     setNote(document, QStringLiteral("Checking "), QStringLiteral("..."));
     job_->start(
@@ -164,8 +108,8 @@ void TProblems::watchLive() {
     disconnect(typing_);
     pause_.stop();
     if (active_ == nullptr || !Preferences::current().flag(QStringLiteral("CheckAsIType"))) return;
-    typing_ =
-        watchChanges(active_->Editor, this, [this](qsizetype, qsizetype, bool) { pause_.start(); });
+    typing_ = connect(&active_->Editor->page(), &Page::changing, this,
+                      guarded([this](const PageChange&) { pause_.start(); }));
     if (checked_ != active_ || !checking()) check(active_);
 }
 
@@ -218,7 +162,7 @@ bool TProblems::checkingSpelling() const {
 
 void TProblems::checkSpelling(TEditForm* document) {
     if (document == nullptr) return;
-    QByteArray text = pageBytes(*document->Editor);
+    QByteArray text = document->Editor->pageUtf8();
     setNote(document, QStringLiteral("Checking the spelling of "), QStringLiteral("..."));
     spellingJob_->start(
         [text = std::move(text), fallback = fallbackSpellLanguage(),
@@ -297,7 +241,7 @@ void TProblems::chooseRow(QTreeWidgetItem* row) {
     if (line < 0) line = row->text(LineColumn).toInt() - 1;
     RichEdit& e = *d->Editor;
     e.setSelStart(positionAt(e, line, row->text(ColumnColumn).toInt()));
-    const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const qsizetype caret = e.page().caretByte();
     e.showPlace(caret, caret);
     e.setFocus();
 }
@@ -362,7 +306,7 @@ void TProblems::showSiteResult(const SiteCheckResult& result, const QString& fol
 
 void TProblems::placeCaret(RichEdit& e, int line, int column) {
     e.setSelStart(positionAt(e, std::max(line, 1) - 1, std::max(column, 1)));
-    const qsizetype caret = e.control()(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const qsizetype caret = e.page().caretByte();
     e.showPlace(caret, caret);
     e.setFocus();
 }

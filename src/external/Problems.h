@@ -5,6 +5,7 @@
 // editor until their text changes.
 #pragma once
 
+#include "document/LineMarks.h"
 #include "external/PageWatch.h"
 
 #include <QDockWidget>
@@ -29,29 +30,6 @@ struct CheckResult;
 struct SpellingResult;
 struct Problem;
 struct SiteCheckResult;
-
-// Marks lines of one editor (a background behind the line) until the text changes there.
-class LineMarks : public QObject {
-public:
-    explicit LineMarks(QObject* parent = nullptr) : QObject(parent) {}
-    // Takes the marks off the editor marked so far and marks this one from now on.
-    void attach(RichEdit* editor);
-    // Marks a 0-based line; returns the mark's handle (one for each line).
-    int mark(int line);
-    // The line a mark stands on now; -1 once the text changed there.
-    int lineOf(int handle) const;
-    bool marked(int line) const;
-    void clear();
-
-    // The editor's marker number the marks use (of the numbers free for the program's own).
-    static constexpr int Marker = 24;
-
-private:
-    QPointer<RichEdit> editor_;
-    QMetaObject::Connection watching_;
-    QMetaObject::Connection colouring_;
-    QHash<int, int> handles_; // of the lines marked by the latest marks
-};
 
 class TProblems : public QDockWidget {
     Q_OBJECT

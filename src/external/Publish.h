@@ -4,9 +4,9 @@
 // The site is a folder given from outside: for now the folder of the active page.
 #pragma once
 
-#include "external/Background.h"
 #include "external/PublishTransfer.h"
 #include "platform/DialogFields.h"
+#include "platform/LatestJob.h"
 #include "platform/ModelessDialog.h"
 
 #include <QPointer>

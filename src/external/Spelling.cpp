@@ -3,7 +3,7 @@
 #include "document/EditorColours.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
-#include "external/Background.h"
+#include "platform/LatestJob.h"
 #include "external/PageWatch.h"
 #include "external/Speller.h"
 #include "platform/Error.h"
@@ -181,8 +181,8 @@ LiveSpelling::LiveSpelling(RichEdit* editor)
     states_.emplace(0, SpellState{});
     installed_ = installedDictionaries();
     fallback_ = fallbackSpellLanguage();
-    watchChanges(editor, this,
-                 [this](qsizetype position, qsizetype, bool) { changedAt(position); });
+    connect(&editor->page(), &Page::changing, this,
+            guarded([this](const PageChange& c) { changedAt(c.position); }));
     connect(editor, &RichEdit::contextMenuOpening, this,
             guarded([this](QMenu* menu, qsizetype position) { contextMenu(menu, position); }));
     editor->viewport()->installEventFilter(this);
@@ -196,9 +196,7 @@ void LiveSpelling::setEnabled(RichEdit& editor, bool on) {
     if (on && present == nullptr) new LiveSpelling(&editor);
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
-    const ScintillaCalls& sci = editor.control();
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::Misspelt);
-    sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
+    editor.clearIndicator(indicators::Misspelt, 0, editor.page().byteLength());
     delete present;
 }
 
@@ -229,12 +227,11 @@ bool LiveSpelling::settled() const {
 QList<std::pair<qsizetype, qsizetype>> LiveSpelling::markedRanges() const {
     QList<std::pair<qsizetype, qsizetype>> ranges;
     if (!editor_) return ranges;
-    const ScintillaCalls& sci = editor_->control();
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
+    const qsizetype length = editor_->page().byteLength();
     qsizetype at = 0;
     while (at < length) {
-        const qsizetype end = sci(Sci::SCI_INDICATOREND, indicators::Misspelt, at);
-        if (sci(Sci::SCI_INDICATORVALUEAT, indicators::Misspelt, at) != 0) ranges.append({at, end});
+        const qsizetype end = editor_->indicatorEnd(indicators::Misspelt, at);
+        if (editor_->indicatorAt(indicators::Misspelt, at)) ranges.append({at, end});
         if (end <= at) break;
         at = end;
     }
@@ -292,7 +289,7 @@ std::vector<LiveSpelling::Found> LiveSpelling::wordsIn(qsizetype from, qsizetype
     std::vector<Found> found;
     auto start = std::prev(states_.upper_bound(from));
     const qsizetype base = start->first;
-    const qsizetype length = editor_->control()(Sci::SCI_GETLENGTH);
+    const qsizetype length = editor_->page().byteLength();
     const qsizetype end = std::min(length, to + Margin);
     const QByteArrayView bytes = editor_->bytesIn(base, end - base);
     SpellReader reader(bytes, 0, start->second);
@@ -319,7 +316,6 @@ std::vector<LiveSpelling::Found> LiveSpelling::wordsIn(qsizetype from, qsizetype
 
 void LiveSpelling::checkShown() {
     if (!editor_) return;
-    const ScintillaCalls& sci = editor_->control();
     const ByteRange shown = editor_->linesOnScreen();
     const qsizetype shownFrom = shown.start;
     const qsizetype shownTo = shown.start + shown.length;
@@ -360,14 +356,14 @@ void LiveSpelling::checkShown() {
             wrong.append({f.word.start, f.word.end});
     }
     // Only what differs is changed, so that marks that stay cost no drawing.
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::Misspelt);
+    const RichEdit& e = *editor_;
     qsizetype at = clearFrom;
     for (const auto& [start, end] : wrong) {
-        if (start > at) sci(Sci::SCI_INDICATORCLEARRANGE, at, start - at);
-        sci(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+        if (start > at) e.clearIndicator(indicators::Misspelt, at, start - at);
+        e.fillIndicator(indicators::Misspelt, start, end - start);
         at = std::max(at, end);
     }
-    if (clearTo > at) sci(Sci::SCI_INDICATORCLEARRANGE, at, clearTo - at);
+    if (clearTo > at) e.clearIndicator(indicators::Misspelt, at, clearTo - at);
     if (!unknown.empty()) {
         // The verdicts come from the worker; the words that wait for them are marked when
         // they are in, unless the text changed meanwhile, when the screen is read again.
@@ -404,12 +400,10 @@ void LiveSpelling::checkShown() {
                     return;
                 }
                 // The control redraws what the marks change, and nothing else.
-                const ScintillaCalls& sci = editor_->control();
-                sci(Sci::SCI_SETINDICATORCURRENT, indicators::Misspelt);
                 for (std::size_t i = 0; i < told.size(); ++i)
                     if (!told[i].second)
-                        sci(Sci::SCI_INDICATORFILLRANGE, places[i].first,
-                            places[i].second - places[i].first);
+                        editor_->fillIndicator(indicators::Misspelt, places[i].first,
+                                               places[i].second - places[i].first);
                 markedFrom_ = shownFrom;
                 markedTo_ = shownTo;
                 emit marked();

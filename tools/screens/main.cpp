@@ -142,11 +142,11 @@ private:
     int splashPictures_ = 0;
 };
 
-const char* const Page = "<HTML>\r\n<HEAD>\r\n<TITLE>Our club</TITLE>\r\n</HEAD>\r\n"
-                         "<BODY BGCOLOR=\"#FFFFFF\">\r\n<H1>Welcome to our club</H1>\r\n"
-                         "<P>We meet every <B>Thursday</B> at eight.</P>\r\n"
-                         "<A HREF=\"HTTP://www.example.org/\" >More news</A>\r\n"
-                         "</BODY>\r\n</HTML>\r\n";
+const char* const ClubPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Our club</TITLE>\r\n</HEAD>\r\n"
+                             "<BODY BGCOLOR=\"#FFFFFF\">\r\n<H1>Welcome to our club</H1>\r\n"
+                             "<P>We meet every <B>Thursday</B> at eight.</P>\r\n"
+                             "<A HREF=\"HTTP://www.example.org/\" >More news</A>\r\n"
+                             "</BODY>\r\n</HTML>\r\n";
 
 // The colours of a dark desktop theme.
 QPalette darkPalette() {
@@ -199,7 +199,7 @@ int main(int argc, char* argv[]) {
     const QString page = work.filePath(QStringLiteral("club.htm"));
     {
         QFile f(page);
-        if (!f.open(QIODevice::WriteOnly) || f.write(Page) < 0) return 1;
+        if (!f.open(QIODevice::WriteOnly) || f.write(ClubPage) < 0) return 1;
     }
     bv::installPlatform(std::make_unique<ScreensPlatform>());
 
