@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,13 @@ class RichEdit : public QsciScintilla {
     Q_OBJECT
 public:
     explicit RichEdit(QWidget* parent = nullptr);
+    ~RichEdit() override;
+
+    // While on, every editor's caret stops blinking and stays shown a moment after the user's
+    // last key, click or focus in it, and blinks again at the next. A window that composes its
+    // widgets through the graphics stack (a browser engine's view in it) redraws whole at each
+    // blink, so it never falls idle while the caret blinks.
+    static void setCaretRests(bool on);
 
     // The whole text; writing it replaces everything (one undo step) and drops attributes.
     QString text() const;
@@ -219,6 +227,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
@@ -241,6 +250,8 @@ private:
     // Gives the default text, the background, the caret, the selection and the line numbers
     // the palette's colours.
     void applyPalette();
+    // The user is at work in the editor: the caret blinks, and rests again after a moment.
+    void wakeCaret();
 
     ScintillaCalls sci_{this};
     TextFormat format_;
@@ -258,6 +269,9 @@ private:
     qsizetype insertedAt_ = -1;
     qsizetype insertedLength_ = 0;
     int savePoints_ = 0;
+    int caretPeriod_ = 0; // the control's blinking period, from the desktop's settings
+    bool caretResting_ = false;
+    QTimer caretRest_;
     QByteArray held_;  // the text held out of the page, as UTF-8
     int holdMark_ = 0; // the mark of the hold in the undo history; 0: none
     int lastMark_ = 0;
