@@ -113,6 +113,22 @@ private:
     QTcpServer server_;
 };
 
+// Counts the events of one kind that reach a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int* count) : type_(type), count_(count) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) ++*count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
+};
+
 } // namespace
 
 class LivePreviewTest : public QObject {
@@ -617,6 +633,57 @@ private slots:
                      .toString(),
                  QStringLiteral("<b data-branvel-at=\"%1\" id=\"bold\">bold</b>")
                      .arg(p.editor().utf8().indexOf("<B id=bold")));
+    }
+
+    // With the pane shown, the main window is drawn through the engine's compositing, so any
+    // repaint costs the whole window; a moment after the last key nothing is drawn any more:
+    // the caret rests (shown) and the pane neither reads the page again nor redraws.
+    void fallsIdleAMomentAfterTheLastKey() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        showPage(p, preview, page(QStringLiteral("Idle"), QStringLiteral("<P>Still</P>")),
+                 QStringLiteral("Idle"));
+        p.main().activateWindow();
+        p.editor().setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+        QTRY_VERIFY(p.editor().hasFocus());
+
+        int paints = 0;
+        int loads = 0;
+        EventCounter counter(p.editor().viewport(), QEvent::Paint, &paints);
+        connect(preview.page(), &QWebEnginePage::loadStarted, &counter, [&] { ++loads; });
+        const auto quietFor = [&](int ms) {
+            paints = loads = 0;
+            QTest::qWait(ms);
+            return std::pair(paints, loads);
+        };
+
+        QTest::keyClick(&p.editor(), Qt::Key_End);
+        QTest::keyClick(&p.editor(), Qt::Key_Space);
+        // While the user is at work the caret blinks; then the page is shown anew.
+        QVERIFY(quietFor(1900).first > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("Idle"), Wait);
+        QCOMPARE(quietFor(1500), std::pair(0, 0));
+
+        // The next key wakes the caret again.
+        QTest::keyClick(&p.editor(), Qt::Key_Left);
+        QTest::qWait(100);
+        QVERIFY(quietFor(1200).first > 0);
+        QTest::qWait(1000);
+        QCOMPARE(quietFor(1500), std::pair(0, 0));
+
+        // So does a click in the text.
+        QTest::mouseClick(p.editor().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(100);
+        QVERIFY(quietFor(1200).first > 0);
+        QTest::qWait(1000);
+        QCOMPARE(quietFor(1500).first, 0);
+
+        // With the pane hidden the caret blinks on as the user is away.
+        p.trigger(QStringLiteral("Livepreview1"));
+        QVERIFY(preview.isHidden());
+        QTest::qWait(1000);
+        QVERIFY(quietFor(1500).first > 0);
     }
 };
 

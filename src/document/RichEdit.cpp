@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <utility>
 
 namespace bv {
 
@@ -25,9 +26,27 @@ QList<QUrl> localFiles(const QMimeData* mime) {
     return out;
 }
 
+// The user's last input a moment ago, the caret rests.
+constexpr int CaretRestDelay = 1500;
+
+bool caretRests = false;
+QList<RichEdit*>& editors() {
+    static QList<RichEdit*> all;
+    return all;
+}
+
 } // namespace
 
 RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
+    editors().append(this);
+    caretPeriod_ = static_cast<int>(sci_(SCI_GETCARETPERIOD));
+    caretRest_.setSingleShot(true);
+    caretRest_.setInterval(CaretRestDelay);
+    connect(&caretRest_, &QTimer::timeout, this, guarded([this] {
+        if (!caretRests) return;
+        caretResting_ = true;
+        sci_(SCI_SETCARETPERIOD, 0); // shown, and no more blinking
+    }));
     // Assistive technologies get the program's own view of the editor (see RichEditAccessible)
     // instead of the control's, which is asked for first.
     RichEditAccessible::install();
@@ -387,9 +406,31 @@ bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     return printed;
 }
 
+RichEdit::~RichEdit() {
+    editors().removeOne(this);
+}
+
+void RichEdit::setCaretRests(bool on) {
+    caretRests = on;
+    for (RichEdit* e : editors()) {
+        if (on) {
+            e->caretRest_.start();
+        } else {
+            e->caretRest_.stop();
+            e->wakeCaret();
+        }
+    }
+}
+
+void RichEdit::wakeCaret() {
+    if (std::exchange(caretResting_, false)) sci_(SCI_SETCARETPERIOD, caretPeriod_);
+    if (caretRests) caretRest_.start();
+}
+
 // ---- events ----
 
 void RichEdit::focusInEvent(QFocusEvent* e) {
+    wakeCaret();
     sci_(SCI_HIDESELECTION, 0);
     QsciScintilla::focusInEvent(e);
 }
@@ -400,6 +441,7 @@ void RichEdit::focusOutEvent(QFocusEvent* e) {
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* e) {
+    wakeCaret();
     // The control's own keys for undo and redo act without undo() and redo().
     QsciScintilla::keyPressEvent(e);
     settleHold();
@@ -493,6 +535,9 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
     // Files dropped on the editor open as documents instead of being pasted as text.
     if (watched == viewport()) {
         switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            wakeCaret();
+            break;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(e);
@@ -518,6 +563,11 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return false; // every other event goes on as usual
+}
+
+void RichEdit::inputMethodEvent(QInputMethodEvent* e) {
+    wakeCaret();
+    QsciScintilla::inputMethodEvent(e);
 }
 
 QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,13 @@ class RichEdit : public QsciScintilla {
     Q_OBJECT
 public:
     explicit RichEdit(QWidget* parent = nullptr);
+    ~RichEdit() override;
+
+    // While on, every editor's caret stops blinking and stays shown a moment after the user's
+    // last key, click or focus in it, and blinks again at the next. A window that composes its
+    // widgets through the graphics stack (a browser engine's view in it) redraws whole at each
+    // blink, so it never falls idle while the caret blinks.
+    static void setCaretRests(bool on);
 
     // The whole text; writing it replaces everything (one undo step) and drops attributes.
     QString text() const;
@@ -213,6 +221,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
@@ -230,6 +239,8 @@ private:
     // Gives the default text, the background, the caret, the selection and the line numbers
     // the palette's colours.
     void applyPalette();
+    // The user is at work in the editor: the caret blinks, and rests again after a moment.
+    void wakeCaret();
 
     ScintillaCalls sci_{this};
     TextFormat format_;
@@ -242,6 +253,9 @@ private:
     qsizetype contextPosition_ = 0;
     RichEditAccessible::Announced announced_;
     bool listening_ = false; // whether an assistive technology listens
+    int caretPeriod_ = 0; // the control's blinking period, from the desktop's settings
+    bool caretResting_ = false;
+    QTimer caretRest_;
 };
 
 } // namespace bv

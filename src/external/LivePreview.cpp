@@ -361,6 +361,7 @@ TLivePreview::TLivePreview(QWidget* parent)
 }
 
 TLivePreview::~TLivePreview() {
+    RichEdit::setCaretRests(false);
     // The page goes before its profile.
     delete view_;
     delete page_;
@@ -373,11 +374,18 @@ QWebEnginePage* TLivePreview::page() const {
 void TLivePreview::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
     guard([this] {
+        // The engine's view makes the main window compose every repaint whole.
+        RichEdit::setCaretRests(true);
         if (view_ == nullptr)
             startEngine();
         else if (stale_)
             refresh();
     });
+}
+
+void TLivePreview::hideEvent(QHideEvent* e) {
+    QDockWidget::hideEvent(e);
+    guard([] { RichEdit::setCaretRests(false); });
 }
 
 void TLivePreview::startEngine() {
