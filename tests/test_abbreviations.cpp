@@ -1,7 +1,7 @@
 // Emmet abbreviations and "Pick colour" through the Tags menu, on the real editor control with
 // the Emmet library the build bundles.
-#include "document/EditorControl.h"
 #include "TestSupport.h"
+#include "document/EditorControl.h"
 
 #include "commands/Abbreviations.h"
 #include "commands/PickColour.h"

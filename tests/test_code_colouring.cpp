@@ -1,7 +1,7 @@
 // The live colouring of style sheets and scripts in the real editor control: their pieces,
 // the swatches under colours, and colouring resumed from a line inside a block.
-#include "document/EditorControl.h"
 #include "TestSupport.h"
+#include "document/EditorControl.h"
 
 #include "document/HtmlColouring.h"
 #include "document/Indicators.h"
@@ -18,7 +18,8 @@ QList<ColourKind> colouredAt(const RichEdit& e, qsizetype position) {
     QList<ColourKind> out;
     for (int k = 0; k < bv::ColourKinds; ++k) {
         const auto kind = static_cast<ColourKind>(k);
-        if (bv::controlOf(e)(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position) != 0)
+        if (bv::controlOf(e)(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position) !=
+            0)
             out << kind;
     }
     return out;

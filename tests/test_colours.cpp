@@ -2,8 +2,8 @@
 // picked for, an editor's text, background and marks follow its palette (exactly black on white
 // under a light one) and change when the palette does, the colours the user chose are written
 // and shown as chosen, and the tool buttons' pictures stay legible on a dark tool bar.
-#include "document/EditorControl.h"
 #include "TestSupport.h"
+#include "document/EditorControl.h"
 
 #include "app/Commands.h"
 #include "app/ToolIcons.h"
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(e.attributesAt(p0).color, QColor(Qt::black));
         QVERIFY(!e.attributesAt(p0 + 3).color);
         QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE,
-                             bv::controlOf(e)(Sci::SCI_GETSTYLEAT, e.indexToBytes(p0))),
+                                  bv::controlOf(e)(Sci::SCI_GETSTYLEAT, e.indexToBytes(p0))),
                  sci(Qt::black));
         p.platform().colorAnswers.push_back(QColor(0x10, 0x20, 0x30));
         p.trigger(QStringLiteral("Backgroundcolor1"));

@@ -151,10 +151,11 @@ QStringList expectedMenu(const std::pair<QString, QStringList>& row) {
 }
 
 // Items that stay usable with no document window open.
-const QStringList AlwaysEnabled{"Newweb1",     "Openweb1",         "ExitBranvel1", "RFile11",
-                                "RFile21",     "RFile31",          "RFile41",      "Showhelp1",
-                                "HTMLintro1",  "AboutBranvel1",    "Preferences1", "Opensite1",
-                                "Findinsite1", "Undositereplace1", "Checksite1",   "Newfromtemplate1"};
+const QStringList AlwaysEnabled{
+    "Newweb1",     "Openweb1",         "ExitBranvel1", "RFile11",
+    "RFile21",     "RFile31",          "RFile41",      "Showhelp1",
+    "HTMLintro1",  "AboutBranvel1",    "Preferences1", "Opensite1",
+    "Findinsite1", "Undositereplace1", "Checksite1",   "Newfromtemplate1"};
 
 QStringList describe(QMenu* m) {
     QStringList out;

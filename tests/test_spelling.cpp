@@ -4,8 +4,8 @@
 // (Enchant's personal list, in a scratch HOME) and "Ignore for this page"; a missing
 // dictionary is stated once; "Check spelling" lists rows in the Problems pane beside the page
 // check's. With the preference off nothing of this happens and no dictionary is loaded.
-#include "document/EditorControl.h"
 #include "TestSupport.h"
+#include "document/EditorControl.h"
 
 #include "app/Docks.h"
 #include "document/Indicators.h"

@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "document/ChildWeb.h"
 #include "document/EditorSearch.h"
-#include "platform/LatestJob.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "document/HtmlColouring.h"
 
-#include "document/Indicators.h"
 #include "document/EditorControl.h"
+#include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
@@ -24,11 +24,21 @@ constexpr int ValueFore = 1;
 
 // The colour of each kind of piece, in ColourKind's order, as a role of the editor's colour set.
 constexpr EditorColour Roles[ColourKinds] = {
-    EditorColour::Tag,       EditorColour::AttributeName,      EditorColour::AttributeValue,
-    EditorColour::CharacterReference, EditorColour::Comment,   EditorColour::Script,
-    EditorColour::Style,     EditorColour::Selector,           EditorColour::Property,
-    EditorColour::Value,     EditorColour::AtRule,             EditorColour::CodeString,
-    EditorColour::Keyword,   EditorColour::Number,             EditorColour::Template,
+    EditorColour::Tag,
+    EditorColour::AttributeName,
+    EditorColour::AttributeValue,
+    EditorColour::CharacterReference,
+    EditorColour::Comment,
+    EditorColour::Script,
+    EditorColour::Style,
+    EditorColour::Selector,
+    EditorColour::Property,
+    EditorColour::Value,
+    EditorColour::AtRule,
+    EditorColour::CodeString,
+    EditorColour::Keyword,
+    EditorColour::Number,
+    EditorColour::Template,
     EditorColour::Regex,
 };
 

@@ -253,7 +253,7 @@ private:
     qsizetype contextPosition_ = 0;
     RichEditAccessible::Announced announced_;
     bool listening_ = false; // whether an assistive technology listens
-    int caretPeriod_ = 0; // the control's blinking period, from the desktop's settings
+    int caretPeriod_ = 0;    // the control's blinking period, from the desktop's settings
     bool caretResting_ = false;
     QTimer caretRest_;
 };

@@ -1,7 +1,7 @@
 #include "document/TagAids.h"
 
-#include "document/HtmlVocabulary.h"
 #include "document/EditorControl.h"
+#include "document/HtmlVocabulary.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
 #include "document/TagText.h"

@@ -3,10 +3,10 @@
 #include "document/EditorColours.h"
 #include "document/Indicators.h"
 #include "document/RichEdit.h"
-#include "platform/LatestJob.h"
 #include "external/PageWatch.h"
 #include "external/Speller.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Preferences.h"
 
 #include <QAction>

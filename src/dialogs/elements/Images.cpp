@@ -259,9 +259,10 @@ std::vector<FieldValue> TImageAdd::linkValues() const {
 
 void TImageAdd::editTag(const TagTarget& target) {
     if (!imageParts(target.bytes)) return;
-    const bool opened = edit_.open(*this, target, [this](const QByteArray& region, const StartTag&) {
-        fillFrom(region, *imageParts(region));
-    });
+    const bool opened =
+        edit_.open(*this, target, [this](const QByteArray& region, const StartTag&) {
+            fillFrom(region, *imageParts(region));
+        });
     if (opened && fillingImageSizes() && source_->fromDisk())
         showPicture(localImagePath(source_->diskPath->text(), target.pageFile));
 }
