@@ -33,7 +33,11 @@ std::optional<QColor> swatchAt(const RichEdit& e, qsizetype position) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
+// The lines on screen are known once the window has laid itself out, which it does in events
+// of its own (later on a loaded machine); then the editor is painted.
 void shown(RichEdit& e) {
+    if (!QTest::qWaitForWindowExposed(e.window())) qWarning("the window was not exposed");
+    QCoreApplication::processEvents();
     e.viewport()->repaint();
 }
 
