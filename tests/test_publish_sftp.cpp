@@ -32,6 +32,9 @@ namespace {
 
 const QString Sshd = QStringLiteral("/usr/sbin/sshd");
 const QString Passphrase = QStringLiteral("open sesame 7");
+// Planning reads every file of the site and a publish runs a real ssh session: on a loaded
+// machine either takes longer than QTRY's five seconds.
+constexpr int LongWait = 30000;
 
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr,
              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
@@ -203,7 +206,7 @@ class PublishSftpTest : public QObject {
             p.main().openFiles({site + QLatin1Char('/') + page});
         p.trigger(QStringLiteral("Publishsite1"));
         TPublish& w = p.main().publishWindow();
-        [&] { QTRY_VERIFY(!w.planning()); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait); }();
         return w;
     }
 
@@ -212,7 +215,7 @@ class PublishSftpTest : public QObject {
         w.DeleteRemote->setChecked(deleting);
         w.PublishButtonClick();
         QTRY_VERIFY_WITH_TIMEOUT(!w.publishing(), 60000);
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
     }
 
     QMap<QString, QByteArray> remoteFiles(const QString& folder) const {
@@ -287,7 +290,7 @@ private slots:
         bvtest::writeAll(folder + "/new.htm", "new");
         QVERIFY(QFile::remove(folder + "/gone.htm"));
         p.trigger(QStringLiteral("Publishsite1"));
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         QCOMPARE(w.plan().newFiles, QStringList{"new.htm"});
         QCOMPARE(w.plan().changedFiles, QStringList{"index.htm"});
         QCOMPARE(w.plan().deletions, QStringList{"gone.htm"});
@@ -309,12 +312,12 @@ private slots:
         // A file deleted on the server already counts as deleted.
         bvtest::writeAll(folder + "/late.htm", "late");
         p.trigger(QStringLiteral("Publishsite1"));
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         publish(w);
         QVERIFY(QFile::remove(remote + "/late.htm"));
         QVERIFY(QFile::remove(folder + "/late.htm"));
         p.trigger(QStringLiteral("Publishsite1"));
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         QCOMPARE(w.plan().deletions, QStringList{"late.htm"});
         publish(w, true);
         QVERIFY(p.platform().texts("backgroundNotice").isEmpty());
@@ -393,10 +396,10 @@ private slots:
         const PublishSettings s = settingsFor(server_->remote() + "/cancel-button");
         TPublish& w = openPublish(p, folder, s);
         w.PublishButtonClick();
-        QTRY_VERIFY(w.Progress->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Progress->value() > 0, LongWait);
         w.CancelButtonClick();
         QTRY_VERIFY_WITH_TIMEOUT(!w.publishing(), 30000);
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         QVERIFY(w.isVisible()); // Cancel stopped the publish; the window stays
         QVERIFY2(w.StatusLabel->text().startsWith("Cancelled"), qPrintable(w.StatusLabel->text()));
         const PublishRecord record = loadRecord(recordPath(folder, s));
@@ -432,7 +435,7 @@ private slots:
         // Cancelled while it waits, it sends nothing.
         bvtest::writeAll(folder + "/index.htm", "two");
         p.trigger(QStringLiteral("Publishsite1"));
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
         w.PublishButtonClick();
         QTest::qWait(300);
@@ -509,7 +512,7 @@ private slots:
         // Known from now on: nothing is asked.
         bvtest::writeAll(folder + "/index.htm", "y");
         p.trigger(QStringLiteral("Publishsite1"));
-        QTRY_VERIFY(!w.planning());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.planning(), LongWait);
         publish(w);
         QCOMPARE(p.platform().count("trustHost"), 2);
         QCOMPARE(bvtest::readAll(remote + "/index.htm"), QByteArray("y"));
