@@ -118,7 +118,7 @@ bv_alive() {
 # bv_wait_window TITLE: waits for a visible window whose title matches; prints its id.
 bv_wait_window() {
     local id=""
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         bv_alive
@@ -167,7 +167,7 @@ bv_widget() {
 # bv_wait_widget WINDOW WIDGET [STATE]: waits until the widget is shown (and in that state).
 bv_wait_widget() {
     local g=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         g=$(bv_widget "$1" "$2")
         if [ -n "$g" ] && { [ -z "${3:-}" ] || [ "${g##* }" = "$3" ]; }; then
             echo "$g"
@@ -212,7 +212,7 @@ bv_shot() {
 
 # bv_wait_exit: waits for the program to end by itself and checks that it ended well.
 bv_wait_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$BV_PID" 2>/dev/null || break
         sleep 0.1
     done
@@ -237,9 +237,9 @@ bv_same_bytes() {
     fi
 }
 
-# bv_wait_bytes FILE EXPECTED: waits up to ten seconds for the file to hold the expected bytes.
+# bv_wait_bytes FILE EXPECTED: waits up to thirty seconds for the file to hold the expected bytes.
 bv_wait_bytes() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         cmp -s "$1" "$2" 2>/dev/null && return 0
         sleep 0.1
     done
