@@ -42,9 +42,14 @@ check_under() {
         sleep 0.1
     done
     : >"$BV_GEOMETRY"
+    # Each window manager meets the program as first started: no panes remembered.
+    rm -f "$(dirname "$BV_INSTALLED")/bvdata.ini"
     bv_launch
     main=$(bv_wait_window "Branvel - ")
     bv_wait_widget TFrameForm TFrameForm >/dev/null
+    # The window manager chooses the first size: openbox's is too narrow for the tool bar, which
+    # then keeps Help behind its overflow button. The screen's size shows every tool button.
+    xdotool windowmove "$main" 0 0 windowsize "$main" 100% 100% || true
     sleep 1
     bv_click TFrameForm Help
     look_at_main "$wm" "$main" plain
