@@ -90,13 +90,13 @@ double strongestContrast(const QImage& picture, double fromX, double toX, const 
     return best;
 }
 
-const QList<EditorColour> TextColours{EditorColour::Tag,
-                                      EditorColour::AttributeName,
-                                      EditorColour::AttributeValue,
-                                      EditorColour::CharacterReference,
-                                      EditorColour::Comment,
-                                      EditorColour::Script,
-                                      EditorColour::Style};
+const QList<EditorColour> TextColours{colourRole(ColourKind::Tag),
+                                      colourRole(ColourKind::AttributeName),
+                                      colourRole(ColourKind::AttributeValue),
+                                      colourRole(ColourKind::CharacterReference),
+                                      colourRole(ColourKind::Comment),
+                                      colourRole(ColourKind::Script),
+                                      colourRole(ColourKind::Style)};
 
 } // namespace
 

@@ -22,26 +22,6 @@ constexpr int HtmlKinds = 7;
 // The control draws an indicator with this flag in the colour of each range's value.
 constexpr int ValueFore = 1;
 
-// The colour of each kind of piece, in ColourKind's order, as a role of the editor's colour set.
-constexpr EditorColour Roles[ColourKinds] = {
-    EditorColour::Tag,
-    EditorColour::AttributeName,
-    EditorColour::AttributeValue,
-    EditorColour::CharacterReference,
-    EditorColour::Comment,
-    EditorColour::Script,
-    EditorColour::Style,
-    EditorColour::Selector,
-    EditorColour::Property,
-    EditorColour::Value,
-    EditorColour::AtRule,
-    EditorColour::CodeString,
-    EditorColour::Keyword,
-    EditorColour::Number,
-    EditorColour::Template,
-    EditorColour::Regex,
-};
-
 constexpr ColourKind kindAt(int k) {
     return static_cast<ColourKind>(k);
 }
@@ -63,7 +43,7 @@ int HtmlColouring::indicator(ColourKind kind) {
 }
 
 QColor HtmlColouring::colour(ColourKind kind, const ColourSet& set) {
-    return set.colour(Roles[static_cast<int>(kind)]);
+    return set.colour(colourRole(kind));
 }
 
 void HtmlColouring::defineIndicators() {
