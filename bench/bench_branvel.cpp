@@ -601,8 +601,7 @@ Opened openShown(const QString& path) {
 // the same places.
 double displayLines(const bv::RichEdit& editor) {
     const bv::ScintillaCalls sci(&editor);
-    return static_cast<double>(
-        sci(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, sci(QsciScintillaBase::SCI_GETLINECOUNT)));
+    return static_cast<double>(sci.displayLineFromLine(sci.lineCount()));
 }
 
 // Opens the page and waits until the process's CPU time stops growing (the control has wrapped

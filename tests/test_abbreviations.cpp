@@ -257,8 +257,7 @@ private slots:
         const auto openAt = [&](const QString& piece) {
             const qsizetype at = e.indexToBytes(e.text().indexOf(piece) + 1);
             const bv::ScintillaCalls& sci = bv::controlOf(e);
-            const QPoint point(int(sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, at)),
-                               int(sci(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, at)) + 2);
+            const QPoint point(int(sci.xOfByte(at)), int(sci.yOfByte(at)) + 2);
             QContextMenuEvent event(QContextMenuEvent::Mouse, point,
                                     e.viewport()->mapToGlobal(point));
             QApplication::sendEvent(e.viewport(), &event);

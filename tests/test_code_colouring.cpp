@@ -18,8 +18,7 @@ QList<ColourKind> colouredAt(const RichEdit& e, qsizetype position) {
     QList<ColourKind> out;
     for (int k = 0; k < bv::ColourKinds; ++k) {
         const auto kind = static_cast<ColourKind>(k);
-        if (bv::controlOf(e)(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position) !=
-            0)
+        if (bv::controlOf(e).indicatorValueAtByte(HtmlColouring::indicator(kind), position) != 0)
             out << kind;
     }
     return out;
@@ -28,7 +27,7 @@ QList<ColourKind> colouredAt(const RichEdit& e, qsizetype position) {
 // The colour of the swatch at a byte, or none.
 std::optional<QColor> swatchAt(const RichEdit& e, qsizetype position) {
     const qsizetype v =
-        bv::controlOf(e)(Sci::SCI_INDICATORVALUEAT, bv::indicators::ColourSwatch, position);
+        bv::controlOf(e).indicatorValueAtByte(bv::indicators::ColourSwatch, position);
     if (v == 0) return std::nullopt;
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
@@ -79,9 +78,9 @@ private slots:
         // Every kind in its own colour from the one table, drawn over the text's colour.
         for (int k = 0; k < bv::ColourKinds; ++k) {
             const int indicator = HtmlColouring::indicator(static_cast<ColourKind>(k));
-            QCOMPARE(bv::controlOf(e)(Sci::SCI_INDICGETSTYLE, indicator), Sci::INDIC_TEXTFORE);
+            QCOMPARE(bv::controlOf(e).indicStyle(indicator), Sci::INDIC_TEXTFORE);
             const QColor c = HtmlColouring::colour(static_cast<ColourKind>(k));
-            QCOMPARE(bv::controlOf(e)(Sci::SCI_INDICGETFORE, indicator),
+            QCOMPARE(bv::controlOf(e).indicFore(indicator),
                      c.red() | (c.green() << 8) | (c.blue() << 16));
         }
         QCOMPARE(swatchAt(e, at("#f00")), QColor(255, 0, 0));

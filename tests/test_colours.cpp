@@ -70,9 +70,8 @@ QColor lineBackground(RichEdit& e, int line) {
     e.viewport()->repaint();
     const QImage shot = e.viewport()->grab().toImage();
     const ScintillaCalls& c = bv::controlOf(e);
-    const qsizetype start = c(Sci::SCI_POSITIONFROMLINE, line);
-    const int y = static_cast<int>(c(Sci::SCI_POINTYFROMPOSITION, 0, start)) +
-                  static_cast<int>(c(Sci::SCI_TEXTHEIGHT, line)) / 2;
+    const qsizetype start = c.lineStartByte(line);
+    const int y = static_cast<int>(c.yOfByte(start)) + static_cast<int>(c.textHeight(line)) / 2;
     return shot.pixelColor(shot.width() - 20, y);
 }
 
@@ -91,13 +90,13 @@ double strongestContrast(const QImage& picture, double fromX, double toX, const 
     return best;
 }
 
-const QList<EditorColour> TextColours{EditorColour::Tag,
-                                      EditorColour::AttributeName,
-                                      EditorColour::AttributeValue,
-                                      EditorColour::CharacterReference,
-                                      EditorColour::Comment,
-                                      EditorColour::Script,
-                                      EditorColour::Style};
+const QList<EditorColour> TextColours{colourRole(ColourKind::Tag),
+                                      colourRole(ColourKind::AttributeName),
+                                      colourRole(ColourKind::AttributeValue),
+                                      colourRole(ColourKind::CharacterReference),
+                                      colourRole(ColourKind::Comment),
+                                      colourRole(ColourKind::Script),
+                                      colourRole(ColourKind::Style)};
 
 } // namespace
 
@@ -222,25 +221,24 @@ private slots:
         const ScintillaCalls& c = bv::controlOf(e);
         const auto expect = [&](const ColourSet& set, const QColor& text, const QColor& base) {
             for (const int style : {0, int(Sci::STYLE_DEFAULT)}) {
-                QCOMPARE(c(Sci::SCI_STYLEGETFORE, style), sci(text));
-                QCOMPARE(c(Sci::SCI_STYLEGETBACK, style), sci(base));
+                QCOMPARE(c.styleFore(style), sci(text));
+                QCOMPARE(c.styleBack(style), sci(base));
             }
             QCOMPARE(e.defAttributes().color, text);
-            QCOMPARE(c(Sci::SCI_GETCARETFORE), sci(text));
+            QCOMPARE(c.caretFore(), sci(text));
             for (int k = 0; k < HtmlTokenKinds; ++k) {
                 const auto kind = static_cast<HtmlToken>(k);
-                QCOMPARE(c(Sci::SCI_INDICGETFORE, HtmlColouring::indicator(kind)),
+                QCOMPARE(c.indicFore(HtmlColouring::indicator(kind)),
                          sci(HtmlColouring::colour(kind, set)));
             }
             for (const auto& [indicator, role] :
                  {std::pair{indicators::SearchMatch, EditorColour::SearchMatch},
                   std::pair{indicators::CurrentMatch, EditorColour::CurrentMatch},
                   std::pair{indicators::TagPartner, EditorColour::TagPartner}}) {
-                QCOMPARE(c(Sci::SCI_INDICGETFORE, indicator), sci(set.colour(role)));
-                QCOMPARE(c(Sci::SCI_INDICGETALPHA, indicator), set[role].alpha);
+                QCOMPARE(c.indicFore(indicator), sci(set.colour(role)));
+                QCOMPARE(c.indicAlpha(indicator), set[role].alpha);
             }
-            QCOMPARE(c(Sci::SCI_STYLEGETFORE, Sci::STYLE_LINENUMBER),
-                     sci(set.colour(EditorColour::LineNumber)));
+            QCOMPARE(c.styleFore(Sci::STYLE_LINENUMBER), sci(set.colour(EditorColour::LineNumber)));
             QCOMPARE(lineBackground(e, 1), set.colour(EditorColour::ProblemLine));
             QCOMPARE(lineBackground(e, 2), base);
         };
@@ -268,11 +266,11 @@ private slots:
         usePalette(QPalette(Qt::white));
         usePalette(darkPalette());
         QCOMPARE(e.defAttributes().color, QColor(0x00, 0x00, 0x80));
-        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, 0), sci(QColor(0x00, 0x00, 0x80)));
-        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETBACK, 0), sci(QColor(0x2A, 0x2A, 0x2A)));
-        const int styleOfTag = static_cast<int>(bv::controlOf(e)(Sci::SCI_GETSTYLEAT, 0));
+        QCOMPARE(bv::controlOf(e).styleFore(0), sci(QColor(0x00, 0x00, 0x80)));
+        QCOMPARE(bv::controlOf(e).styleBack(0), sci(QColor(0x2A, 0x2A, 0x2A)));
+        const int styleOfTag = static_cast<int>(bv::controlOf(e).styleAtByte(0));
         QVERIFY(styleOfTag != 0);
-        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, styleOfTag), sci(Qt::red));
+        QCOMPARE(bv::controlOf(e).styleFore(styleOfTag), sci(Qt::red));
     }
 
     // Under a dark palette the commands write and show the colours the user picks.
@@ -286,8 +284,7 @@ private slots:
         const qsizetype p0 = e.text().indexOf(QLatin1String("<P>"));
         QCOMPARE(e.attributesAt(p0).color, QColor(Qt::black));
         QVERIFY(!e.attributesAt(p0 + 3).color);
-        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE,
-                                  bv::controlOf(e)(Sci::SCI_GETSTYLEAT, e.indexToBytes(p0))),
+        QCOMPARE(bv::controlOf(e).styleFore(bv::controlOf(e).styleAtByte(e.indexToBytes(p0))),
                  sci(Qt::black));
         p.platform().colorAnswers.push_back(QColor(0x10, 0x20, 0x30));
         p.trigger(QStringLiteral("Backgroundcolor1"));
@@ -297,7 +294,7 @@ private slots:
         p.platform().fontAnswers.push_back(FontChoice{QStringLiteral("Arial"), 9, Qt::black});
         p.trigger(QStringLiteral("Pagelayout1"));
         QCOMPARE(e.defAttributes().color, QColor(Qt::black));
-        QCOMPARE(bv::controlOf(e)(Sci::SCI_STYLEGETFORE, 0), sci(Qt::black));
+        QCOMPARE(bv::controlOf(e).styleFore(0), sci(Qt::black));
     }
 
     // ---- the tool bars ----

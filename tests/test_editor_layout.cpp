@@ -60,15 +60,14 @@ struct Point {
 // The font the control builds for the default style, as Qt would draw with it.
 QFont styleFont(const ScintillaCalls& sci) {
     QByteArray name(256, '\0');
-    sci.data(Sci::SCI_STYLEGETFONT, Sci::STYLE_DEFAULT, name.data());
+    sci.styleFont(Sci::STYLE_DEFAULT, name.data());
     QFont font;
     font.setStyleStrategy(QFont::PreferDefault);
     font.setFamily(QString::fromUtf8(name.constData()));
-    font.setPointSizeF(
-        static_cast<double>(sci(Sci::SCI_STYLEGETSIZEFRACTIONAL, Sci::STYLE_DEFAULT)) /
-        static_cast<double>(Sci::SC_FONT_SIZE_MULTIPLIER));
-    font.setWeight(static_cast<QFont::Weight>(sci(Sci::SCI_STYLEGETWEIGHT, Sci::STYLE_DEFAULT)));
-    font.setItalic(sci(Sci::SCI_STYLEGETITALIC, Sci::STYLE_DEFAULT) != 0);
+    font.setPointSizeF(static_cast<double>(sci.styleSizeFractional(Sci::STYLE_DEFAULT)) /
+                       static_cast<double>(Sci::SC_FONT_SIZE_MULTIPLIER));
+    font.setWeight(static_cast<QFont::Weight>(sci.styleWeight(Sci::STYLE_DEFAULT)));
+    font.setItalic(sci.styleItalic(Sci::STYLE_DEFAULT) != 0);
     return font;
 }
 
@@ -88,8 +87,7 @@ class EditorLayoutTest : public QObject {
             editor.loadText(text);
         }
         Point at(qsizetype position) const {
-            return {sci(Sci::SCI_POINTXFROMPOSITION, 0, position),
-                    sci(Sci::SCI_POINTYFROMPOSITION, 0, position)};
+            return {sci.xOfByte(position), sci.yOfByte(position)};
         }
     };
 
@@ -121,23 +119,23 @@ private slots:
         QFETCH(QString, font);
         Shown s(text, font, 500);
         QVERIFY(QTest::qWaitForWindowExposed(&s.editor));
-        const qsizetype height = s.sci(Sci::SCI_TEXTHEIGHT, 0);
-        const qsizetype length = s.sci(Sci::SCI_GETLENGTH);
+        const qsizetype height = s.sci.textHeight(0);
+        const qsizetype length = s.sci.lengthBytes();
         qsizetype sublines = 0;
         qsizetype lastY = -1;
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         const auto rightToLeft = [&](qsizetype p) {
-            const QString& line = lines[s.sci(Sci::SCI_LINEFROMPOSITION, p)];
+            const QString& line = lines[s.sci.lineFromByte(p)];
             return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
                 return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
             });
         };
         qsizetype tested = 0;
-        for (qsizetype p = 0; p <= length; p = s.sci(Sci::SCI_POSITIONAFTER, p)) {
+        for (qsizetype p = 0; p <= length; p = s.sci.byteAfter(p)) {
             if (rightToLeft(p)) continue;
             ++tested;
             const Point caret = s.at(p);
-            const qsizetype hit = s.sci(Sci::SCI_POSITIONFROMPOINT, caret.x, caret.y + height / 2);
+            const qsizetype hit = s.sci.byteAtPoint(caret.x, caret.y + height / 2);
             const Point found = s.at(hit);
             if (found.x != caret.x || found.y != caret.y)
                 QFAIL(qPrintable(QStringLiteral("position %1 is drawn at (%2, %3), and a hit "
@@ -153,7 +151,7 @@ private slots:
             if (p == length) break;
         }
         // The text was wrapped: hits were tested on display lines after the first of a line.
-        QVERIFY(sublines > s.sci(Sci::SCI_GETLINECOUNT));
+        QVERIFY(sublines > s.sci.lineCount());
         QVERIFY(tested > text.size() / 2);
     }
 
@@ -174,16 +172,16 @@ private slots:
         QFETCH(QString, font);
         Shown s(line, font, 4000);
         QVERIFY(QTest::qWaitForWindowExposed(&s.editor));
-        QVERIFY(s.sci(Sci::SCI_GETLENGTH) < 300); // one run: the control splits longer ones
+        QVERIFY(s.sci.lengthBytes() < 300); // one run: the control splits longer ones
         QTextLayout layout(line, styleFont(s.sci), s.editor.viewport());
         layout.beginLayout();
         const QTextLine qt = layout.createLine();
         layout.endLayout();
         const qsizetype left = s.at(0).x;
-        const qsizetype length = s.sci(Sci::SCI_GETLENGTH);
+        const qsizetype length = s.sci.lengthBytes();
         qsizetype checked = 0;
-        for (qsizetype p = 0; p <= length; p = s.sci(Sci::SCI_POSITIONAFTER, p)) {
-            const int index = static_cast<int>(s.sci(Sci::SCI_COUNTCODEUNITS, 0, p));
+        for (qsizetype p = 0; p <= length; p = s.sci.byteAfter(p)) {
+            const int index = static_cast<int>(s.sci.indexUnitsBetweenBytes(0, p));
             const double expected = qt.cursorToX(index);
             // The control answers in whole pixels, cut off.
             const double x = static_cast<double>(s.at(p).x - left);

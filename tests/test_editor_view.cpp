@@ -39,17 +39,17 @@ struct Shown {
         if (!QTest::qWaitForWindowExposed(&editor)) qFatal("the editor was not shown");
         editor.loadText(page(width));
     }
-    qsizetype screen() const { return sci(Sci::SCI_LINESONSCREEN); }
-    qsizetype top() const { return sci(Sci::SCI_GETFIRSTVISIBLELINE); }
+    qsizetype screen() const { return sci.linesOnScreen(); }
+    qsizetype top() const { return sci.firstVisibleLine(); }
     // The display line of a byte counted from the top of the view, once the view is painted.
     qsizetype row(qsizetype bytes) {
         editor.viewport()->repaint();
-        return sci(Sci::SCI_POINTYFROMPOSITION, 0, bytes) / sci(Sci::SCI_TEXTHEIGHT, 0);
+        return sci.yOfByte(bytes) / sci.textHeight(0);
     }
-    qsizetype lineStart(qsizetype line) const { return sci(Sci::SCI_POSITIONFROMLINE, line); }
-    qsizetype lineEnd(qsizetype line) const { return sci(Sci::SCI_GETLINEENDPOSITION, line); }
+    qsizetype lineStart(qsizetype line) const { return sci.lineStartByte(line); }
+    qsizetype lineEnd(qsizetype line) const { return sci.lineEndByte(line); }
     void viewAtEnd() {
-        sci(Sci::SCI_SETFIRSTVISIBLELINE, sci(Sci::SCI_VISIBLEFROMDOCLINE, Lines));
+        sci.setFirstVisibleLine(sci.displayLineFromLine(Lines));
         editor.viewport()->repaint();
     }
 };
@@ -81,7 +81,7 @@ private slots:
         const qsizetype line = fromEnd ? 120 : 250;
         const qsizetype start = lineEnd ? s.lineEnd(line) - 4 : s.lineStart(line);
         const qsizetype end = start + 4;
-        s.sci(Sci::SCI_SETSEL, start, end);
+        s.sci.selectBytes(start, end);
         s.editor.showPlace(start, end);
         const qsizetype screen = s.screen();
         QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
@@ -92,7 +92,7 @@ private slots:
         // when the place is on a later part of it.
         if (wrap && lineEnd) QVERIFY(s.row(s.lineStart(line)) < row);
         // Sideways, the place is in view.
-        const qsizetype x = s.sci(Sci::SCI_POINTXFROMPOSITION, 0, end);
+        const qsizetype x = s.sci.xOfByte(end);
         QVERIFY2(x >= 0 && x < s.editor.viewport()->width(), qPrintable(QString::number(x)));
     }
 
@@ -116,15 +116,15 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, moves);
         Shown s(wrap, 300);
-        s.sci(Sci::SCI_SETFIRSTVISIBLELINE, 100);
+        s.sci.setFirstVisibleLine(100);
         s.editor.viewport()->repaint();
         const qsizetype screen = s.screen();
         QVERIFY2(screen >= 20, qPrintable(QString::number(screen)));
         const qsizetype wanted = row == -1 ? screen - 1 : row == -2 ? screen : row;
-        const qsizetype height = s.sci(Sci::SCI_TEXTHEIGHT, 0);
-        const qsizetype at = s.sci(Sci::SCI_POSITIONFROMPOINT, 20, wanted * height + height / 2);
+        const qsizetype height = s.sci.textHeight(0);
+        const qsizetype at = s.sci.byteAtPoint(20, wanted * height + height / 2);
         QCOMPARE(s.row(at), wanted);
-        s.sci(Sci::SCI_SETEMPTYSELECTION, at);
+        s.sci.setCaretByte(at);
         s.editor.showPlace(at, at);
         // Lines above the view may wrap meanwhile, which changes the number of its top display
         // line but not what it shows.
@@ -138,7 +138,7 @@ private slots:
     void aPlaceNearTheEndShowsThePagesEnd() {
         Shown s(false, 40);
         const qsizetype at = s.lineStart(Lines - 2);
-        s.sci(Sci::SCI_SETEMPTYSELECTION, at);
+        s.sci.setCaretByte(at);
         s.editor.showPlace(at, at);
         const qsizetype screen = s.screen();
         QCOMPARE(s.top(), Lines - screen);

@@ -47,14 +47,11 @@ class EditorWrappingTest : public QObject {
         }
         // The display lines the line takes now (the control's wrap count lays the line out).
         qsizetype wraps(qsizetype line) const {
-            return sci(Sci::SCI_VISIBLEFROMDOCLINE, line + 1) -
-                   sci(Sci::SCI_VISIBLEFROMDOCLINE, line);
+            return sci.displayLineFromLine(line + 1) - sci.displayLineFromLine(line);
         }
-        qsizetype topDocLine() const {
-            return sci(Sci::SCI_DOCLINEFROMVISIBLE, sci(Sci::SCI_GETFIRSTVISIBLELINE));
-        }
+        qsizetype topDocLine() const { return sci.lineFromDisplayLine(sci.firstVisibleLine()); }
         void showFrom(qsizetype displayLine) {
-            sci(Sci::SCI_SETFIRSTVISIBLELINE, displayLine);
+            sci.setFirstVisibleLine(displayLine);
             editor.viewport()->repaint();
         }
         // Lets the background wrapping finish: every line of the page wraps, at the places the
@@ -63,7 +60,7 @@ class EditorWrappingTest : public QObject {
             return QTest::qWaitFor(
                 [this] {
                     for (qsizetype line = 0; line < Lines; ++line)
-                        if (wraps(line) != sci(Sci::SCI_WRAPCOUNT, line)) return false;
+                        if (wraps(line) != sci.wrapCount(line)) return false;
                     return true;
                 },
                 60000);
@@ -98,7 +95,7 @@ private slots:
     void linesBelowAWrappedTopAreWrapped() {
         Loaded s;
         s.showFrom(30);
-        const qsizetype first = s.sci(Sci::SCI_VISIBLEFROMDOCLINE, 30);
+        const qsizetype first = s.sci.displayLineFromLine(30);
         QVERIFY(s.wraps(30) > 3);
         QCOMPARE(s.wraps(31), 1);
         s.showFrom(first + s.wraps(30) - 2); // two display lines of line 30 left on screen
@@ -124,7 +121,7 @@ private slots:
         if (step >= 2) setLineWrapping(editor, false);
         if (step >= 3) setLineWrapping(editor, true);
         QCOMPARE(lineWrapping(editor), step != 2);
-        QCOMPARE(sci(Sci::SCI_GETLAYOUTCACHE), qsizetype(Sci::SC_CACHE_PAGE));
+        QCOMPARE(sci.layoutCache(), qsizetype(Sci::SC_CACHE_PAGE));
     }
 };
 

@@ -26,9 +26,9 @@ QString tenLines() {
 
 // The 1-based line of the caret and whether it stands at the line's start.
 QString caretLine(const RichEdit& e) {
-    const qsizetype caret = controlOf(e)(Sci::SCI_GETCURRENTPOS);
-    const qsizetype line = controlOf(e)(Sci::SCI_LINEFROMPOSITION, caret);
-    const bool atStart = caret == controlOf(e)(Sci::SCI_POSITIONFROMLINE, line);
+    const qsizetype caret = controlOf(e).caretByte();
+    const qsizetype line = controlOf(e).lineFromByte(caret);
+    const bool atStart = caret == controlOf(e).lineStartByte(line);
     return QStringLiteral("%1%2").arg(line + 1).arg(atStart ? "" : " (not at its start)");
 }
 
@@ -146,10 +146,10 @@ private slots:
         control<QLineEdit>(dialog(p), "Line")->setText(QStringLiteral("2500"));
         control<QPushButton>(dialog(p), "OkButton")->click();
         QCOMPARE(caretLine(e), QStringLiteral("2500"));
-        QTRY_VERIFY(controlOf(e)(Sci::SCI_GETFIRSTVISIBLELINE) > 2000);
-        const qsizetype first = controlOf(e)(Sci::SCI_GETFIRSTVISIBLELINE);
+        QTRY_VERIFY(controlOf(e).firstVisibleLine() > 2000);
+        const qsizetype first = controlOf(e).firstVisibleLine();
         QVERIFY(first <= 2499);
-        QVERIFY(2499 < first + controlOf(e)(Sci::SCI_LINESONSCREEN));
+        QVERIFY(2499 < first + controlOf(e).linesOnScreen());
     }
 
     // A pure check of the numbers, apart from the dialog.

@@ -210,6 +210,9 @@ void TestHtmlLexer::tokens_data() {
                                 << "&amp &#169 &#xA9 T\"x\" &copy T\" \" &notit T\"&#x;&;AT&T.\"!";
     QTest::newRow("a name without ';' counts only as browsers know it")
         << QByteArray("&notin &ampx &foo ") << "&not T\"in \" &amp T\"x &foo \"!";
+    QTest::newRow("names without ';' in capitals are only the markup ones, COPY and REG")
+        << QByteArray("&AMPx&REG &Eacute &Copy ")
+        << "&AMP T\"x\" &REG T\" \" &Eacute T\" &Copy \"!";
     // Tags.
     QTest::newRow("values with > inside")
         << QByteArray("<a x=\"1>2\" y='3>4' z=5>6>") << "S:a{x=\"1>2\",y='3>4',z=5} T\"6>\"!";

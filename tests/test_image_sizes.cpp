@@ -63,8 +63,7 @@ QString text(QWidget* d, const char* edit) {
 void dropOnPage(Program& p, const QStringList& paths, qsizetype position) {
     RichEdit& e = p.editor();
     const ScintillaCalls& sci = bv::controlOf(e);
-    const QPoint at(int(sci(Sci::SCI_POINTXFROMPOSITION, 0, position)) + 1,
-                    int(sci(Sci::SCI_POINTYFROMPOSITION, 0, position)) + 2);
+    const QPoint at(int(sci.xOfByte(position)) + 1, int(sci.yOfByte(position)) + 2);
     QMimeData mime;
     QList<QUrl> urls;
     for (const QString& path : paths)

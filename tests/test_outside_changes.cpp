@@ -162,6 +162,8 @@ private slots:
         // The news is on the bar above the page, which has not taken the keys.
         QCOMPARE(barText(p.active()), changedNews(page));
         QVERIFY(QApplication::focusWidget() == &e);
+        QCOMPARE(bar(p.active())->parentWidget(), e.parentWidget());
+        QVERIFY(bar(p.active())->geometry().bottom() < e.geometry().top());
     }
 
     // A page open in the active window, its file changed by another program. Without unsaved

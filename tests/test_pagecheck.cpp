@@ -314,7 +314,7 @@ private slots:
         p.editor().setSelStart(0);
         TProblems& pane = checkNow(p);
         const bv::ScintillaCalls& sci = controlOf(p.editor());
-        const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
+        const qsizetype screen = sci.linesOnScreen();
         QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
         auto choose = [&](int line) {
             for (int i = 0; i < pane.Problems->topLevelItemCount(); ++i)
@@ -322,20 +322,17 @@ private slots:
                     return pane.chooseRow(pane.Problems->topLevelItem(i));
             QFAIL(qPrintable(rows(pane).join('\n')));
         };
-        auto caretRow = [&] {
-            return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETCURRENTPOS)) /
-                   sci(Sci::SCI_TEXTHEIGHT, 0);
-        };
+        auto caretRow = [&] { return sci.yOfByte(sci.caretByte()) / sci.textHeight(0); };
         // The page's lines are four below the body's (the page's head before them).
         choose(254);
         QCOMPARE(p.editor().caretLine(), 253);
         QVERIFY2(qAbs(caretRow() - screen / 3) <= 1,
                  qPrintable(QStringLiteral("row %1 of %2").arg(caretRow()).arg(screen)));
         // A row two lines on, well in view: the view stays.
-        const qsizetype top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        const qsizetype top = sci.firstVisibleLine();
         choose(256);
         QCOMPARE(p.editor().caretLine(), 255);
-        QCOMPARE(sci(Sci::SCI_GETFIRSTVISIBLELINE), top);
+        QCOMPARE(sci.firstVisibleLine(), top);
     }
 
     void theNoteNamesThePageAsItIsCalledNow() {

@@ -54,7 +54,7 @@ QString stored(const QString& key) {
 }
 
 qsizetype indicatorAt(const RichEdit& e, HtmlToken kind, qsizetype position) {
-    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, HtmlColouring::indicator(kind), position);
+    return controlOf(e).indicatorValueAtByte(HtmlColouring::indicator(kind), position);
 }
 
 // The kinds of piece coloured at a position of the buffer.
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!QFile::exists(SettingsFile));
         QVERIFY(!Preferences::current().flag(QStringLiteral("LineNumbers")));
-        QCOMPARE(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0), 0);
+        QCOMPARE(controlOf(p.editor()).marginWidth(0), 0);
         // Shown again, the window shows the values in force, not the cancelled ones.
         QVERIFY(!bvtest::control<QCheckBox>(&window(p), "LineNumbers")->isChecked());
     }
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(Preferences::current().value(QStringLiteral("EditorFont")),
                  QStringLiteral("Courier New,12"));
         // Read at start, they are in force in the open window at once.
-        QVERIFY(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(p.editor()).marginWidth(0) > 0);
         QCOMPARE(p.editor().defAttributes().name, QStringLiteral("Courier New"));
     }
 
@@ -194,7 +194,7 @@ private slots:
         choose(p, {{"LineNumbers", true}});
         QCOMPARE(p.platform().texts(QStringLiteral("error")),
                  QStringList{QStringLiteral("Unable to write to %1.").arg(SettingsFile)});
-        QVERIFY(controlOf(p.editor())(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(p.editor()).marginWidth(0) > 0);
     }
 
     // ---- live colouring ----
@@ -220,10 +220,9 @@ private slots:
         QCOMPARE(colouredAt(e, text.indexOf(QLatin1String(" c "))), QList{HtmlToken::Comment});
         // Each kind in its own colour, drawn over the text's colour.
         for (const HtmlToken k : {HtmlToken::Tag, HtmlToken::AttributeValue, HtmlToken::Comment}) {
-            QCOMPARE(controlOf(e)(Sci::SCI_INDICGETSTYLE, HtmlColouring::indicator(k)),
-                     Sci::INDIC_TEXTFORE);
+            QCOMPARE(controlOf(e).indicStyle(HtmlColouring::indicator(k)), Sci::INDIC_TEXTFORE);
             const QColor c = HtmlColouring::colour(k);
-            QCOMPARE(controlOf(e)(Sci::SCI_INDICGETFORE, HtmlColouring::indicator(k)),
+            QCOMPARE(controlOf(e).indicFore(HtmlColouring::indicator(k)),
                      c.red() | (c.green() << 8) | (c.blue() << 16));
         }
         // Typing into the tag's name makes the rest follow: the comment is text now.
@@ -299,32 +298,32 @@ private slots:
         bvtest::Program p;
         RichEdit& e = p.editor();
         choose(p, {{"LineNumbers", true}});
-        const qsizetype few = controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0);
+        const qsizetype few = controlOf(e).marginWidth(0);
         QVERIFY(few > 0);
-        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINTYPEN, 0), Sci::SC_MARGIN_NUMBER);
+        QCOMPARE(controlOf(e).marginType(0), Sci::SC_MARGIN_NUMBER);
         e.setText(QStringLiteral("x\r\n").repeated(12000));
         shown(e);
-        const qsizetype many = controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0);
+        const qsizetype many = controlOf(e).marginWidth(0);
         QVERIFY(many > few);
         e.setText(QStringLiteral("x\r\n").repeated(20));
         shown(e);
-        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0), few); // two digits, as at first
+        QCOMPARE(controlOf(e).marginWidth(0), few); // two digits, as at first
         e.setText(QStringLiteral("x"));
         shown(e);
-        QVERIFY(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0) < few);
-        QVERIFY(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0) > 0);
+        QVERIFY(controlOf(e).marginWidth(0) < few);
+        QVERIFY(controlOf(e).marginWidth(0) > 0);
         choose(p, {{"LineNumbers", false}});
-        QCOMPARE(controlOf(e)(Sci::SCI_GETMARGINWIDTHN, 0), 0);
+        QCOMPARE(controlOf(e).marginWidth(0), 0);
     }
 
     void wrappingOffRunsLinesOnWithAScrollBar() {
         bvtest::Program p;
         RichEdit& e = p.editor();
         QCOMPARE(e.wrapMode(), QsciScintilla::WrapWord);
-        QCOMPARE(controlOf(e)(Sci::SCI_GETHSCROLLBAR), 0);
+        QCOMPARE(controlOf(e).horizontalScrollBar(), 0);
         choose(p, {{"WrapLines", false}});
         QCOMPARE(e.wrapMode(), QsciScintilla::WrapNone);
-        QCOMPARE(controlOf(e)(Sci::SCI_GETHSCROLLBAR), 1);
+        QCOMPARE(controlOf(e).horizontalScrollBar(), 1);
         // A page loaded or a text written whole stays unwrapped; so does a new window.
         const QString path = p.path(QStringLiteral("min.htm"));
         bvtest::writeAll(path, QByteArray("<P>").repeated(5000));
@@ -335,7 +334,7 @@ private slots:
         choose(p, {{"WrapLines", true}});
         for (TEditForm* d : p.main().documents()) {
             QCOMPARE(d->Editor->wrapMode(), QsciScintilla::WrapWord);
-            QCOMPARE(controlOf(d->Editor)(Sci::SCI_GETHSCROLLBAR), 0);
+            QCOMPARE(controlOf(d->Editor).horizontalScrollBar(), 0);
         }
     }
 
@@ -357,7 +356,7 @@ private slots:
         QCOMPARE(def.size, 11);
         QCOMPARE(def.bold, false);
         QCOMPARE(def.color, QColor(Qt::black)); // the dialog's colour is not the editor's
-        QCOMPARE(controlOf(p.editor())(Sci::SCI_STYLEGETBOLD, 0), 0);
+        QCOMPARE(controlOf(p.editor()).styleBold(0), 0);
         p.trigger(QStringLiteral("Newweb1"));
         QCOMPARE(p.editor().defAttributes().name, QStringLiteral("Courier New"));
         // A cancelled font dialog keeps the font; Cancel in the window keeps it too.
@@ -790,15 +789,15 @@ private slots:
         // Where the text begins, and how far that is from the margins before it.
         auto textStart = [&] {
             shown(e);
-            return sci(Sci::SCI_POINTXFROMPOSITION, 0, 0) + sci(Sci::SCI_GETXOFFSET);
+            return sci.xOfByte(0) + sci.xOffset();
         };
         auto gap = [&] {
             qsizetype margins = 0;
-            for (int m = 0; m < sci(Sci::SCI_GETMARGINS); ++m)
-                margins += sci(Sci::SCI_GETMARGINWIDTHN, m);
+            for (int m = 0; m < sci.margins(); ++m)
+                margins += sci.marginWidth(m);
             return textStart() - margins;
         };
-        auto digit = [&] { return sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "9"); };
+        auto digit = [&] { return sci.textWidth(Sci::STYLE_DEFAULT, "9"); };
         const qsizetype plain = textStart();
         choose(p, {{"LineNumbers", true}});
         const qsizetype small = gap();

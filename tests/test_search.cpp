@@ -58,12 +58,11 @@ bool noMessages(const bvtest::Program& p) {
 // How far down the view the start of the selection stands, in display lines from the top.
 qsizetype selectionRow(const RichEdit& e) {
     const ScintillaCalls& sci = controlOf(e);
-    return sci(Sci::SCI_POINTYFROMPOSITION, 0, sci(Sci::SCI_GETSELECTIONSTART)) /
-           sci(Sci::SCI_TEXTHEIGHT, 0);
+    return sci.yOfByte(sci.selectionStartByte()) / sci.textHeight(0);
 }
 
 bool marked(const RichEdit& e, int indicator, qsizetype bytes) {
-    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, indicator, bytes) != 0;
+    return controlOf(e).indicatorValueAtByte(indicator, bytes) != 0;
 }
 
 } // namespace
@@ -532,7 +531,7 @@ private slots:
         const bool backwards = how.contains(QLatin1String("previous"));
         e.setSelStart(backwards ? e.textLength() : 0);
         const ScintillaCalls& sci = controlOf(e);
-        const qsizetype screen = sci(Sci::SCI_LINESONSCREEN);
+        const qsizetype screen = sci.linesOnScreen();
         QVERIFY2(screen >= 15, qPrintable(QString::number(screen)));
         Bar b(p);
         auto go = [&](const QString& word, int line) {
@@ -553,7 +552,7 @@ private slots:
                 dialog->Line->setText(QString::number(line));
                 dialog->OkButton->click();
             }
-            QCOMPARE(sci(Sci::SCI_LINEFROMPOSITION, sci(Sci::SCI_GETSELECTIONSTART)), line - 1);
+            QCOMPARE(sci.lineFromByte(sci.selectionStartByte()), line - 1);
         };
         // Far away: a third of the way down, whichever way the view had to go.
         const QString first = backwards ? QStringLiteral("BETA") : QStringLiteral("ALPHA");
@@ -561,9 +560,9 @@ private slots:
         QVERIFY2(qAbs(selectionRow(e) - screen / 3) <= 1,
                  qPrintable(QStringLiteral("row %1 of %2").arg(selectionRow(e)).arg(screen)));
         // Two lines on, well in view: the view stays where it is.
-        const qsizetype top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
+        const qsizetype top = sci.firstVisibleLine();
         go(backwards ? QStringLiteral("ALPHA") : QStringLiteral("BETA"), backwards ? 250 : 252);
-        QCOMPARE(sci(Sci::SCI_GETFIRSTVISIBLELINE), top);
+        QCOMPARE(sci.firstVisibleLine(), top);
     }
 };
 

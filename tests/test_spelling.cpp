@@ -68,8 +68,7 @@ QStringList marked(bv::RichEdit& e) {
 QMenu* rightClick(bvtest::Program& p, qsizetype position) {
     bv::RichEdit& e = p.editor();
     const bv::ScintillaCalls& sci = bv::controlOf(e);
-    const QPoint at(int(sci(Sci::SCI_POINTXFROMPOSITION, 0, position)) + 2,
-                    int(sci(Sci::SCI_POINTYFROMPOSITION, 0, position)) + 4);
+    const QPoint at(int(sci.xOfByte(position)) + 2, int(sci.yOfByte(position)) + 4);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, e.viewport()->mapToGlobal(at));
     QApplication::sendEvent(e.viewport(), &event);
     return p.active()->PopupMenu1;
@@ -106,9 +105,9 @@ private slots:
         QTest::qWait(50);
         QVERIFY(LiveSpelling::of(p.editor()) == nullptr);
         const bv::ScintillaCalls& sci = bv::controlOf(p.editor());
-        QCOMPARE(sci(Sci::SCI_INDICATORVALUEAT, bv::indicators::Misspelt,
-                     p.editor().utf8().indexOf("Teh")),
-                 0);
+        QCOMPARE(
+            sci.indicatorValueAtByte(bv::indicators::Misspelt, p.editor().utf8().indexOf("Teh")),
+            0);
         QCOMPARE(p.active()->PopupMenu1->actions().size(),
                  rightClick(p, p.editor().utf8().indexOf("Teh"))->actions().size());
         p.active()->PopupMenu1->hide();

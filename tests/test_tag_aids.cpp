@@ -48,12 +48,12 @@ QString withCaret(const RichEdit& e) {
 }
 
 bool listShown(const RichEdit& e) {
-    return controlOf(e)(Sci::SCI_AUTOCACTIVE) != 0;
+    return controlOf(e).autoCompletionActive() != 0;
 }
 
 QString listChoice(const RichEdit& e) {
     QByteArray buffer(256, '\0');
-    controlOf(e).data(Sci::SCI_AUTOCGETCURRENTTEXT, 0, buffer.data());
+    controlOf(e).autoCompletionCurrentText(buffer.data());
     return QString::fromLatin1(buffer.constData());
 }
 
@@ -86,7 +86,7 @@ void typeKeys(RichEdit& e, const QString& keys, bool named = true) {
 }
 
 bool partnerMarked(const RichEdit& e, qsizetype at) {
-    return controlOf(e)(Sci::SCI_INDICATORVALUEAT, indicators::TagPartner, at) != 0;
+    return controlOf(e).indicatorValueAtByte(indicators::TagPartner, at) != 0;
 }
 
 } // namespace

@@ -286,6 +286,10 @@ void preferences(TFrameForm& f) {
 
 // ---- Window ----
 
+template <void (QMdiArea::*Go)()> void otherWindow(TFrameForm& f) {
+    (f.mdiArea()->*Go)();
+}
+
 template <void (*Arrange)(QMdiArea&)> void arrange(TFrameForm& f) {
     Arrange(*f.mdiArea());
 }
@@ -612,6 +616,10 @@ const std::vector<ShortcutSpec>& standardShortcuts() {
         {"Replacebar1", "Ctrl+R;Ctrl+H", searchBar<true>},
         {"Gotoline1", "Ctrl+G", nullptr},
         {"Edittag1", "Ctrl+E", nullptr},
+        // From one document window to the next: the desktop's keys alone (Ctrl+Tab).
+        {"NextWindow", "", otherWindow<&QMdiArea::activateNextSubWindow>, K::NextChild, true},
+        {"PreviousWindow", "", otherWindow<&QMdiArea::activatePreviousSubWindow>, K::PreviousChild,
+         true},
     };
     return keys;
 }

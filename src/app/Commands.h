@@ -43,6 +43,8 @@ struct ShortcutSpec {
     const char* keys; // in QKeySequence's portable text
     Command run;      // nullptr: the menu item of that name
     QKeySequence::StandardKey desktop = QKeySequence::UnknownKey;
+    // The action of `run` is made only while the standard keys are on (no menu names it).
+    bool onlyWhileOn = false;
 };
 
 // The menu bar's menus, in order.

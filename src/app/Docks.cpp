@@ -228,22 +228,22 @@ void Docks::showPreview(bool shown) {
     if (shown) LivePreview->raise();
 }
 
-void Docks::checkActivePage() {
+TProblems& Docks::shownProblems() {
     ProblemsPane->show();
     ProblemsPane->raise();
-    ProblemsPane->check(main_.activeDocument());
+    return *ProblemsPane;
+}
+
+void Docks::checkActivePage() {
+    shownProblems().check(main_.activeDocument());
 }
 
 void Docks::checkActivePageSpelling() {
-    ProblemsPane->show();
-    ProblemsPane->raise();
-    ProblemsPane->checkSpelling(main_.activeDocument());
+    shownProblems().checkSpelling(main_.activeDocument());
 }
 
 void Docks::checkSite(const QString& folder) {
-    ProblemsPane->show();
-    ProblemsPane->raise();
-    ProblemsPane->checkSite(folder);
+    shownProblems().checkSite(folder);
 }
 
 void Docks::documentActivated() {

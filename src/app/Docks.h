@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The problems pane, shown and raised, for a check to begin.
+    TProblems& shownProblems();
     struct Pane {
         QDockWidget* dock;
         Qt::DockWidgetArea byDefault;

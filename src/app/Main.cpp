@@ -42,6 +42,7 @@
 #include "dialogs/structures/XForm.h"
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
+#include "document/OutsideChanges.h"
 #include "document/RecoveryJournal.h"
 #include "document/TagAids.h"
 #include "external/FTPs.h"
@@ -242,17 +243,19 @@ void TFrameForm::buildMenus() {
     }
 }
 
+QAction* TFrameForm::makeShortcutAction(const ShortcutSpec& s) {
+    auto* a = new QAction(this);
+    a->setObjectName(QLatin1String(s.name));
+    connect(a, &QAction::triggered, this, guarded([this, run = s.run] { run(*this); }));
+    actions_.insert(a->objectName(), a);
+    return a;
+}
+
 void TFrameForm::buildShortcuts() {
-    for (const ShortcutSpec& s : standardShortcuts()) {
-        if (s.run == nullptr) continue;
-        auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(s.name));
-        connect(a, &QAction::triggered, this, guarded([this, run = s.run] { run(*this); }));
-        actions_.insert(a->objectName(), a);
-        documentCommands_ << a;
-    }
     for (const ShortcutSpec& s : standardShortcuts())
-        addAction(action(QLatin1String(s.name)));
+        if (s.run != nullptr && !s.onlyWhileOn) documentCommands_ << makeShortcutAction(s);
+    for (const ShortcutSpec& s : standardShortcuts())
+        if (!s.onlyWhileOn) addAction(action(QLatin1String(s.name)));
     applyShortcuts();
     connect(&Preferences::current(), &Preferences::changed, this,
             guarded([this] { applyShortcuts(); }));
@@ -264,7 +267,16 @@ void TFrameForm::applyShortcuts() {
         yieldWindowKeys(*d, on);
     for (const ShortcutSpec& s : standardShortcuts()) {
         const QString name = QLatin1String(s.name);
-        QAction* a = action(name);
+        QAction* a = s.onlyWhileOn ? actions_.value(name) : action(name);
+        if (s.onlyWhileOn) {
+            // Made while the keys are on, gone while they are off.
+            if (!on) {
+                actions_.remove(name);
+                delete a;
+                continue;
+            }
+            if (a == nullptr) addAction(a = makeShortcutAction(s));
+        }
         a->setShortcuts(on ? shortcutKeys(name) : QList<QKeySequence>());
         // The key works wherever the keyboard is in the main window, the editors included.
         a->setShortcutContext(on ? Qt::WindowShortcut : Qt::WidgetShortcut);
@@ -439,8 +451,9 @@ void TFrameForm::scheduleRedoUpdate() {
 }
 
 void TFrameForm::attachPageParts(TEditForm& doc) {
-    // Everything a page gets beside its editor and its watch on the file, in one list. A part
-    // that follows the text connects to the page's change stream (RichEdit::page()).
+    // Everything a page gets beside its editor, in one list. A part that follows the text
+    // connects to the page's change stream (RichEdit::page()).
+    doc.watchOutsideChanges(new OutsideChanges(doc));
     doc.keepRecoveryRecord(std::make_unique<RecoveryJournal>(*doc.Editor));
     new TagAids(doc.Editor);
     // Every change, an undo and a redo among them, may change what there is to redo.

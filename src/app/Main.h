@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace bv {
 
+struct ShortcutSpec;
+
 class Docks;
 class RecentFiles;
 class TEditForm;
@@ -170,6 +172,8 @@ private:
     void buildShortcuts();
     // Gives the commands their standard keys while the preference is on, and none otherwise.
     void applyShortcuts();
+    // The action of a row of the standard keys that runs a command of its own.
+    QAction* makeShortcutAction(const ShortcutSpec& s);
     // Takes a document window's own keys away while the standard keys are on, and gives them
     // back when they are off.
     static void yieldWindowKeys(TEditForm& doc, bool standardKeysOn);

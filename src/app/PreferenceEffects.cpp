@@ -9,10 +9,8 @@
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
 
-#include <QAction>
 #include <QChildEvent>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,7 +23,6 @@ namespace {
 
 const QString HighlightSyntax = QStringLiteral("HighlightSyntax");
 const QString LineNumbers = QStringLiteral("LineNumbers");
-const QString StandardShortcuts = QStringLiteral("StandardShortcuts");
 const QString WrapLines = QStringLiteral("WrapLines");
 const QString TabbedDocuments = QStringLiteral("TabbedDocuments");
 const QString EditorFontKey = QStringLiteral("EditorFont");
@@ -107,30 +104,9 @@ void PreferenceEffects::applyChanges() {
             for (TEditForm* d : main_.documents())
                 applyToEditor(*d->Editor, key, value);
         const bool on = value == QLatin1String("1");
-        if (key == StandardShortcuts) applyShortcuts(on);
         if (key == TabbedDocuments) applyTabs(on);
         if (key == StatusDetails) applyStatusDetails(on);
     }
-}
-
-void PreferenceEffects::applyShortcuts(bool on) {
-    // The menu items' keys are the main window's (the table of standard keys); here only the
-    // keys that go from one document window to the next.
-    delete nextWindow_;
-    delete previousWindow_;
-    if (!on) return;
-    auto make = [this](const char* name, QKeySequence::StandardKey key, void (QMdiArea::*go)()) {
-        auto* a = new QAction(&main_);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcuts(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        main_.addAction(a);
-        connect(a, &QAction::triggered, this, guarded([this, go] { (main_.mdiArea()->*go)(); }));
-        return a;
-    };
-    nextWindow_ = make("NextWindow", QKeySequence::NextChild, &QMdiArea::activateNextSubWindow);
-    previousWindow_ =
-        make("PreviousWindow", QKeySequence::PreviousChild, &QMdiArea::activatePreviousSubWindow);
 }
 
 void PreferenceEffects::applyTabs(bool on) {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 
-class QAction;
 class QLabel;
 class QMdiSubWindow;
 
@@ -40,7 +39,6 @@ public:
 private:
     void applyChanges();
     void applyToEditor(RichEdit& editor, const QString& key, const QString& value);
-    void applyShortcuts(bool on);
     void applyTabs(bool on);
     // While the pages are tabs: each tab's name, tool tip and mark, and the main window's title.
     void updateTabs();
@@ -51,8 +49,6 @@ private:
     TFrameForm& main_;
     QHash<QString, QString> applied_; // the values last applied; the defaults at first
     QLabel* StatusPanel2 = nullptr;
-    QPointer<QAction> nextWindow_;
-    QPointer<QAction> previousWindow_;
     bool tabs_ = false;
     QPointer<QMdiSubWindow> lastActive_; // the document window active last
 };

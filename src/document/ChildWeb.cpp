@@ -102,8 +102,6 @@ TEditForm::TEditForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(band(body));
-    disk_ = new OutsideChanges(*this);
-    layout->addWidget(disk_->bar());
     layout->addWidget(Editor, 1);
     layout->addWidget(band(body));
     setWidget(body);
@@ -145,6 +143,18 @@ TEditForm::TEditForm(QWidget* parent)
 
 TEditForm::~TEditForm() = default;
 
+void TEditForm::watchOutsideChanges(OutsideChanges* watch) {
+    disk_ = watch;
+    // The bar stands above the editor.
+    auto* layout = static_cast<QVBoxLayout*>(widget()->layout());
+    layout->insertWidget(layout->indexOf(Editor), disk_->bar());
+}
+
+void TEditForm::fileIsPage(const QString& path, const FileStamp& stamp) {
+    if (disk_) disk_->fileIs(path, stamp);
+    if (journal_) journal_->textIsFile(path, stamp);
+}
+
 void TEditForm::keepRecoveryRecord(std::unique_ptr<RecoveryJournal> journal) {
     journal_ = std::move(journal);
     const auto named = [this] {
@@ -175,7 +185,7 @@ void TEditForm::FormCreate() {
 
 void TEditForm::FormActivate() {
     CurrentFileName = caption();
-    disk_->activated();
+    if (disk_) disk_->activated();
 }
 
 void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
@@ -183,8 +193,7 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     Editor->setFormat(page.format);
     Editor->loadUtf8(page.utf8);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
-    disk_->fileIs(path, stamp);
-    if (journal_) journal_->textIsFile(path, stamp);
+    fileIsPage(path, stamp);
 }
 
 void TEditForm::reload() {
@@ -215,8 +224,7 @@ void TEditForm::reloadDecoded(const PageBytes& page) {
     Editor->setModified(false);
     if (changed) Editor->goToLine(line);
     const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(caption());
-    disk_->fileIs(caption(), stamp);
-    if (journal_) journal_->textIsFile(caption(), stamp);
+    fileIsPage(caption(), stamp);
 }
 
 void TEditForm::recover(const RecoveredPage& page) {
@@ -227,11 +235,12 @@ void TEditForm::recover(const RecoveredPage& page) {
     if (!path.isEmpty()) {
         // A save asks before it overwrites a file that changed since the record began; the
         // recovery window has already told of such a change.
-        disk_->fileIs(path, page.header.stamp, fileStamp(path));
+        if (disk_) disk_->fileIs(path, page.header.stamp, fileStamp(path));
         if (journal_) journal_->textIsBasedOn(path, page.header.stamp);
         // The bar above the page tells of it too, where the page can be compared with the
         // file.
-        if (page.disk == RecoveredPage::Disk::Changed || page.disk == RecoveredPage::Disk::Missing)
+        if (disk_ && (page.disk == RecoveredPage::Disk::Changed ||
+                      page.disk == RecoveredPage::Disk::Missing))
             disk_->recoveredOverChanged(page.disk == RecoveredPage::Disk::Missing);
     }
     Editor->setModified(true);
@@ -244,16 +253,16 @@ TEditForm::SaveWatch::SaveWatch(TEditForm& form)
 }
 
 TEditForm::SaveWatch::~SaveWatch() {
-    if (std::uncaught_exceptions() != exceptions_)
-        form_.disk_->writtenTo(form_.caption()); // a write that failed: the text is not saved
-    else if (form_.Editor->savePoints() != savePoints_)
+    if (std::uncaught_exceptions() != exceptions_) {
+        if (form_.disk_)
+            form_.disk_->writtenTo(form_.caption()); // a write that failed: the text is not saved
+    } else if (form_.Editor->savePoints() != savePoints_)
         form_.saved();
 }
 
 void TEditForm::saved() {
     const FileStamp stamp = fileStamp(caption());
-    disk_->fileIs(caption(), stamp);
-    if (journal_) journal_->textIsFile(caption(), stamp);
+    fileIsPage(caption(), stamp);
     emit pageSaved(caption());
 }
 
@@ -264,7 +273,7 @@ void TEditForm::LoadDocument(const QString& path) {
 bool TEditForm::save() {
     // A file another program changed is not overwritten unasked; what this save writes is no
     // change of another program's.
-    if (!isUntitledCaption(caption()) && !disk_->mayOverwrite(caption())) return false;
+    if (!isUntitledCaption(caption()) && disk_ && !disk_->mayOverwrite(caption())) return false;
     const SaveWatch watch(*this);
     if (isUntitledCaption(caption())) return saveAs();
     // The whole page is written, with any text a form in progress holds out of it.

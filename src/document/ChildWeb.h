@@ -14,6 +14,7 @@ class QAction;
 
 namespace bv {
 
+struct FileStamp;
 class OutsideChanges;
 class RecoveryJournal;
 struct RecoveredPage;
@@ -64,6 +65,9 @@ public:
     // Keeps a recovery record of the page's unsaved changes from now on, named after the
     // window's caption (see TFrameForm::attachPageParts).
     void keepRecoveryRecord(std::unique_ptr<RecoveryJournal> journal);
+    // Watches the page's file for changes other programs make from now on, the watch's bar
+    // above the editor (see TFrameForm::attachPageParts). The watch is the window's child.
+    void watchOutsideChanges(OutsideChanges* watch);
 
     // Save: writes the page under its caption, or runs Save As for a page without a file.
     // A Windows-1252 page holding characters that Windows-1252 cannot hold asks first whether
@@ -97,6 +101,9 @@ private:
     void contextCommand(void (*op)(RichEdit&));
     void FormClose();
 
+    // The page is the file's text as it is now, loaded or saved: the watch and the record
+    // follow from there.
+    void fileIsPage(const QString& path, const FileStamp& stamp);
     // The page was written to its file by a save that has just ended.
     void saved();
     // Tells the window when a save it made has written the page.
@@ -116,7 +123,7 @@ private:
     std::unique_ptr<QsciPrinter> printer_;
     bool closing_ = false;
     std::unique_ptr<RecoveryJournal> journal_;
-    OutsideChanges* disk_;
+    OutsideChanges* disk_ = nullptr;
 };
 
 } // namespace bv

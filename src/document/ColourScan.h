@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/CssColour.h"
+#include "document/EditorColours.h"
 #include "document/HtmlTokens.h"
 
 #include <QRgb>
@@ -15,37 +16,7 @@
 
 namespace bv {
 
-enum class ColourKind : std::uint8_t {
-    // The pieces of HTML, as HtmlToken numbers them; Script and Style are what the script and
-    // style tokens leave of their text.
-    Tag,
-    AttributeName,
-    AttributeValue,
-    CharacterReference,
-    Comment, // also CSS's and JavaScript's comments
-    Script,
-    Style,
-    // CSS
-    Selector,
-    Property,
-    Value,
-    AtRule,
-    // CSS and JavaScript
-    String,
-    // JavaScript
-    Keyword,
-    Number,
-    Template,
-    Regex,
-};
-constexpr int ColourKinds = 16;
-
-struct ColourSpan {
-    qsizetype start = 0; // from the start of the text scanned
-    qsizetype length = 0;
-    ColourKind kind = ColourKind::Tag;
-    bool operator==(const ColourSpan&) const = default;
-};
+using ColourSpan = html::CodeSpan<ColourKind>; // from the start of the text scanned
 
 // A colour value of a style sheet (#rgb, #rrggbb, rgb(), a colour name) and its colour.
 struct Swatch {

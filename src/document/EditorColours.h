@@ -9,36 +9,48 @@
 #include <QColor>
 
 #include <array>
+#include <cstdint>
 
 class QPalette;
 
 namespace bv {
 
-// Every colour of a set. A new kind of mark adds its row here and in both tables.
-enum class EditorColour {
-    // The live colouring, drawn as text over the background.
+// The pieces of a page the live colouring paints (see ColourScan).
+enum class ColourKind : std::uint8_t {
+    // The pieces of HTML, as HtmlToken numbers them; Script and Style are what the script and
+    // style tokens leave of their text.
     Tag,
     AttributeName,
     AttributeValue,
     CharacterReference,
-    Comment,
+    Comment, // also CSS's and JavaScript's comments
     Script,
     Style,
-    // The live colouring of style sheets and scripts.
+    // CSS
     Selector,
     Property,
     Value,
     AtRule,
-    CodeString,
+    // CSS and JavaScript
+    String,
+    // JavaScript
     Keyword,
     Number,
     Template,
     Regex,
+};
+constexpr int ColourKinds = 16;
+
+// Every colour of a set. A new kind of mark adds its row here and in both tables.
+enum class EditorColour {
+    // First the live colouring, drawn as text over the background: one colour for each
+    // ColourKind, in its order (colourRole).
+
     // Marks drawn beneath the text.
-    SearchMatch,  // every match of the search bar in view
-    CurrentMatch, // the match the search bar stands on
-    TagPartner,   // the tag at the caret and its partner
-    ProblemLine,  // a line the checker reports
+    SearchMatch = ColourKinds, // every match of the search bar in view
+    CurrentMatch,              // the match the search bar stands on
+    TagPartner,                // the tag at the caret and its partner
+    ProblemLine,               // a line the checker reports
     // A line under misspelt words.
     SpellingUnderline,
     // The line number margin.
@@ -46,6 +58,11 @@ enum class EditorColour {
     LineNumberBackground,
 };
 inline constexpr int EditorColourCount = static_cast<int>(EditorColour::LineNumberBackground) + 1;
+
+// The colour of a kind of piece of the live colouring.
+constexpr EditorColour colourRole(ColourKind kind) {
+    return static_cast<EditorColour>(kind);
+}
 
 // How a colour is drawn, which decides what it must stand out against.
 enum class ColourUse {

@@ -1,5 +1,6 @@
-// The editor control's messages, for the parts of the document layer that give the editor more
-// to do (marks, margins, colouring, indicators, the tag aids) without being the editor itself.
+// The editor control's named calls (ScintillaCalls), for the parts of the document layer that
+// give the editor more to do (marks, margins, colouring, indicators, the tag aids) without being
+// the editor itself.
 // Everything above this layer reaches the text through RichEdit and its Page, whose calls say
 // what they take, so this header is the document layer's own: the build defines
 // BRANVEL_DOCUMENT_INTERNALS for it (and for the tests, which look at margins and indicators).

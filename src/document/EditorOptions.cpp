@@ -28,9 +28,9 @@ int digitsOf(qsizetype n) {
 // ---- line numbers ----
 
 LineNumberMargin::LineNumberMargin(RichEdit* editor)
-    : QObject(editor), editor_(editor), plainGap_(controlOf(editor)(Sci::SCI_GETMARGINLEFT)) {
+    : QObject(editor), editor_(editor), plainGap_(controlOf(editor).marginLeft()) {
     setObjectName(QStringLiteral("LineNumberMargin"));
-    controlOf(editor)(Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_NUMBER);
+    controlOf(editor).setMarginType(NumberMargin, Sci::SC_MARGIN_NUMBER);
     editor->viewport()->installEventFilter(this);
     fit();
 }
@@ -42,8 +42,8 @@ void LineNumberMargin::setEnabled(RichEdit& editor, bool on) {
     if (on && present == nullptr) new LineNumberMargin(&editor);
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
-    controlOf(editor)(Sci::SCI_SETMARGINWIDTHN, NumberMargin, 0);
-    controlOf(editor)(Sci::SCI_SETMARGINLEFT, 0, present->plainGap_);
+    controlOf(editor).setMarginWidth(NumberMargin, 0);
+    controlOf(editor).setMarginLeft(present->plainGap_);
     delete present;
 }
 
@@ -55,19 +55,18 @@ void LineNumberMargin::fit() {
     const ScintillaCalls& sci = controlOf(editor_);
     // A gap between the numbers and the text, half a digit of the text's font wide (at least a
     // few pixels), so that it grows with the font.
-    const qsizetype gap =
-        std::max<qsizetype>(4, sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "9") / 2);
+    const qsizetype gap = std::max<qsizetype>(4, sci.textWidth(Sci::STYLE_DEFAULT, "9") / 2);
     if (gap != gap_) {
         gap_ = gap;
-        sci(Sci::SCI_SETMARGINLEFT, 0, gap);
+        sci.setMarginLeft(gap);
     }
-    const int digits = digitsOf(sci(Sci::SCI_GETLINECOUNT));
+    const int digits = digitsOf(sci.lineCount());
     if (digits == digits_) return;
     digits_ = digits;
     // Room for the widest number and a little space on either side.
     const QByteArray widest(digits + 1, '9');
-    const qsizetype width = sci.data(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, widest.constData());
-    sci(Sci::SCI_SETMARGINWIDTHN, NumberMargin, width + 4);
+    const qsizetype width = sci.textWidth(Sci::STYLE_LINENUMBER, widest.constData());
+    sci.setMarginWidth(NumberMargin, width + 4);
 }
 
 bool LineNumberMargin::eventFilter(QObject* watched, QEvent* e) {
@@ -81,9 +80,9 @@ void setLineWrapping(RichEdit& editor, bool wrap) {
     const ScintillaCalls& sci = controlOf(editor);
     editor.setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // Unwrapped, the scroll bar reaches as far as the longest line shown so far.
-    sci(Sci::SCI_SETSCROLLWIDTH, 1);
-    sci(Sci::SCI_SETSCROLLWIDTHTRACKING, wrap ? 0 : 1);
-    sci(Sci::SCI_SETHSCROLLBAR, wrap ? 0 : 1);
+    sci.setScrollWidth(1);
+    sci.setScrollWidthTracking(wrap ? 0 : 1);
+    sci.setHorizontalScrollBar(wrap ? 0 : 1);
 }
 
 bool lineWrapping(const RichEdit& editor) {
@@ -135,11 +134,11 @@ QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format
 
 QString statusDetailsOf(const RichEdit& editor) {
     const ScintillaCalls& sci = controlOf(editor);
-    const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
-    const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, caret);
-    const qsizetype lineStart = sci(Sci::SCI_POSITIONFROMLINE, line);
+    const qsizetype caret = sci.caretByte();
+    const qsizetype line = sci.lineFromByte(caret);
+    const qsizetype lineStart = sci.lineStartByte(line);
     // Columns count characters, one for each whatever its bytes.
-    const qsizetype column = sci(Sci::SCI_COUNTCHARACTERS, lineStart, caret);
+    const qsizetype column = sci.charactersBetweenBytes(lineStart, caret);
     return statusDetails(line + 1, column + 1, editor.format(), editor.modified());
 }
 

@@ -13,14 +13,14 @@ namespace {
 using Sci = QsciScintillaBase;
 
 void clearIndicator(const ScintillaCalls& sci, int indicator) {
-    sci(Sci::SCI_SETINDICATORCURRENT, indicator);
-    sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
+    sci.setIndicatorCurrent(indicator);
+    sci.indicatorClearBytes(0, sci.lengthBytes());
 }
 
 // Moves a buffer offset back (or on) to the start of the character it falls in.
 qsizetype alignToCharacter(const ScintillaCalls& sci, qsizetype at, bool forward) {
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
-    while (at > 0 && at < length && (sci(Sci::SCI_GETCHARAT, at) & 0xC0) == 0x80)
+    const qsizetype length = sci.lengthBytes();
+    while (at > 0 && at < length && (sci.charAtByte(at) & 0xC0) == 0x80)
         at += forward ? 1 : -1;
     return at;
 }
@@ -28,14 +28,14 @@ qsizetype alignToCharacter(const ScintillaCalls& sci, qsizetype at, bool forward
 } // namespace
 
 ByteRange selectedBytes(const RichEdit& editor) {
-    const qsizetype s = controlOf(editor)(Sci::SCI_GETSELECTIONSTART);
-    const qsizetype e = controlOf(editor)(Sci::SCI_GETSELECTIONEND);
+    const qsizetype s = controlOf(editor).selectionStartByte();
+    const qsizetype e = controlOf(editor).selectionEndByte();
     return ByteRange{s, e - s};
 }
 
 void selectBytes(RichEdit& editor, qsizetype start, qsizetype end) {
     const ScintillaCalls& sci = controlOf(editor);
-    sci(Sci::SCI_SETSEL, start, end);
+    sci.selectBytes(start, end);
     editor.showPlace(start, end);
 }
 
@@ -44,8 +44,7 @@ void replaceByteRanges(RichEdit& editor, const std::vector<ByteEdit>& edits,
     const ScintillaCalls& sci = controlOf(editor);
     const CaretLineLayoutOnly layouts(sci);
     for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
-        sci(Sci::SCI_SETTARGETRANGE, it->start, it->start + it->length);
-        sci.data(Sci::SCI_REPLACETARGET, it->size, pieces.constData() + it->from);
+        sci.replaceBytes(it->start, it->length, pieces.constData() + it->from, it->size);
     }
 }
 
@@ -99,8 +98,8 @@ void SearchMarks::stop() {
 void SearchMarks::setCurrent(qsizetype start, qsizetype end) {
     clearCurrent();
     const ScintillaCalls& sci = controlOf(editor_);
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::CurrentMatch);
-    sci(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+    sci.setIndicatorCurrent(indicators::CurrentMatch);
+    sci.indicatorFillBytes(start, end - start);
     current_ = ByteRange{start, end - start};
 }
 
@@ -114,12 +113,12 @@ void SearchMarks::refresh() {
     if (!search_ || !search_->isValid()) return;
     const ScintillaCalls& sci = controlOf(editor_);
     const QWidget* view = editor_->viewport();
-    qsizetype first = sci(Sci::SCI_POSITIONFROMPOINT, 0, 0);
-    qsizetype last = sci(Sci::SCI_POSITIONFROMPOINT, view->width(), view->height());
+    qsizetype first = sci.byteAtPoint(0, 0);
+    qsizetype last = sci.byteAtPoint(view->width(), view->height());
     if (last < first) std::swap(first, last);
     // A little of the text around the view, so that a match reaching into it from outside is
     // found whole; never more than Reach, however the page is laid out.
-    const qsizetype length = sci(Sci::SCI_GETLENGTH);
+    const qsizetype length = sci.lengthBytes();
     const qsizetype start = alignToCharacter(sci, std::max<qsizetype>(0, first - 1024), false);
     qsizetype end = std::min(length, std::max(last, first) + 1024);
     end = alignToCharacter(sci, std::min(end, start + Reach), true);
@@ -139,9 +138,9 @@ void SearchMarks::refresh() {
         // An expression too costly to run: the bar says so when it searches; nothing is marked.
         return;
     }
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::SearchMatch);
+    sci.setIndicatorCurrent(indicators::SearchMatch);
     for (const ByteRange& r : found)
-        sci(Sci::SCI_INDICATORFILLRANGE, r.start, r.length);
+        sci.indicatorFillBytes(r.start, r.length);
 }
 
 } // namespace bv

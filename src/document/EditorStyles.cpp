@@ -55,11 +55,11 @@ void EditorStyles::setPaletteColours(const QColor& text, const QColor& backgroun
 void EditorStyles::apply(int style, const CharAttributes& own) {
     const CharAttributes eff = merged(defaults(), own);
     const QByteArray name = eff.name->toUtf8();
-    sci_.data(Sci::SCI_STYLESETFONT, style, name.constData());
-    sci_(Sci::SCI_STYLESETSIZE, style, *eff.size);
-    sci_(Sci::SCI_STYLESETBOLD, style, eff.bold.value_or(true) ? 1 : 0);
-    sci_(Sci::SCI_STYLESETFORE, style, controlColour(*eff.color));
-    sci_(Sci::SCI_STYLESETBACK, style, controlColour(paletteBackground_));
+    sci_.styleSetFont(style, name.constData());
+    sci_.styleSetSize(style, *eff.size);
+    sci_.styleSetBold(style, eff.bold.value_or(true) ? 1 : 0);
+    sci_.styleSetFore(style, controlColour(*eff.color));
+    sci_.styleSetBack(style, controlColour(paletteBackground_));
 }
 
 void EditorStyles::refresh() {
@@ -77,7 +77,7 @@ void EditorStyles::setDefaults(const CharAttributes& change) {
 QByteArray EditorStyles::stylesOf(qsizetype start, qsizetype length) const {
     QByteArray styled(2 * length + 2, '\0');
     TextRange range{static_cast<long>(start), static_cast<long>(start + length), styled.data()};
-    sci_.data(Sci::SCI_GETSTYLEDTEXT, 0, &range);
+    sci_.styledText(&range);
     QByteArray styles(length, '\0');
     for (qsizetype i = 0; i < length; ++i)
         styles[i] = styled[2 * i + 1];
@@ -86,7 +86,7 @@ QByteArray EditorStyles::stylesOf(qsizetype start, qsizetype length) const {
 
 void EditorStyles::collectUnused() {
     QSet<int> used;
-    const qsizetype n = sci_(Sci::SCI_GETLENGTH);
+    const qsizetype n = sci_.lengthBytes();
     for (qsizetype at = 0; at < n; at += Chunk)
         for (const char s : stylesOf(at, std::min(Chunk, n - at)))
             used.insert(static_cast<unsigned char>(s));

@@ -22,37 +22,17 @@ constexpr int HtmlKinds = 7;
 // The control draws an indicator with this flag in the colour of each range's value.
 constexpr int ValueFore = 1;
 
-// The colour of each kind of piece, in ColourKind's order, as a role of the editor's colour set.
-constexpr EditorColour Roles[ColourKinds] = {
-    EditorColour::Tag,
-    EditorColour::AttributeName,
-    EditorColour::AttributeValue,
-    EditorColour::CharacterReference,
-    EditorColour::Comment,
-    EditorColour::Script,
-    EditorColour::Style,
-    EditorColour::Selector,
-    EditorColour::Property,
-    EditorColour::Value,
-    EditorColour::AtRule,
-    EditorColour::CodeString,
-    EditorColour::Keyword,
-    EditorColour::Number,
-    EditorColour::Template,
-    EditorColour::Regex,
-};
-
 constexpr ColourKind kindAt(int k) {
     return static_cast<ColourKind>(k);
 }
 
 void clearIndicators(const ScintillaCalls& sci, qsizetype from, qsizetype length) {
     for (int k = 0; k < ColourKinds; ++k) {
-        sci(Sci::SCI_SETINDICATORCURRENT, HtmlColouring::indicator(kindAt(k)));
-        sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+        sci.setIndicatorCurrent(HtmlColouring::indicator(kindAt(k)));
+        sci.indicatorClearBytes(from, length);
     }
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
-    sci(Sci::SCI_INDICATORCLEARRANGE, from, length);
+    sci.setIndicatorCurrent(indicators::ColourSwatch);
+    sci.indicatorClearBytes(from, length);
 }
 
 } // namespace
@@ -63,15 +43,15 @@ int HtmlColouring::indicator(ColourKind kind) {
 }
 
 QColor HtmlColouring::colour(ColourKind kind, const ColourSet& set) {
-    return set.colour(Roles[static_cast<int>(kind)]);
+    return set.colour(colourRole(kind));
 }
 
 void HtmlColouring::defineIndicators() {
     const ScintillaCalls& sci = controlOf(editor_);
     for (int k = 0; k < ColourKinds; ++k) {
-        sci(Sci::SCI_INDICSETSTYLE, indicator(kindAt(k)), Sci::INDIC_TEXTFORE);
-        sci(Sci::SCI_INDICSETFORE, indicator(kindAt(k)),
-            controlColour(colour(kindAt(k), editor_->colours())));
+        sci.indicSetStyle(indicator(kindAt(k)), Sci::INDIC_TEXTFORE);
+        sci.indicSetFore(indicator(kindAt(k)),
+                         controlColour(colour(kindAt(k), editor_->colours())));
     }
 }
 
@@ -83,8 +63,8 @@ HtmlColouring::HtmlColouring(RichEdit* editor) : QObject(editor), editor_(editor
             }));
     const ScintillaCalls& sci = controlOf(editor);
     // A swatch is a thick bar under the colour's name, in that colour.
-    sci(Sci::SCI_INDICSETSTYLE, indicators::ColourSwatch, Sci::INDIC_COMPOSITIONTHICK);
-    sci(Sci::SCI_INDICSETFLAGS, indicators::ColourSwatch, ValueFore);
+    sci.indicSetStyle(indicators::ColourSwatch, Sci::INDIC_COMPOSITIONTHICK);
+    sci.indicSetFlags(indicators::ColourSwatch, ValueFore);
     // A change makes everything from its line on uncoloured; the control tells of each one
     // before it is made, whoever makes it.
     connect(&editor->page(), &Page::changing, this,
@@ -101,7 +81,7 @@ void HtmlColouring::setEnabled(RichEdit& editor, bool on) {
     if (on || present == nullptr) return;
     editor.viewport()->removeEventFilter(present);
     const ScintillaCalls& sci = controlOf(editor);
-    clearIndicators(sci, 0, sci(Sci::SCI_GETLENGTH));
+    clearIndicators(sci, 0, sci.lengthBytes());
     delete present;
 }
 
@@ -117,13 +97,13 @@ bool HtmlColouring::eventFilter(QObject* watched, QEvent* e) {
 
 qsizetype HtmlColouring::lineStartOf(qsizetype position) const {
     const ScintillaCalls& sci = controlOf(editor_);
-    return sci(Sci::SCI_POSITIONFROMLINE, sci(Sci::SCI_LINEFROMPOSITION, position));
+    return sci.lineStartByte(sci.lineFromByte(position));
 }
 
 ColourState HtmlColouring::stateOfLineAt(qsizetype position) const {
     const ScintillaCalls& sci = controlOf(editor_);
-    const qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, position);
-    return line == 0 ? 0 : static_cast<ColourState>(sci(Sci::SCI_GETLINESTATE, line));
+    const qsizetype line = sci.lineFromByte(position);
+    return line == 0 ? 0 : static_cast<ColourState>(sci.lineState(line));
 }
 
 void HtmlColouring::changedAt(qsizetype position) {
@@ -171,19 +151,19 @@ void HtmlColouring::colour(qsizetype from, qsizetype to, ColourState state) {
     int current = -1;
     for (const ColourSpan& s : scan.spans) {
         const int wanted = indicator(s.kind);
-        if (wanted != current) sci(Sci::SCI_SETINDICATORCURRENT, wanted);
+        if (wanted != current) sci.setIndicatorCurrent(wanted);
         current = wanted;
-        sci(Sci::SCI_INDICATORFILLRANGE, from + s.start, s.length);
+        sci.indicatorFillBytes(from + s.start, s.length);
     }
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::ColourSwatch);
+    sci.setIndicatorCurrent(indicators::ColourSwatch);
     for (const Swatch& w : scan.swatches) {
-        sci(Sci::SCI_SETINDICATORVALUE, Sci::SC_INDICVALUEBIT | controlColour(QColor(w.rgb)));
-        sci(Sci::SCI_INDICATORFILLRANGE, from + w.start, w.length);
+        sci.setIndicatorValue(Sci::SC_INDICVALUEBIT | controlColour(QColor(w.rgb)));
+        sci.indicatorFillBytes(from + w.start, w.length);
     }
-    sci(Sci::SCI_SETINDICATORVALUE, 1);
-    qsizetype line = sci(Sci::SCI_LINEFROMPOSITION, from);
+    sci.setIndicatorValue(1);
+    qsizetype line = sci.lineFromByte(from);
     for (const ColourState s : scan.lineStates)
-        sci(Sci::SCI_SETLINESTATE, ++line, s);
+        sci.setLineState(++line, s);
 }
 
 } // namespace bv

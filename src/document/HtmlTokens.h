@@ -4,6 +4,7 @@
 // stops at is ASCII, so a piece never begins or ends inside a character.
 #pragma once
 
+#include "html/CodeText.h"
 #include "html/HtmlLexer.h"
 
 #include <QByteArrayView>
@@ -24,12 +25,7 @@ enum class HtmlToken : std::uint8_t {
 };
 constexpr int HtmlTokenKinds = 7;
 
-struct HtmlSpan {
-    qsizetype start = 0; // from the start of the text scanned
-    qsizetype length = 0;
-    HtmlToken kind = HtmlToken::Tag;
-    bool operator==(const HtmlSpan&) const = default;
-};
+using HtmlSpan = html::CodeSpan<HtmlToken>; // from the start of the text scanned
 
 // Where the lexer stands between two lines (a state that is no state of the lexer reads as
 // text); 0 is plain text, the state at the start of every page.

@@ -15,9 +15,9 @@ void LineMarks::attach(RichEdit* editor) {
     if (editor == nullptr) return;
     const auto defineMarker = [editor] {
         const ScintillaCalls& sci = controlOf(editor);
-        sci(Sci::SCI_MARKERDEFINE, Marker, Sci::SC_MARK_BACKGROUND);
-        sci(Sci::SCI_MARKERSETBACK, Marker,
-            controlColour(editor->colours().colour(EditorColour::ProblemLine)));
+        sci.markerDefine(Marker, Sci::SC_MARK_BACKGROUND);
+        sci.markerSetBack(Marker,
+                          controlColour(editor->colours().colour(EditorColour::ProblemLine)));
     };
     defineMarker();
     disconnect(colouring_);
@@ -30,7 +30,7 @@ void LineMarks::attach(RichEdit* editor) {
             const qsizetype first = page.lineOfByte(c.position);
             const qsizetype last = page.lineOfByte(c.position + c.removed);
             for (qsizetype line = first; line <= last; ++line)
-                controlOf(editor_)(Sci::SCI_MARKERDELETE, line, Marker);
+                controlOf(editor_).markerDelete(line, Marker);
         }));
 }
 
@@ -38,25 +38,25 @@ int LineMarks::mark(int line) {
     if (editor_ == nullptr) return -1;
     if (const auto it = handles_.constFind(line); it != handles_.cend() && lineOf(*it) == line)
         return *it;
-    const int handle = static_cast<int>(controlOf(editor_)(Sci::SCI_MARKERADD, line, Marker));
+    const int handle = static_cast<int>(controlOf(editor_).markerAdd(line, Marker));
     handles_.insert(line, handle);
     return handle;
 }
 
 int LineMarks::lineOf(int handle) const {
     if (editor_ == nullptr || handle < 0) return -1;
-    return static_cast<int>(controlOf(editor_)(Sci::SCI_MARKERLINEFROMHANDLE, handle));
+    return static_cast<int>(controlOf(editor_).markerLineFromHandle(handle));
 }
 
 bool LineMarks::marked(int line) const {
     if (editor_ == nullptr) return false;
-    const qsizetype bits = controlOf(editor_)(Sci::SCI_MARKERGET, line);
+    const qsizetype bits = controlOf(editor_).markersOnLine(line);
     return (bits & (qsizetype(1) << Marker)) != 0;
 }
 
 void LineMarks::clear() {
     handles_.clear();
-    if (editor_ != nullptr) controlOf(editor_)(Sci::SCI_MARKERDELETEALL, Marker);
+    if (editor_ != nullptr) controlOf(editor_).markerDeleteAll(Marker);
 }
 
 } // namespace bv

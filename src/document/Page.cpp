@@ -77,22 +77,22 @@ void Page::quietly(const std::function<void()>& change) {
 }
 
 void Page::unrecorded(const std::function<void()>& change) {
-    sci_(Sci::SCI_SETUNDOCOLLECTION, 0);
+    sci_.setUndoCollection(0);
     change();
     // Switching the history off ends every undo group open: they are opened again.
-    sci_(Sci::SCI_SETUNDOCOLLECTION, 1);
+    sci_.setUndoCollection(1);
     for (int i = 0; i < undoGroups_; ++i)
-        sci_(Sci::SCI_BEGINUNDOACTION);
+        sci_.beginUndoAction();
 }
 
 void Page::undoGroupBegun() {
-    sci_(Sci::SCI_BEGINUNDOACTION);
+    sci_.beginUndoAction();
     ++undoGroups_;
 }
 
 void Page::undoGroupEnded() {
     --undoGroups_;
-    sci_(Sci::SCI_ENDUNDOACTION);
+    sci_.endUndoAction();
 }
 
 void Page::markSaved() {
@@ -120,39 +120,39 @@ void Page::setAnnouncing(bool on) {
           Sci::SC_PERFORMED_UNDO | Sci::SC_PERFORMED_REDO | Sci::SC_MULTISTEPUNDOREDO |
           Sci::SC_LASTSTEPINUNDOREDO | Sci::SC_MULTILINEUNDOREDO | Sci::SC_STARTACTION);
     if (on == announcing_) return;
-    sci_(Sci::SCI_SETMODEVENTMASK, on ? all : quiet);
+    sci_.setModEventMask(on ? all : quiet);
     announcing_ = on;
 }
 
 // ---- queries ----
 
 qsizetype Page::byteLength() const {
-    return sci_(Sci::SCI_GETLENGTH);
+    return sci_.lengthBytes();
 }
 
 qsizetype Page::lineCount() const {
-    return sci_(Sci::SCI_GETLINECOUNT);
+    return sci_.lineCount();
 }
 
 qsizetype Page::lineOfByte(qsizetype position) const {
-    return sci_(Sci::SCI_LINEFROMPOSITION, position);
+    return sci_.lineFromByte(position);
 }
 
 qsizetype Page::lineStart(qsizetype line) const {
     if (line >= lineCount()) return byteLength();
-    return sci_(Sci::SCI_POSITIONFROMLINE, std::max<qsizetype>(line, 0));
+    return sci_.lineStartByte(std::max<qsizetype>(line, 0));
 }
 
 qsizetype Page::lineEnd(qsizetype line) const {
     if (line >= lineCount()) return byteLength();
-    return sci_(Sci::SCI_GETLINEENDPOSITION, std::max<qsizetype>(line, 0));
+    return sci_.lineEndByte(std::max<qsizetype>(line, 0));
 }
 
 qsizetype Page::byteAtColumn(qsizetype line, qsizetype characters) const {
     const qsizetype start = lineStart(line);
     const qsizetype end = lineEnd(line);
     characters = std::max<qsizetype>(characters, 0);
-    const qsizetype at = sci_(Sci::SCI_POSITIONRELATIVE, start, characters);
+    const qsizetype at = sci_.byteAfterCharacters(start, characters);
     // Past the text's end the control answers 0, which a count from the first line's start
     // would otherwise take for that start.
     if (at > end || (characters > 0 && at <= start)) return end;
@@ -160,20 +160,17 @@ qsizetype Page::byteAtColumn(qsizetype line, qsizetype characters) const {
 }
 
 qsizetype Page::caretByte() const {
-    return sci_(Sci::SCI_GETCURRENTPOS);
+    return sci_.caretByte();
 }
 
 QByteArrayView Page::bytes() const {
-    const char* data = sci_.pointer(Sci::SCI_GETCHARACTERPOINTER);
+    const char* data = sci_.characterPointer();
     return QByteArrayView(data, byteLength());
 }
 
 QByteArrayView Page::bytesIn(qsizetype start, qsizetype length) const {
     if (length <= 0) return QByteArrayView();
-    // The control returns the pointer as its message result (a long holds a pointer here).
-    static_assert(sizeof(long) == sizeof(const char*));
-    const long address = sci_(Sci::SCI_GETRANGEPOINTER, start, length);
-    return QByteArrayView(reinterpret_cast<const char*>(address), length);
+    return QByteArrayView(sci_.rangePointer(start, length), length);
 }
 
 QByteArray Page::pageUtf8() const {
@@ -194,13 +191,13 @@ void Page::setFormat(const TextFormat& format) {
     format_ = format;
     switch (format.lineBreak) {
     case LineBreak::CRLF:
-        sci_(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+        sci_.setEolMode(Sci::SC_EOL_CRLF);
         break;
     case LineBreak::LF:
-        sci_(Sci::SCI_SETEOLMODE, Sci::SC_EOL_LF);
+        sci_.setEolMode(Sci::SC_EOL_LF);
         break;
     case LineBreak::CR:
-        sci_(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CR);
+        sci_.setEolMode(Sci::SC_EOL_CR);
         break;
     }
 }
@@ -208,8 +205,7 @@ void Page::setFormat(const TextFormat& format) {
 // ---- the held text ----
 
 void Page::insertBytes(qsizetype position, QByteArrayView bytes) {
-    sci_(Sci::SCI_SETTARGETRANGE, position, position);
-    sci_.data(Sci::SCI_REPLACETARGET, bytes.size(), bytes.data());
+    sci_.replaceBytes(position, 0, bytes.data(), bytes.size());
 }
 
 // Why the history stays true without the taking out and the putting back in it: while the text
@@ -220,9 +216,9 @@ void Page::holdFrom(qsizetype position) {
     if (holding()) releaseHeld();
     const qsizetype length = byteLength();
     held_ = bytesIn(position, length - position).toByteArray();
-    quietly([&] { unrecorded([&] { sci_(Sci::SCI_DELETERANGE, position, length - position); }); });
+    quietly([&] { unrecorded([&] { sci_.deleteBytes(position, length - position); }); });
     holdMark_ = ++lastMark_;
-    sci_(Sci::SCI_ADDUNDOACTION, holdMark_, 0);
+    sci_.addUndoAction(holdMark_, 0);
 }
 
 qsizetype Page::releaseHeld() {

@@ -39,27 +39,27 @@ QList<RichEdit*>& editors() {
 
 RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     editors().append(this);
-    caretPeriod_ = static_cast<int>(sci_(SCI_GETCARETPERIOD));
+    caretPeriod_ = static_cast<int>(sci_.caretPeriod());
     caretRest_.setSingleShot(true);
     caretRest_.setInterval(CaretRestDelay);
     connect(&caretRest_, &QTimer::timeout, this, guarded([this] {
         if (!caretRests) return;
         caretResting_ = true;
-        sci_(SCI_SETCARETPERIOD, 0); // shown, and no more blinking
+        sci_.setCaretPeriod(0); // shown, and no more blinking
     }));
     // Assistive technologies get the program's own view of the editor (see RichEditAccessible)
     // instead of the control's, which is asked for first.
     RichEditAccessible::install();
     setObjectName(QStringLiteral("Editor"));
     setUtf8(true);
-    sci_(SCI_SETLEXER, 1 /* no lexer: styles are only those the program sets */);
-    sci_(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    sci_.setLexer(1 /* no lexer: styles are only those the program sets */);
+    sci_.indexUtf16Lines();
     for (int m = 0; m < 5; ++m)
         setMarginWidth(m, 0);
-    sci_(SCI_SETHSCROLLBAR, 0);
+    sci_.setHorizontalScrollBar(0);
     // The page carries no annotations. Shown, they make every inserted line be laid out at
     // once while wrapping is on, which costs seconds when a command puts back a large text.
-    sci_(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
+    sci_.setAnnotationVisible(ANNOTATION_HIDDEN);
     setWrapMode(WrapWord);
     setTabWidth(8);
     setIndentationsUseTabs(true);
@@ -67,8 +67,8 @@ RichEdit::RichEdit(QWidget* parent) : QsciScintilla(parent) {
     setBraceMatching(NoBraceMatch);
     setCaretLineVisible(false);
     setEolVisibility(false);
-    sci_(SCI_SETPASTECONVERTENDINGS, 1);
-    sci_(SCI_HIDESELECTION, 1);
+    sci_.setPasteConvertEndings(1);
+    sci_.hideSelection(1);
     setAcceptDrops(true);
     viewport()->installEventFilter(this);
     styles_.setDefaults({}); // the styles get their fonts and colours once the control is set up
@@ -87,8 +87,7 @@ QByteArrayView RichEdit::utf8() const {
 }
 
 void RichEdit::insertBytes(long position, QByteArrayView bytes) {
-    sci_(SCI_SETTARGETRANGE, position, position);
-    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    sci_.replaceBytes(position, 0, bytes.data(), bytes.size());
 }
 
 void RichEdit::holdTail(qsizetype from) {
@@ -126,26 +125,26 @@ QByteArray RichEdit::pageUtf8() const {
 
 void RichEdit::goToLine(qsizetype line) {
     const qsizetype start = page_.lineStart(std::clamp<qsizetype>(line, 0, page_.lineCount() - 1));
-    sci_(SCI_SETEMPTYSELECTION, start);
+    sci_.setCaretByte(start);
     showPlace(start, start);
 }
 
 void RichEdit::showPlace(qsizetype start, qsizetype end) {
     // The line is laid out first, with the lines a screen before and after it when long lines
     // wrap, so that the display lines counted here are those the paint will show.
-    sci_(SCI_ENSUREVISIBLE, sci_(SCI_LINEFROMPOSITION, start));
-    const qsizetype top = sci_(SCI_GETFIRSTVISIBLELINE);
-    const qsizetype screen = sci_(SCI_LINESONSCREEN);
-    const qsizetype height = std::max<qsizetype>(1, sci_(SCI_TEXTHEIGHT, 0));
+    sci_.ensureLineVisible(sci_.lineFromByte(start));
+    const qsizetype top = sci_.firstVisibleLine();
+    const qsizetype screen = sci_.linesOnScreen();
+    const qsizetype height = std::max<qsizetype>(1, sci_.textHeight(0));
     // The display line of the place, counted from the top of the view; a place on a later part
     // of a wrapped line stands lower than the line's start.
-    const qsizetype row = sci_(SCI_POINTYFROMPOSITION, 0, start) / height;
+    const qsizetype row = sci_.yOfByte(start) / height;
     // Well inside the view: a few lines clear of its top and bottom, fewer in a small view.
     const qsizetype clear = std::min<qsizetype>(3, screen / 5);
     if (row < clear || row > screen - 1 - clear)
-        sci_(SCI_SETFIRSTVISIBLELINE, std::max<qsizetype>(0, top + row - screen / 3));
+        sci_.setFirstVisibleLine(std::max<qsizetype>(0, top + row - screen / 3));
     // Sideways only, now that the place's lines are in view.
-    sci_(SCI_SCROLLRANGE, start, end);
+    sci_.scrollRangeBytes(start, end);
 }
 
 QByteArrayView RichEdit::bytesIn(qsizetype start, qsizetype length) const {
@@ -157,29 +156,28 @@ QString RichEdit::text() const {
 }
 
 qsizetype RichEdit::textLength() const {
-    return bytesToIndex(sci_(SCI_GETLENGTH));
+    return bytesToIndex(sci_.lengthBytes());
 }
 
 qsizetype RichEdit::bytesToIndex(qsizetype position) const {
-    const long line = sci_(SCI_LINEFROMPOSITION, position);
-    const long lineStart = sci_(SCI_POSITIONFROMLINE, line);
-    return sci_(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) +
-           sci_(SCI_COUNTCODEUNITS, lineStart, position);
+    const long line = sci_.lineFromByte(position);
+    const long lineStart = sci_.lineStartByte(line);
+    return sci_.lineStartIndex(line) + sci_.indexUnitsBetweenBytes(lineStart, position);
 }
 
 qsizetype RichEdit::indexToBytes(qsizetype index) const {
-    const long length = sci_(SCI_GETLENGTH);
+    const long length = sci_.lengthBytes();
     if (index <= 0) return 0;
-    const long line = sci_(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = sci_(SCI_POSITIONFROMLINE, line);
-    const long lineIndex = sci_(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    const long line = sci_.lineFromIndex(index);
+    const long lineStart = sci_.lineStartByte(line);
+    const long lineIndex = sci_.lineStartIndex(line);
     const qsizetype rel = index - lineIndex;
     if (rel <= 0) return lineStart;
     // The line is walked here, character by character: the control, asked for an index between
     // the two halves of a surrogate pair, walks on to the end of the text. Such an index stands
     // for the start of its character, as bytesToIndex gives for every byte inside one, so that
     // no selection ever holds half of a character.
-    const long next = sci_(SCI_POSITIONFROMLINE, line + 1);
+    const long next = sci_.lineStartByte(line + 1);
     const QByteArrayView bytes = bytesIn(lineStart, (next < 0 ? length : next) - lineStart);
     qsizetype units = 0;
     for (qsizetype at = 0; at < bytes.size();) {
@@ -196,7 +194,7 @@ void RichEdit::setWrapMode(WrapMode mode) {
     QsciScintilla::setWrapMode(mode);
     // Layouts are kept for the lines on screen only: kept for every line of a large page they
     // cost memory in proportion to the page, and every change of colours or text walks them all.
-    sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    sci_.setLayoutCache(SC_CACHE_PAGE);
 }
 
 void RichEdit::replaceAll(const QByteArray& bytes) {
@@ -204,15 +202,15 @@ void RichEdit::replaceAll(const QByteArray& bytes) {
     // the background instead of blocking the window while every line is laid out.
     const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
-    sci_(SCI_CLEARALL);
+    sci_.clearAll();
     // The buffer is made the text's size at once instead of growing while the text goes in,
     // with room behind it for what is typed: made exactly the text's size, the first key typed
     // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
-    sci_(SCI_ALLOCATE, bytes.size() + bytes.size() / 16 + 4096);
-    sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
-    sci_(SCI_SETEMPTYSELECTION, 0);
+    sci_.allocateBytes(bytes.size() + bytes.size() / 16 + 4096);
+    sci_.addBytesAtCaret(bytes.constData(), bytes.size());
+    sci_.setCaretByte(0);
     setWrapMode(wrap);
-    sci_(SCI_SCROLLCARET);
+    sci_.scrollCaret();
     styled_ = false;
 }
 
@@ -227,20 +225,20 @@ void RichEdit::loadText(const QString& text) {
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
     page_.quietly([&] { page_.unrecorded([&] { replaceAll(utf8); }); });
-    sci_(SCI_EMPTYUNDOBUFFER);
+    sci_.emptyUndoBuffer();
     setModified(false);
     // A text held from the page that the load replaced goes with it.
     if (page_.dropHeld()) emit holdEnded();
 }
 
 QString RichEdit::selText() const {
-    const long s = sci_(SCI_GETSELECTIONSTART);
-    const long e = sci_(SCI_GETSELECTIONEND);
+    const long s = sci_.selectionStartByte();
+    const long e = sci_.selectionEndByte();
     return utf8Text(bytesIn(s, e - s));
 }
 
 int RichEdit::styleAtPos(qsizetype pos) const {
-    return static_cast<int>(sci_(SCI_GETSTYLEAT, pos));
+    return static_cast<int>(sci_.styleAtByte(pos));
 }
 
 void RichEdit::insertAtCaret(const QString& text) {
@@ -249,66 +247,65 @@ void RichEdit::insertAtCaret(const QString& text) {
 
 void RichEdit::insertRaw(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    const long s = sci_(SCI_GETSELECTIONSTART);
-    const long e = sci_(SCI_GETSELECTIONEND);
+    const long s = sci_.selectionStartByte();
+    const long e = sci_.selectionEndByte();
     int style = 0;
     if (styled_) style = s < e ? styleAtPos(s) : (s > 0 ? styleAtPos(s - 1) : 0);
-    sci_(SCI_SETTARGETRANGE, s, e);
-    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    sci_.replaceBytes(s, e - s, bytes.constData(), bytes.size());
     const long end = s + static_cast<long>(bytes.size());
     if (style != 0 && !bytes.isEmpty()) {
-        sci_(SCI_STARTSTYLING, s, 0);
-        sci_(SCI_SETSTYLING, bytes.size(), style);
+        sci_.startStyling(s);
+        sci_.setStyling(bytes.size(), style);
     }
-    sci_(SCI_SETEMPTYSELECTION, end);
-    sci_(SCI_SCROLLCARET);
+    sci_.setCaretByte(end);
+    sci_.scrollCaret();
 }
 
 qsizetype RichEdit::selStart() const {
-    return bytesToIndex(sci_(SCI_GETSELECTIONSTART));
+    return bytesToIndex(sci_.selectionStartByte());
 }
 
 qsizetype RichEdit::selLength() const {
-    const long s = sci_(SCI_GETSELECTIONSTART);
-    const long e = sci_(SCI_GETSELECTIONEND);
+    const long s = sci_.selectionStartByte();
+    const long e = sci_.selectionEndByte();
     return bytesToIndex(e) - bytesToIndex(s);
 }
 
 void RichEdit::setSelStart(qsizetype start) {
-    sci_(SCI_SETEMPTYSELECTION, indexToBytes(start));
-    sci_(SCI_SCROLLCARET);
+    sci_.setCaretByte(indexToBytes(start));
+    sci_.scrollCaret();
 }
 
 void RichEdit::setSelLength(qsizetype length) {
-    const long s = sci_(SCI_GETSELECTIONSTART);
+    const long s = sci_.selectionStartByte();
     const qsizetype endIndex = bytesToIndex(s) + std::max<qsizetype>(0, length);
-    sci_(SCI_SETSEL, s, indexToBytes(endIndex));
+    sci_.selectBytes(s, indexToBytes(endIndex));
 }
 
 void RichEdit::appendLine(const QString& line) {
-    const long length = sci_(SCI_GETLENGTH);
-    const char last = length > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, length - 1)) : '\n';
+    const long length = sci_.lengthBytes();
+    const char last = length > 0 ? static_cast<char>(sci_.charAtByte(length - 1)) : '\n';
     const QString eol = lineBreak();
     const QString piece = (last == '\n' || last == '\r') ? line + eol : eol + line;
     const QByteArray bytes = withLineBreaks(piece, format().lineBreak).toUtf8();
-    sci_.data(SCI_APPENDTEXT, bytes.size(), bytes.constData());
-    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_GETLENGTH));
-    sci_(SCI_SCROLLCARET);
+    sci_.appendBytes(bytes.constData(), bytes.size());
+    sci_.setCaretByte(sci_.lengthBytes());
+    sci_.scrollCaret();
 }
 
 void RichEdit::insertLinesBeforeTail(const QStringList& lines) {
-    const long s = sci_(SCI_GETSELECTIONSTART);
-    const char before = s > 0 ? static_cast<char>(sci_(SCI_GETCHARAT, s - 1)) : '\n';
-    sci_(SCI_SETEMPTYSELECTION, s);
+    const long s = sci_.selectionStartByte();
+    const char before = s > 0 ? static_cast<char>(sci_.charAtByte(s - 1)) : '\n';
+    sci_.setCaretByte(s);
     insertAtCaret(appendedLines(lines, before == '\n' || before == '\r', lineBreak()));
-    sci_(SCI_SETEMPTYSELECTION, sci_(SCI_GETLENGTH));
-    sci_(SCI_SCROLLCARET);
+    sci_.setCaretByte(sci_.lengthBytes());
+    sci_.scrollCaret();
 }
 
 bool RichEdit::modified() const {
     // Asked of the control itself: a mark in the undo history moves the history off its save
     // point without the control announcing it.
-    return forcedModified_ || sci_(SCI_GETMODIFY) != 0 || !page_.held().isEmpty();
+    return forcedModified_ || sci_.isModified() != 0 || !page_.held().isEmpty();
 }
 
 void RichEdit::setModified(bool m) {
@@ -323,7 +320,7 @@ void RichEdit::setModified(bool m) {
 }
 
 void RichEdit::deleteSelection() {
-    if (sci_(SCI_GETSELECTIONSTART) == sci_(SCI_GETSELECTIONEND)) return;
+    if (sci_.selectionStartByte() == sci_.selectionEndByte()) return;
     insertRaw(QString());
 }
 
@@ -341,8 +338,8 @@ void RichEdit::restyle(qsizetype start, qsizetype length, const CharAttributes& 
     if (length <= 0) return;
     if (!styled_) {
         const int s = styles_.styleFor(0, change);
-        sci_(SCI_STARTSTYLING, start, 0);
-        sci_(SCI_SETSTYLING, length, s);
+        sci_.startStyling(start);
+        sci_.setStyling(length, s);
         return;
     }
     QHash<int, int> mapped;
@@ -355,14 +352,14 @@ void RichEdit::restyle(qsizetype start, qsizetype length, const CharAttributes& 
             if (hit == mapped.cend()) hit = mapped.insert(old, styles_.styleFor(old, change));
             style = static_cast<char>(hit.value());
         }
-        sci_(SCI_STARTSTYLING, at, 0);
-        sci_.data(SCI_SETSTYLINGEX, len, styles.constData());
+        sci_.startStyling(at);
+        sci_.setStylingEx(len, styles.constData());
     }
 }
 
 void RichEdit::setSelAttributes(const CharAttributes& change) {
-    const long s = sci_(SCI_GETSELECTIONSTART);
-    const long e = sci_(SCI_GETSELECTIONEND);
+    const long s = sci_.selectionStartByte();
+    const long e = sci_.selectionEndByte();
     restyle(s, e - s, change);
     styled_ = styled_ || e > s;
 }
@@ -376,17 +373,15 @@ void RichEdit::setRangeAttributes(const QList<ByteRange>& ranges, const CharAttr
 }
 
 void RichEdit::replaceBytes(qsizetype start, qsizetype length, QByteArrayView bytes) {
-    const long selStart = sci_(SCI_GETSELECTIONSTART);
-    const long selEnd = sci_(SCI_GETSELECTIONEND);
-    sci_(SCI_SETTARGETRANGE, start, start + length);
-    // The control takes no null pointer, not even for no bytes.
-    sci_.data(SCI_REPLACETARGET, bytes.size(), bytes.isEmpty() ? "" : bytes.data());
-    sci_(SCI_SETSEL, selStart, selEnd);
+    const long selStart = sci_.selectionStartByte();
+    const long selEnd = sci_.selectionEndByte();
+    sci_.replaceBytes(start, length, bytes.isEmpty() ? "" : bytes.data(), bytes.size());
+    sci_.selectBytes(selStart, selEnd);
 }
 
 void RichEdit::clearAttributes() {
-    sci_(SCI_STARTSTYLING, 0, 0);
-    sci_(SCI_SETSTYLING, sci_(SCI_GETLENGTH), 0);
+    sci_.startStyling(0);
+    sci_.setStyling(sci_.lengthBytes(), 0);
     styled_ = false;
 }
 
@@ -396,13 +391,13 @@ bool RichEdit::printText(QsciPrinter& printer, const QString& title) {
     if (held.isEmpty()) return printer.printRange(this);
     // The whole page is printed: the held text goes back for the print and out again after,
     // neither of them a step of the undo history.
-    const long end = sci_(SCI_GETLENGTH);
-    const long selStart = sci_(SCI_GETSELECTIONSTART);
-    const long selEnd = sci_(SCI_GETSELECTIONEND);
+    const long end = sci_.lengthBytes();
+    const long selStart = sci_.selectionStartByte();
+    const long selEnd = sci_.selectionEndByte();
     page_.quietly([&] { page_.unrecorded([&] { insertBytes(end, held); }); });
     const bool printed = printer.printRange(this);
-    page_.quietly([&] { page_.unrecorded([&] { sci_(SCI_DELETERANGE, end, held.size()); }); });
-    sci_(SCI_SETSEL, selStart, selEnd);
+    page_.quietly([&] { page_.unrecorded([&] { sci_.deleteBytes(end, held.size()); }); });
+    sci_.selectBytes(selStart, selEnd);
     return printed;
 }
 
@@ -423,7 +418,7 @@ void RichEdit::setCaretRests(bool on) {
 }
 
 void RichEdit::wakeCaret() {
-    if (std::exchange(caretResting_, false)) sci_(SCI_SETCARETPERIOD, caretPeriod_);
+    if (std::exchange(caretResting_, false)) sci_.setCaretPeriod(caretPeriod_);
     if (caretRests) caretRest_.start();
 }
 
@@ -431,12 +426,12 @@ void RichEdit::wakeCaret() {
 
 void RichEdit::focusInEvent(QFocusEvent* e) {
     wakeCaret();
-    sci_(SCI_HIDESELECTION, 0);
+    sci_.hideSelection(0);
     QsciScintilla::focusInEvent(e);
 }
 
 void RichEdit::focusOutEvent(QFocusEvent* e) {
-    sci_(SCI_HIDESELECTION, 1);
+    sci_.hideSelection(1);
     QsciScintilla::focusOutEvent(e);
 }
 
@@ -448,25 +443,24 @@ void RichEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 ByteRange RichEdit::linesOnScreen() const {
-    const qsizetype length = sci_(SCI_GETLENGTH);
-    const qsizetype lines = sci_(SCI_GETLINECOUNT);
-    const qsizetype firstShown = sci_(SCI_GETFIRSTVISIBLELINE);
-    const qsizetype firstLine = sci_(SCI_DOCLINEFROMVISIBLE, firstShown);
-    const qsizetype lastLine =
-        sci_(SCI_DOCLINEFROMVISIBLE, firstShown + sci_(SCI_LINESONSCREEN) + 1);
-    const qsizetype from = sci_(SCI_POSITIONFROMLINE, firstLine);
-    const qsizetype to = lastLine + 1 < lines ? sci_(SCI_POSITIONFROMLINE, lastLine + 1) : length;
+    const qsizetype length = sci_.lengthBytes();
+    const qsizetype lines = sci_.lineCount();
+    const qsizetype firstShown = sci_.firstVisibleLine();
+    const qsizetype firstLine = sci_.lineFromDisplayLine(firstShown);
+    const qsizetype lastLine = sci_.lineFromDisplayLine(firstShown + sci_.linesOnScreen() + 1);
+    const qsizetype from = sci_.lineStartByte(firstLine);
+    const qsizetype to = lastLine + 1 < lines ? sci_.lineStartByte(lastLine + 1) : length;
     return {from, to - from};
 }
 
 void RichEdit::contextMenuEvent(QContextMenuEvent* e) {
     if (contextMenu_ == nullptr) return;
     contextPosition_ = e->reason() == QContextMenuEvent::Mouse
-                           ? sci_(SCI_POSITIONFROMPOINT, e->pos().x(), e->pos().y())
+                           ? sci_.byteAtPoint(e->pos().x(), e->pos().y())
                            : indexToBytes(selStart());
     const qsizetype position = e->reason() == QContextMenuEvent::Mouse
-                                   ? sci_(SCI_POSITIONFROMPOINTCLOSE, e->pos().x(), e->pos().y())
-                                   : sci_(SCI_GETCURRENTPOS);
+                                   ? sci_.byteAtPointClose(e->pos().x(), e->pos().y())
+                                   : sci_.caretByte();
     emit contextMenuOpening(contextMenu_, position);
     contextMenu_->popup(e->globalPos());
     e->accept();
@@ -491,44 +485,44 @@ void RichEdit::applyPalette() {
     setPaper(base);
     setSelectionForegroundColor(p.color(QPalette::Active, QPalette::HighlightedText));
     setSelectionBackgroundColor(p.color(QPalette::Active, QPalette::Highlight));
-    sci_(SCI_SETCARETFORE, controlColour(text));
+    sci_.setCaretFore(controlColour(text));
     const ColourSet& set = colours();
-    sci_(SCI_STYLESETFORE, STYLE_LINENUMBER, controlColour(set.colour(EditorColour::LineNumber)));
-    sci_(SCI_STYLESETBACK, STYLE_LINENUMBER,
-         controlColour(set.colour(EditorColour::LineNumberBackground)));
+    sci_.styleSetFore(STYLE_LINENUMBER, controlColour(set.colour(EditorColour::LineNumber)));
+    sci_.styleSetBack(STYLE_LINENUMBER,
+                      controlColour(set.colour(EditorColour::LineNumberBackground)));
     styles_.setPaletteColours(text, base);
 }
 
 void RichEdit::defineMark(int indicator, int style, EditorColour role) const {
     const ColourEntry& mark = colours()[role];
-    sci_(SCI_INDICSETSTYLE, indicator, style);
-    sci_(SCI_INDICSETFORE, indicator, controlColour(mark.colour));
-    sci_(SCI_INDICSETALPHA, indicator, mark.alpha);
-    sci_(SCI_INDICSETOUTLINEALPHA, indicator, std::min(255, mark.alpha * 2));
+    sci_.indicSetStyle(indicator, style);
+    sci_.indicSetFore(indicator, controlColour(mark.colour));
+    sci_.indicSetAlpha(indicator, mark.alpha);
+    sci_.indicSetOutlineAlpha(indicator, std::min(255, mark.alpha * 2));
     // Boxes go beneath the text; lines (the spelling's) over it and over its colouring.
-    sci_(SCI_INDICSETUNDER, indicator, mark.use == ColourUse::Fill ? 1 : 0);
+    sci_.indicSetUnder(indicator, mark.use == ColourUse::Fill ? 1 : 0);
 }
 
 void RichEdit::fillIndicator(int indicator, qsizetype from, qsizetype length) const {
-    sci_(SCI_SETINDICATORCURRENT, indicator);
-    sci_(SCI_INDICATORFILLRANGE, from, length);
+    sci_.setIndicatorCurrent(indicator);
+    sci_.indicatorFillBytes(from, length);
 }
 
 void RichEdit::clearIndicator(int indicator, qsizetype from, qsizetype length) const {
-    sci_(SCI_SETINDICATORCURRENT, indicator);
-    sci_(SCI_INDICATORCLEARRANGE, from, length);
+    sci_.setIndicatorCurrent(indicator);
+    sci_.indicatorClearBytes(from, length);
 }
 
 bool RichEdit::indicatorAt(int indicator, qsizetype at) const {
-    return sci_(SCI_INDICATORVALUEAT, indicator, at) != 0;
+    return sci_.indicatorValueAtByte(indicator, at) != 0;
 }
 
 qsizetype RichEdit::indicatorEnd(int indicator, qsizetype at) const {
-    return sci_(SCI_INDICATOREND, indicator, at);
+    return sci_.indicatorEndByte(indicator, at);
 }
 
 qsizetype RichEdit::anchorByte() const {
-    return sci_(SCI_GETANCHOR);
+    return sci_.anchorByte();
 }
 
 bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
@@ -554,7 +548,7 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* e) {
             for (const QUrl& u : files)
                 paths << u.toLocalFile();
             const QPoint at = drop->position().toPoint();
-            dropPosition_ = sci_(SCI_POSITIONFROMPOINT, at.x(), at.y());
+            dropPosition_ = sci_.byteAtPoint(at.x(), at.y());
             emit filesDropped(paths);
             return true;
         }
@@ -584,16 +578,16 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     default:
         return QsciScintilla::inputMethodQuery(query);
     }
-    const long caret = sci_(SCI_GETCURRENTPOS);
-    const long anchor = sci_(SCI_GETANCHOR);
-    const long line = sci_(SCI_LINEFROMPOSITION, caret);
-    const long start = sci_(SCI_POSITIONFROMLINE, line);
-    const long end = sci_(SCI_GETLINEENDPOSITION, line);
+    const long caret = sci_.caretByte();
+    const long anchor = sci_.anchorByte();
+    const long line = sci_.lineFromByte(caret);
+    const long start = sci_.lineStartByte(line);
+    const long end = sci_.lineEndByte(line);
     const auto slice = [&](long from, long to) {
         return QString::fromUtf8(bytesIn(from, to - from));
     };
     const auto units = [&](long from, long to) {
-        return static_cast<int>(sci_(SCI_COUNTCODEUNITS, from, to));
+        return static_cast<int>(sci_.indexUnitsBetweenBytes(from, to));
     };
     switch (query) {
     case Qt::ImSurroundingText:

@@ -1,5 +1,6 @@
 #include "document/RichEditAccessible.h"
 
+#include "document/EditorControl.h"
 #include "document/RichEdit.h"
 
 #include <QTextBoundaryFinder>
@@ -15,10 +16,6 @@ using Sci = QsciScintillaBase;
 // How far the text examined for a character, word or sentence reaches on either side of the
 // offset, in bytes: the lines around it, but no more than this of a very long line.
 constexpr qsizetype WindowReach = 16 * 1024;
-
-long send(const RichEdit* e, unsigned int message, qsizetype w = 0, qsizetype l = 0) {
-    return ScintillaCalls(e)(message, w, l);
-}
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String(RichEdit::staticMetaObject.className()) && object != nullptr &&
@@ -72,9 +69,9 @@ std::function<void(QAccessibleEvent*)>& RichEditAccessible::announce() {
 
 void RichEditAccessible::announceCaret(RichEdit* e, Announced& last) {
     if (!listening()()) return;
-    const qsizetype caret = e->bytesToIndex(send(e, Sci::SCI_GETCURRENTPOS));
-    const qsizetype start = e->bytesToIndex(send(e, Sci::SCI_GETSELECTIONSTART));
-    const qsizetype end = e->bytesToIndex(send(e, Sci::SCI_GETSELECTIONEND));
+    const qsizetype caret = e->bytesToIndex(controlOf(e).caretByte());
+    const qsizetype start = e->bytesToIndex(controlOf(e).selectionStartByte());
+    const qsizetype end = e->bytesToIndex(controlOf(e).selectionEndByte());
     const bool selected = start != end || last.start != last.end;
     if (selected && (start != last.start || end != last.end)) {
         QAccessibleTextSelectionEvent ev(e, static_cast<int>(start), static_cast<int>(end));
@@ -131,14 +128,13 @@ void RichEditAccessible::selection(int selectionIndex, int* startOffset, int* en
     *endOffset = 0;
     if (selectionIndex != 0 || selectionCount() == 0) return;
     *startOffset =
-        static_cast<int>(editor()->bytesToIndex(send(editor(), Sci::SCI_GETSELECTIONSTART)));
-    *endOffset = static_cast<int>(editor()->bytesToIndex(send(editor(), Sci::SCI_GETSELECTIONEND)));
+        static_cast<int>(editor()->bytesToIndex(controlOf(editor()).selectionStartByte()));
+    *endOffset = static_cast<int>(editor()->bytesToIndex(controlOf(editor()).selectionEndByte()));
 }
 
 int RichEditAccessible::selectionCount() const {
-    return send(editor(), Sci::SCI_GETSELECTIONSTART) != send(editor(), Sci::SCI_GETSELECTIONEND)
-               ? 1
-               : 0;
+    return controlOf(editor()).selectionStartByte() != controlOf(editor()).selectionEndByte() ? 1
+                                                                                              : 0;
 }
 
 void RichEditAccessible::addSelection(int startOffset, int endOffset) {
@@ -147,17 +143,17 @@ void RichEditAccessible::addSelection(int startOffset, int endOffset) {
 
 void RichEditAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex != 0) return;
-    send(editor(), Sci::SCI_SETEMPTYSELECTION, send(editor(), Sci::SCI_GETCURRENTPOS));
+    controlOf(editor()).setCaretByte(controlOf(editor()).caretByte());
 }
 
 void RichEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0) return;
     RichEdit* e = editor();
-    send(e, Sci::SCI_SETSEL, e->indexToBytes(startOffset), e->indexToBytes(endOffset));
+    controlOf(e).selectBytes(e->indexToBytes(startOffset), e->indexToBytes(endOffset));
 }
 
 int RichEditAccessible::cursorPosition() const {
-    return static_cast<int>(editor()->bytesToIndex(send(editor(), Sci::SCI_GETCURRENTPOS)));
+    return static_cast<int>(editor()->bytesToIndex(controlOf(editor()).caretByte()));
 }
 
 void RichEditAccessible::setCursorPosition(int position) {
@@ -177,25 +173,25 @@ int RichEditAccessible::characterCount() const {
 
 void RichEditAccessible::lineAt(int offset, int* start, int* end) const {
     RichEdit* e = editor();
-    const long line = send(e, Sci::SCI_LINEFROMPOSITION, e->indexToBytes(offset));
-    *start = static_cast<int>(e->bytesToIndex(send(e, Sci::SCI_POSITIONFROMLINE, line)));
-    *end = static_cast<int>(e->bytesToIndex(send(e, Sci::SCI_POSITIONFROMLINE, line + 1)));
+    const long line = controlOf(e).lineFromByte(e->indexToBytes(offset));
+    *start = static_cast<int>(e->bytesToIndex(controlOf(e).lineStartByte(line)));
+    *end = static_cast<int>(e->bytesToIndex(controlOf(e).lineStartByte(line + 1)));
 }
 
 RichEditAccessible::Window RichEditAccessible::window(int offset) const {
     RichEdit* e = editor();
     const qsizetype at = e->indexToBytes(offset);
-    const long line = send(e, Sci::SCI_LINEFROMPOSITION, at);
-    const long lines = send(e, Sci::SCI_GETLINECOUNT);
-    qsizetype from = send(e, Sci::SCI_POSITIONFROMLINE, std::max(0L, line - 1));
-    qsizetype to = send(e, Sci::SCI_POSITIONFROMLINE, std::min(lines, line + 2));
+    const long line = controlOf(e).lineFromByte(at);
+    const long lines = controlOf(e).lineCount();
+    qsizetype from = controlOf(e).lineStartByte(std::max(0L, line - 1));
+    qsizetype to = controlOf(e).lineStartByte(std::min(lines, line + 2));
     from = std::max(from, at - WindowReach);
     to = std::min(to, at + WindowReach);
     // The window starts and ends between characters, never inside one's UTF-8 bytes.
     const auto continuation = [&](qsizetype p) {
-        return (static_cast<unsigned char>(send(e, Sci::SCI_GETCHARAT, p)) & 0xC0) == 0x80;
+        return (static_cast<unsigned char>(controlOf(e).charAtByte(p)) & 0xC0) == 0x80;
     };
-    const qsizetype length = send(e, Sci::SCI_GETLENGTH);
+    const qsizetype length = controlOf(e).lengthBytes();
     while (from < at && continuation(from))
         ++from;
     while (to < length && to > at && continuation(to))
@@ -294,28 +290,28 @@ QString RichEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
 QRect RichEditAccessible::characterRect(int offset) const {
     RichEdit* e = editor();
     const qsizetype pos = e->indexToBytes(offset);
-    const int x = static_cast<int>(send(e, Sci::SCI_POINTXFROMPOSITION, 0, pos));
-    const int y = static_cast<int>(send(e, Sci::SCI_POINTYFROMPOSITION, 0, pos));
-    const long line = send(e, Sci::SCI_LINEFROMPOSITION, pos);
-    const qsizetype next = send(e, Sci::SCI_POSITIONAFTER, pos);
+    const int x = static_cast<int>(controlOf(e).xOfByte(pos));
+    const int y = static_cast<int>(controlOf(e).yOfByte(pos));
+    const long line = controlOf(e).lineFromByte(pos);
+    const qsizetype next = controlOf(e).byteAfter(pos);
     int width = 0;
-    if (next > pos && send(e, Sci::SCI_LINEFROMPOSITION, next) == line)
-        width = static_cast<int>(send(e, Sci::SCI_POINTXFROMPOSITION, 0, next)) - x;
-    if (width <= 0) width = static_cast<int>(send(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, 0));
-    const int height = static_cast<int>(send(e, Sci::SCI_TEXTHEIGHT, line));
+    if (next > pos && controlOf(e).lineFromByte(next) == line)
+        width = static_cast<int>(controlOf(e).xOfByte(next)) - x;
+    if (width <= 0) width = static_cast<int>(controlOf(e).textWidth(Sci::STYLE_DEFAULT, nullptr));
+    const int height = static_cast<int>(controlOf(e).textHeight(line));
     return QRect(e->viewport()->mapToGlobal(QPoint(x, y)), QSize(std::max(width, 1), height));
 }
 
 int RichEditAccessible::offsetAtPoint(const QPoint& point) const {
     RichEdit* e = editor();
     const QPoint local = e->viewport()->mapFromGlobal(point);
-    const long pos = send(e, Sci::SCI_POSITIONFROMPOINTCLOSE, local.x(), local.y());
+    const long pos = controlOf(e).byteAtPointClose(local.x(), local.y());
     return pos < 0 ? -1 : static_cast<int>(e->bytesToIndex(pos));
 }
 
 void RichEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     RichEdit* e = editor();
-    send(e, Sci::SCI_SCROLLRANGE, e->indexToBytes(endIndex), e->indexToBytes(startIndex));
+    controlOf(e).scrollRangeBytes(e->indexToBytes(endIndex), e->indexToBytes(startIndex));
 }
 
 QString RichEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
@@ -337,7 +333,7 @@ void RichEditAccessible::insertText(int offset, const QString& text) {
 void RichEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     RichEdit* e = editor();
     RichEdit::UndoGroup group(e);
-    send(e, Sci::SCI_SETSEL, e->indexToBytes(startOffset), e->indexToBytes(endOffset));
+    controlOf(e).selectBytes(e->indexToBytes(startOffset), e->indexToBytes(endOffset));
     e->insertRaw(text);
 }
 

@@ -33,7 +33,7 @@ struct Window {
     QByteArrayView text;
 };
 Window window(const RichEdit& editor, qsizetype from, qsizetype to) {
-    const qsizetype length = controlOf(editor)(Sci::SCI_GETLENGTH);
+    const qsizetype length = controlOf(editor).lengthBytes();
     from = std::clamp<qsizetype>(from, 0, length);
     to = std::clamp<qsizetype>(to, from, length);
     return Window{from, editor.bytesIn(from, to - from)};
@@ -60,8 +60,8 @@ TagAids::TagAids(RichEdit* editor) : QObject(editor), editor_(editor) {
     };
     defineMark();
     connect(editor_, &RichEdit::coloursChanged, this, guarded(defineMark));
-    sci(Sci::SCI_AUTOCSETIGNORECASE, 1);
-    sci(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_PERFORMSORT);
+    sci.autoCompletionSetIgnoreCase(1);
+    sci.autoCompletionSetOrder(Sci::SC_ORDER_PERFORMSORT);
     connect(editor_, &QsciScintillaBase::SCN_CHARADDED, this,
             guarded([this](int ch) { charAdded(ch); }));
     connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this,
@@ -116,8 +116,8 @@ QStringList TagAids::offeredAttributeNames(QByteArrayView element) {
 
 void TagAids::charAdded(int ch) {
     const ScintillaCalls& sci = controlOf(editor_);
-    const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
-    if (caret != sci(Sci::SCI_GETANCHOR)) return;
+    const qsizetype caret = sci.caretByte();
+    if (caret != sci.anchorByte()) return;
     if (ch == '>' && on("AutoCloseTags")) {
         endTagTypedInFull(caret);
         closeStartTag(caret);
@@ -142,9 +142,9 @@ bool TagAids::eventFilter(QObject* watched, QEvent* event) {
     guard([&] {
         const auto* key = static_cast<const QKeyEvent*>(event);
         const ScintillaCalls& sci = controlOf(editor_);
-        const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
-        const bool caretOnly = caret == sci(Sci::SCI_GETANCHOR);
-        const bool listShown = sci(Sci::SCI_AUTOCACTIVE) != 0;
+        const qsizetype caret = sci.caretByte();
+        const bool caretOnly = caret == sci.anchorByte();
+        const bool listShown = sci.autoCompletionActive() != 0;
         const Qt::KeyboardModifiers mods =
             key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const Qt::KeyboardModifiers shift = key->modifiers() & Qt::ShiftModifier;
@@ -187,7 +187,7 @@ bool TagAids::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TagAids::Pending* TagAids::pendingAt(qsizetype caret) {
-    const qsizetype length = controlOf(editor_)(Sci::SCI_GETLENGTH);
+    const qsizetype length = controlOf(editor_).lengthBytes();
     for (Pending& p : pending_)
         if (p.at() == caret && p.end <= length) return &p;
     return nullptr;
@@ -200,7 +200,7 @@ bool TagAids::typedKey(const QString& text, qsizetype caret) {
     const auto matches = [&](qsizetype at) {
         if (text.size() != 1 || text.at(0).unicode() >= 0x80) return false;
         const char typed = static_cast<char>(text.at(0).unicode());
-        const char there = static_cast<char>(sci(Sci::SCI_GETCHARAT, at));
+        const char there = static_cast<char>(sci.charAtByte(at));
         return QChar::toUpper(char32_t(typed)) == QChar::toUpper(char32_t(there));
     };
     if (!matches(caret)) {
@@ -221,15 +221,14 @@ bool TagAids::typedKey(const QString& text, qsizetype caret) {
     }
     // Typed over: the character stays, in the case typed, and the caret goes behind it.
     const QByteArray typed = text.toLatin1();
-    if (sci(Sci::SCI_GETCHARAT, caret) != typed.at(0)) {
+    if (sci.charAtByte(caret) != typed.at(0)) {
         RichEdit::UndoGroup group(editor_);
         editing_ = true;
-        sci(Sci::SCI_SETTARGETRANGE, caret, caret + 1);
-        sci.data(Sci::SCI_REPLACETARGET, 1, typed.constData());
+        sci.replaceBytes(caret, 1, typed.constData(), 1);
         editing_ = false;
     }
-    if (sci(Sci::SCI_AUTOCACTIVE) != 0) sci(Sci::SCI_AUTOCCANCEL);
-    sci(Sci::SCI_GOTOPOS, caret + 1);
+    if (sci.autoCompletionActive() != 0) sci.autoCompletionCancel();
+    sci.goToByte(caret + 1);
     if (++p->typed == p->end - p->begin) drop(p, false);
     return true;
 }
@@ -240,7 +239,7 @@ bool TagAids::backspace(qsizetype caret) {
         if (p->typed > 0) {
             // Back over a character typed over: it is pending again.
             --p->typed;
-            sci(Sci::SCI_GOTOPOS, caret - 1);
+            sci.goToByte(caret - 1);
             return true;
         }
         // The ">" of the start tag, or the "/" of a "</", goes with what the aid put behind it.
@@ -306,7 +305,7 @@ void TagAids::insertOwn(qsizetype at, const QByteArray& bytes, const Pending* ow
         // A step of its own in the undo history, apart from the typing around it.
         RichEdit::UndoGroup group(editor_);
         editing_ = true;
-        controlOf(editor_).data(Sci::SCI_INSERTTEXT, at, bytes.constData());
+        controlOf(editor_).insertBytes(at, bytes.constData());
         editing_ = false;
     }
     moveBehind(at, bytes.size(), owner);
@@ -315,7 +314,7 @@ void TagAids::insertOwn(qsizetype at, const QByteArray& bytes, const Pending* ow
 void TagAids::deleteOwn(qsizetype from, qsizetype to) {
     RichEdit::UndoGroup group(editor_);
     editing_ = true;
-    controlOf(editor_)(Sci::SCI_DELETERANGE, from, to - from);
+    controlOf(editor_).deleteBytes(from, to - from);
     editing_ = false;
     // Nothing pending lies inside the range taken out.
     std::erase_if(pending_, [&](const Pending& p) { return p.begin < to && p.end > from; });
@@ -360,7 +359,7 @@ void TagAids::closeStartTag(qsizetype caret) {
 }
 
 void TagAids::completeEndTag(qsizetype caret) {
-    if (caret < 2 || controlOf(editor_)(Sci::SCI_GETCHARAT, caret - 2) != '<') return;
+    if (caret < 2 || controlOf(editor_).charAtByte(caret - 2) != '<') return;
     const Window w = window(*editor_, caret - 2 - ElementReach, caret - 2);
     if (textKindAt(w.text, w.text.size()) == TextKind::Comment) return;
     const std::optional<QByteArray> name = elementToClose(w.text, w.text.size());
@@ -373,7 +372,7 @@ void TagAids::completeEndTag(qsizetype caret) {
 
 void TagAids::offerNames(qsizetype caret) {
     const ScintillaCalls& sci = controlOf(editor_);
-    if (sci(Sci::SCI_AUTOCACTIVE) != 0) return; // the list shown follows the typing itself
+    if (sci.autoCompletionActive() != 0) return; // the list shown follows the typing itself
     const Window w = window(*editor_, caret - OneTagReach - 64, caret);
     const std::optional<NameInProgress> typed = nameBeingTyped(w.text, w.text.size());
     if (!typed) return;
@@ -392,7 +391,7 @@ void TagAids::offerNames(qsizetype caret) {
     }
     if (offered.isEmpty()) return;
     const QByteArray list = offered.join(QLatin1Char(' ')).toLatin1();
-    sci.data(Sci::SCI_AUTOCSHOW, prefix.size(), list.constData());
+    sci.autoCompletionShow(prefix.size(), list.constData());
 }
 
 void TagAids::markPartner() {
@@ -401,7 +400,7 @@ void TagAids::markPartner() {
         return;
     }
     const ScintillaCalls& sci = controlOf(editor_);
-    const qsizetype caret = sci(Sci::SCI_GETCURRENTPOS);
+    const qsizetype caret = sci.caretByte();
     const qsizetype reach = ElementReach + OneTagReach;
     const Window w = window(*editor_, caret - reach, caret + reach);
     const std::optional<TagPair> pair = matchingTag(w.text, caret - w.start);
@@ -414,17 +413,17 @@ void TagAids::markPartner() {
                                          w.start + pair->partner.end};
     if (marked_ == spans) return; // marking again would only ask for another repaint
     clearPartner();
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::TagPartner);
-    sci(Sci::SCI_INDICATORFILLRANGE, spans[0], spans[1] - spans[0]);
-    sci(Sci::SCI_INDICATORFILLRANGE, spans[2], spans[3] - spans[2]);
+    sci.setIndicatorCurrent(indicators::TagPartner);
+    sci.indicatorFillBytes(spans[0], spans[1] - spans[0]);
+    sci.indicatorFillBytes(spans[2], spans[3] - spans[2]);
     marked_ = spans;
 }
 
 void TagAids::clearPartner() {
     if (!marked_) return;
     const ScintillaCalls& sci = controlOf(editor_);
-    sci(Sci::SCI_SETINDICATORCURRENT, indicators::TagPartner);
-    sci(Sci::SCI_INDICATORCLEARRANGE, 0, sci(Sci::SCI_GETLENGTH));
+    sci.setIndicatorCurrent(indicators::TagPartner);
+    sci.indicatorClearBytes(0, sci.lengthBytes());
     marked_.reset();
 }
 

@@ -18,6 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+#include <utility>
+
 namespace bv {
 
 // ---- the pane ----
@@ -27,6 +30,34 @@ namespace {
 enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn, FileColumn };
 constexpr int HandleRole = Qt::UserRole;
 constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it names
+
+// How the note counts problems.
+const std::array<QString, 3> ProblemWords{QStringLiteral("No problems found in "),
+                                          QStringLiteral("1 problem in "),
+                                          QStringLiteral("%1 problems in ")};
+
+// A row of the list: line, column, kind and message (and, for a site, the file), the numbers
+// aligned right.
+QTreeWidgetItem* problemRow(const Problem& p, const QStringList& more = {}) {
+    auto* row = new QTreeWidgetItem(
+        QStringList{QString::number(p.line), QString::number(p.column), p.kind, p.message} + more);
+    row->setTextAlignment(LineColumn, Qt::AlignRight);
+    row->setTextAlignment(ColumnColumn, Qt::AlignRight);
+    return row;
+}
+
+// The note's words before the page or site checked (none, one or how many found, in the
+// counted words) and after it (how many of them are listed).
+std::pair<QString, QString> countWords(qsizetype listed, qsizetype unlisted,
+                                       const std::array<QString, 3>& counted) {
+    const qsizetype found = listed + unlisted;
+    const QString before = found == 0   ? counted[0]
+                           : found == 1 ? counted[1]
+                                        : counted[2].arg(found);
+    QString after;
+    if (unlisted > 0) after = QStringLiteral(" (the first %1 are listed)").arg(listed);
+    return {before, after};
+}
 
 } // namespace
 
@@ -134,11 +165,8 @@ void TProblems::addRows(const QList<Problem>& problems) {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(problems.size());
     for (const Problem& p : problems) {
-        auto* row = new QTreeWidgetItem(
-            {QString::number(p.line), QString::number(p.column), p.kind, p.message});
+        QTreeWidgetItem* row = problemRow(p);
         row->setData(LineColumn, HandleRole, marks_.mark(p.line - 1));
-        row->setTextAlignment(LineColumn, Qt::AlignRight);
-        row->setTextAlignment(ColumnColumn, Qt::AlignRight);
         rows << row;
     }
     Problems->addTopLevelItems(rows);
@@ -150,9 +178,7 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     showDocument(document);
     if (document == nullptr) return;
     addRows(result.problems);
-    setCountNote(document, result.problems.size(), result.unlisted,
-                 {QStringLiteral("No problems found in "), QStringLiteral("1 problem in "),
-                  QStringLiteral("%1 problems in ")});
+    setCountNote(document, result.problems.size(), result.unlisted, ProblemWords);
     emit checked();
 }
 
@@ -199,12 +225,7 @@ void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& do
 
 void TProblems::setCountNote(TEditForm* document, qsizetype listed, qsizetype unlisted,
                              const std::array<QString, 3>& counted, const QString& more) {
-    const qsizetype found = listed + unlisted;
-    const QString before = found == 0   ? counted[0]
-                           : found == 1 ? counted[1]
-                                        : counted[2].arg(found);
-    QString after;
-    if (unlisted > 0) after = QStringLiteral(" (the first %1 are listed)").arg(listed);
+    const auto [before, after] = countWords(listed, unlisted, counted);
     setNote(document, before, after + more);
 }
 
@@ -282,25 +303,18 @@ void TProblems::showSiteResult(const SiteCheckResult& result, const QString& fol
     QList<QTreeWidgetItem*> rows;
     rows.reserve(result.problems.size());
     for (const SiteProblem& p : result.problems) {
-        auto* row = new QTreeWidgetItem(
-            {QString::number(p.problem.line), QString::number(p.problem.column), p.problem.kind,
-             p.problem.message, QDir::toNativeSeparators(dir.relativeFilePath(p.file))});
+        QTreeWidgetItem* row =
+            problemRow(p.problem, {QDir::toNativeSeparators(dir.relativeFilePath(p.file))});
         row->setData(LineColumn, FileRole, p.file);
-        row->setTextAlignment(LineColumn, Qt::AlignRight);
-        row->setTextAlignment(ColumnColumn, Qt::AlignRight);
         rows << row;
     }
     Problems->addTopLevelItems(rows);
-    const qsizetype found = result.problems.size() + result.unlisted;
-    QString note = found == 0   ? QStringLiteral("No problems found in ")
-                   : found == 1 ? QStringLiteral("1 problem in ")
-                                : QStringLiteral("%1 problems in ").arg(found);
-    note +=
-        QStringLiteral("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder));
-    if (result.unlisted > 0)
-        note += QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
+    const auto [before, after] = countWords(result.problems.size(), result.unlisted, ProblemWords);
     setNote(nullptr, QString());
-    ProblemsNote->setText(note);
+    ProblemsNote->setText(
+        before +
+        QStringLiteral("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder)) +
+        after);
     emit checked();
 }
 

@@ -64,4 +64,66 @@ inline qsizetype unescaped(QByteArrayView t, qsizetype i, char mark, char other 
 
 } // namespace code
 
+// The frame both tokenizers read a text in: the text, the state carried from one line to the
+// next, the comment or string still open and the scan being built. The reader gives
+// `step(i)`, which reads at i on a line and returns where it stopped, `inString()`, `close(end)`,
+// which ends the comment or string open at end, and `closeString(end)`, the same for a string.
+template <typename Reader, typename Kind> class CodeScanner {
+public:
+    CodeScan<Kind> run() {
+        qsizetype i = 0;
+        while (i < n_)
+            i = code::isBreak(t_[i]) ? lineBreak(i) : reader().step(i);
+        if (runStart_ >= 0) span(runStart_, n_, runKind_);
+        out_.end = s_;
+        return std::move(out_);
+    }
+
+protected:
+    CodeScanner(QByteArrayView text, int start) : t_(text), n_(text.size()), s_(start) {}
+
+    char at(qsizetype i) const { return i < n_ ? t_[i] : '\0'; }
+    void span(qsizetype start, qsizetype end, Kind kind) {
+        if (end > start) out_.spans.push_back({start, end - start, kind});
+    }
+    void openRun(qsizetype at, Kind kind) {
+        runStart_ = at;
+        runKind_ = kind;
+    }
+    void endRun(qsizetype end) {
+        span(runStart_, end, runKind_);
+        runStart_ = -1;
+    }
+
+    // A line break at i, behind which the next line's state is kept. A string ends with its
+    // line unless a backslash carries it on.
+    qsizetype lineBreak(qsizetype i) {
+        if (t_[i] == '\r' && i + 1 < n_ && t_[i + 1] == '\n') return i + 1;
+        qsizetype breakStart = i;
+        if (reader().inString() && !code::carriedOn(t_, i, &breakStart))
+            reader().closeString(breakStart);
+        out_.lineStates.push_back(s_);
+        return i + 1;
+    }
+
+    // A comment open at i: behind its end on this line, or the line's end.
+    qsizetype comment(qsizetype i) {
+        qsizetype stop = i;
+        const qsizetype end = code::commentEnd(t_, i, &stop);
+        if (end < 0) return stop;
+        reader().close(end);
+        return end;
+    }
+
+    QByteArrayView t_;
+    qsizetype n_;
+    int s_;
+    qsizetype runStart_ = -1; // the start of the comment or string still open
+    Kind runKind_{};
+    CodeScan<Kind> out_;
+
+private:
+    Reader& reader() { return static_cast<Reader&>(*this); }
+};
+
 } // namespace bv::html

@@ -45,70 +45,36 @@ bool holdsDeclarations(QByteArrayView name) {
     return false;
 }
 
-class Scanner {
+class Scanner : public CodeScanner<Scanner, CssToken> {
 public:
-    Scanner(QByteArrayView text, CssState start) : t_(text), n_(text.size()), s_(start) {
+    Scanner(QByteArrayView text, CssState start) : CodeScanner(text, start) {
         if (s_ < 0 || s_ >= (1 << CssStateBits)) s_ = CssSheetState;
-        const int lexing = (s_ & LexMask) >> LexShift;
-        if (lexing == InComment) runStart_ = 0, runKind_ = CssToken::Comment;
-        if (lexing == InDouble || lexing == InSingle) runStart_ = 0, runKind_ = CssToken::String;
-    }
-
-    CssScan run() {
-        qsizetype i = 0;
-        while (i < n_) {
-            if (isBreak(t_[i])) {
-                i = lineBreak(i);
-                continue;
-            }
-            switch (lexing()) {
-            case InComment:
-                i = comment(i);
-                break;
-            case InDouble:
-            case InSingle:
-                i = string(i);
-                break;
-            default:
-                i = code(i);
-                break;
-            }
-        }
-        if (runStart_ >= 0) span(runStart_, n_, runKind_);
-        out_.end = s_;
-        return std::move(out_);
+        if (lexing() == InComment) openRun(0, CssToken::Comment);
+        if (inString()) openRun(0, CssToken::String);
     }
 
 private:
+    friend CodeScanner;
+
+    qsizetype step(qsizetype i) {
+        switch (lexing()) {
+        case InComment:
+            return comment(i);
+        case InDouble:
+        case InSingle:
+            return string(i);
+        default:
+            return code(i);
+        }
+    }
+
     int expect() const { return s_ & ExpectMask; }
     int lexing() const { return (s_ & LexMask) >> LexShift; }
     int depth() const { return (s_ & DepthMask) >> DepthShift; }
     void setExpect(int e) { s_ = (s_ & ~ExpectMask) | e; }
     void setLexing(int l) { s_ = (s_ & ~LexMask) | (l << LexShift); }
     void setDepth(int d) { s_ = (s_ & ~DepthMask) | (d << DepthShift); }
-    char at(qsizetype i) const { return i < n_ ? t_[i] : '\0'; }
-
-    void span(qsizetype start, qsizetype end, CssToken kind) {
-        if (end > start) out_.spans.push_back({start, end - start, kind});
-    }
-
-    qsizetype lineBreak(qsizetype i) {
-        if (t_[i] == '\r' && i + 1 < n_ && t_[i + 1] == '\n') return i + 1;
-        // A string ends with its line unless a backslash carries it on.
-        qsizetype breakStart = i;
-        if ((lexing() == InDouble || lexing() == InSingle) && !code::carriedOn(t_, i, &breakStart))
-            close(breakStart);
-        out_.lineStates.push_back(s_);
-        return i + 1;
-    }
-
-    qsizetype comment(qsizetype i) {
-        qsizetype stop = i;
-        const qsizetype end = code::commentEnd(t_, i, &stop);
-        if (end < 0) return stop;
-        close(end);
-        return end;
-    }
+    bool inString() const { return lexing() == InDouble || lexing() == InSingle; }
 
     qsizetype string(qsizetype i) {
         const qsizetype j = code::unescaped(t_, i, lexing() == InDouble ? '"' : '\'');
@@ -118,10 +84,10 @@ private:
     }
 
     void close(qsizetype end) {
-        span(runStart_, end, runKind_);
-        runStart_ = -1;
+        endRun(end);
         setLexing(Plain);
     }
+    void closeString(qsizetype end) { close(end); }
 
     void closeBlock() {
         if ((s_ & InlineBit) != 0) {
@@ -171,14 +137,12 @@ private:
         const char c = t_[i];
         if (isBlank(c) || c == ',') return i + 1;
         if (c == '/' && at(i + 1) == '*') {
-            runStart_ = i;
-            runKind_ = CssToken::Comment;
+            openRun(i, CssToken::Comment);
             setLexing(InComment);
             return i + 2;
         }
         if (c == '"' || c == '\'') {
-            runStart_ = i;
-            runKind_ = CssToken::String;
+            openRun(i, CssToken::String);
             setLexing(c == '"' ? InDouble : InSingle);
             return i + 1;
         }
@@ -230,13 +194,6 @@ private:
         span(i, j, CssToken::Selector);
         return j;
     }
-
-    QByteArrayView t_;
-    qsizetype n_;
-    CssState s_;
-    qsizetype runStart_ = -1; // the start of a comment or string still open
-    CssToken runKind_ = CssToken::Comment;
-    CssScan out_;
 };
 
 } // namespace

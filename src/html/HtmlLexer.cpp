@@ -1,5 +1,7 @@
 #include "html/HtmlLexer.h"
 
+#include "html/References.h"
+
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -92,34 +94,6 @@ int rawMode(int element) {
     default:
         return RawTextMode;
     }
-}
-
-// The names browsers take as references without their ";" ("&amp", "&copy"): the longest of
-// them that the letters after "&" begin with counts.
-constexpr const char* legacyNames[] = {
-    "AElig",  "AMP",    "Aacute", "Acirc",  "Agrave", "Aring",  "Atilde", "Auml",   "COPY",
-    "Ccedil", "ETH",    "Eacute", "Ecirc",  "Egrave", "Euml",   "GT",     "Iacute", "Icirc",
-    "Igrave", "Iuml",   "LT",     "Ntilde", "Oacute", "Ocirc",  "Ograve", "Oslash", "Otilde",
-    "Ouml",   "QUOT",   "REG",    "THORN",  "Uacute", "Ucirc",  "Ugrave", "Uuml",   "Yacute",
-    "aacute", "acirc",  "acute",  "aelig",  "agrave", "amp",    "aring",  "atilde", "auml",
-    "brvbar", "ccedil", "cedil",  "cent",   "copy",   "curren", "deg",    "divide", "eacute",
-    "ecirc",  "egrave", "eth",    "euml",   "frac12", "frac14", "frac34", "gt",     "iacute",
-    "icirc",  "iexcl",  "igrave", "iquest", "iuml",   "laquo",  "lt",     "macr",   "micro",
-    "middot", "nbsp",   "not",    "ntilde", "oacute", "ocirc",  "ograve", "ordf",   "ordm",
-    "oslash", "otilde", "ouml",   "para",   "plusmn", "pound",  "quot",   "raquo",  "reg",
-    "sect",   "shy",    "sup1",   "sup2",   "sup3",   "szlig",  "thorn",  "times",  "uacute",
-    "ucirc",  "ugrave", "uml",    "uuml",   "yacute", "yen",    "yuml"};
-
-qsizetype longestLegacyName(QByteArrayView letters) {
-    qsizetype best = 0;
-    for (const char* name : legacyNames) {
-        if (name[0] != letters[0]) continue;
-        const auto length = static_cast<qsizetype>(std::strlen(name));
-        if (length > best && length <= letters.size() &&
-            std::memcmp(letters.data(), name, static_cast<size_t>(length)) == 0)
-            best = length;
-    }
-    return best;
 }
 
 qsizetype find(QByteArrayView t, qsizetype from, qsizetype limit, char c) {

@@ -76,4 +76,22 @@ std::optional<char32_t> referencedCharacter(QByteArrayView body) {
     return std::nullopt;
 }
 
+qsizetype longestLegacyName(QByteArrayView letters) {
+    static constexpr const char* others[] = {"amp", "lt", "gt",   "quot", "AMP",
+                                             "LT",  "GT", "QUOT", "COPY", "REG"};
+    qsizetype best = 0;
+    const auto consider = [&](const char* name) {
+        if (letters.isEmpty() || name[0] != letters[0]) return;
+        const auto length = static_cast<qsizetype>(std::strlen(name));
+        if (length > best && length <= letters.size() &&
+            std::memcmp(letters.data(), name, static_cast<size_t>(length)) == 0)
+            best = length;
+    };
+    for (const char* name : latin1Names)
+        consider(name);
+    for (const char* name : others)
+        consider(name);
+    return best;
+}
+
 } // namespace bv::html

@@ -13,4 +13,9 @@ namespace bv::html {
 // an unknown name, a number that is no character, or nothing.
 std::optional<char32_t> referencedCharacter(QByteArrayView body);
 
+// How many of the letters after an "&" make the longest name that browsers take as a reference
+// without its ";" ("&amp", "&copy"): the names of the Latin-1 characters and amp, lt, gt, quot,
+// AMP, LT, GT, QUOT, COPY and REG; 0 for none.
+qsizetype longestLegacyName(QByteArrayView letters);
+
 } // namespace bv::html

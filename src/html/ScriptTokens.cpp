@@ -52,44 +52,32 @@ bool expressionFollows(QByteArrayView w) {
                       "return", "throw", "typeof", "void", "yield"});
 }
 
-class Scanner {
+class Scanner : public CodeScanner<Scanner, ScriptToken> {
 public:
-    Scanner(QByteArrayView text, ScriptState start) : t_(text), n_(text.size()), s_(start) {
+    Scanner(QByteArrayView text, ScriptState start) : CodeScanner(text, start) {
         if (s_ < 0 || s_ >= (1 << ScriptStateBits) || mode() > InSingle) s_ = RegexBit;
-        if (mode() == InComment) runStart_ = 0, runKind_ = ScriptToken::Comment;
-        if (mode() == InTemplate) runStart_ = 0, runKind_ = ScriptToken::Template;
-        if (mode() == InDouble || mode() == InSingle) runStart_ = 0, runKind_ = ScriptToken::String;
-    }
-
-    ScriptScan run() {
-        qsizetype i = 0;
-        while (i < n_) {
-            if (isBreak(t_[i])) {
-                i = lineBreak(i);
-                continue;
-            }
-            switch (mode()) {
-            case InComment:
-                i = comment(i);
-                break;
-            case InTemplate:
-                i = templateText(i);
-                break;
-            case InDouble:
-            case InSingle:
-                i = string(i, mode() == InDouble ? '"' : '\'');
-                break;
-            default:
-                i = code(i);
-                break;
-            }
-        }
-        if (runStart_ >= 0) span(runStart_, n_, runKind_);
-        out_.end = s_;
-        return std::move(out_);
+        if (mode() == InComment) openRun(0, ScriptToken::Comment);
+        if (mode() == InTemplate) openRun(0, ScriptToken::Template);
+        if (inString()) openRun(0, ScriptToken::String);
     }
 
 private:
+    friend CodeScanner;
+
+    qsizetype step(qsizetype i) {
+        switch (mode()) {
+        case InComment:
+            return comment(i);
+        case InTemplate:
+            return templateText(i);
+        case InDouble:
+        case InSingle:
+            return string(i, mode() == InDouble ? '"' : '\'');
+        default:
+            return code(i);
+        }
+    }
+
     int mode() const { return s_ & ModeMask; }
     int levels() const { return (s_ & LevelMask) >> LevelShift; }
     int braceShift() const { return BraceShift + (levels() - 1) * BraceBits; }
@@ -98,47 +86,25 @@ private:
     void setRegex(bool on) { s_ = on ? s_ | RegexBit : s_ & ~RegexBit; }
     void setLevels(int l) { s_ = (s_ & ~LevelMask) | (l << LevelShift); }
     void setBraces(int b) { s_ = (s_ & ~(MaxBraces << braceShift())) | (b << braceShift()); }
-    char at(qsizetype i) const { return i < n_ ? t_[i] : '\0'; }
-
-    void span(qsizetype start, qsizetype end, ScriptToken kind) {
-        if (end > start) out_.spans.push_back({start, end - start, kind});
-    }
+    bool inString() const { return mode() == InDouble || mode() == InSingle; }
     void open(qsizetype at, ScriptToken kind, int mode) {
-        runStart_ = at;
-        runKind_ = kind;
+        openRun(at, kind);
         setMode(mode);
     }
     void close(qsizetype end) {
-        span(runStart_, end, runKind_);
-        runStart_ = -1;
+        endRun(end);
         setMode(Code);
     }
-
-    qsizetype lineBreak(qsizetype i) {
-        if (t_[i] == '\r' && i + 1 < n_ && t_[i + 1] == '\n') return i + 1;
-        // A string ends with its line unless a backslash carries it on.
-        qsizetype breakStart = i;
-        if ((mode() == InDouble || mode() == InSingle) && !code::carriedOn(t_, i, &breakStart)) {
-            close(breakStart);
-            setRegex(false);
-        }
-        out_.lineStates.push_back(s_);
-        return i + 1;
-    }
-
-    qsizetype comment(qsizetype i) {
-        qsizetype stop = i;
-        const qsizetype end = code::commentEnd(t_, i, &stop);
-        if (end < 0) return stop;
+    // After a string or a template a "/" divides.
+    void closeString(qsizetype end) {
         close(end);
-        return end;
+        setRegex(false);
     }
 
     qsizetype string(qsizetype i, char quote) {
         const qsizetype j = code::unescaped(t_, i, quote);
         if (j == n_ || isBreak(t_[j])) return j;
-        close(j + 1);
-        setRegex(false);
+        closeString(j + 1);
         return j + 1;
     }
 
@@ -146,8 +112,7 @@ private:
         qsizetype j = code::unescaped(t_, i, '`', '$');
         for (; j < n_ && !isBreak(t_[j]); j = code::unescaped(t_, j + 1, '`', '$')) {
             if (t_[j] == '`') {
-                close(j + 1);
-                setRegex(false);
+                closeString(j + 1);
                 return j + 1;
             }
             if (at(j + 1) == '{' && levels() < MaxLevels) {
@@ -251,13 +216,6 @@ private:
         setRegex(c != ')' && c != ']');
         return i + 1;
     }
-
-    QByteArrayView t_;
-    qsizetype n_;
-    ScriptState s_;
-    qsizetype runStart_ = -1; // the start of a comment, string or template still open
-    ScriptToken runKind_ = ScriptToken::Comment;
-    ScriptScan out_;
 };
 
 } // namespace

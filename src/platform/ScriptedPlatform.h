@@ -29,6 +29,7 @@ public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
+    // Answers of both font dialogs; the editor font's is recorded as "editorFont".
     std::deque<std::optional<FontChoice>> fontAnswers;
     // Decides the print dialog (and may point the printer at a PDF file); none cancels.
     std::function<bool(QPrinter&)> printAnswer;
@@ -46,29 +47,9 @@ public:
     QStringList texts(const QString& kind) const;
     int count(const QString& kind) const { return static_cast<int>(texts(kind).size()); }
 
-    void errorReport(const QString& message) override;
-    void notice(const QString& message) override;
-    void information(const QString& message) override;
-    Answer confirm(const QString& question) override;
-    int choose(const QString& question, const QStringList& choices, int cancelIndex) override;
-    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
-    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    // Recorded as "editorFont"; answered from fontAnswers.
-    std::optional<FontChoice> chooseEditorFont(const FontChoice& initial) override;
-    bool printDialog(QPrinter& printer) override;
-    bool printerSetup(QPrinter& printer) override;
-    bool openWithDesktop(const QString& path) override;
-    bool openAddress(const QString& address) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
-    void showHelp(const QString& helpFile) override;
-    QDateTime now() override;
-    QString longTime(const QDateTime& when) override;
-    QString shortDate(const QDateTime& when) override;
-    QStringList fontFamilies() override;
-    void wait(int milliseconds) override;
-    void processEvents() override;
+    // Each call answers from its queue (in this class) and is recorded in calls (a background
+    // notice as "backgroundNotice").
+#include "platform/PlatformOverrides.inc"
 
     // The specs the file dialogs were shown with, in order.
     QList<FileDialogSpec> fileDialogs;
@@ -80,8 +61,6 @@ public:
     std::deque<bool> yesNoAnswers;
     // The pages each recovery window listed, in order.
     QList<QList<RecoverablePage>> recoveryRequests;
-    RecoveryChoice recoverPages(const QList<RecoverablePage>& pages) override;
-    bool askYesNo(const QString& question) override;
 
     // ---- publishing ----
     // Answers of askSecret, recorded as "secret" with the prompt (never the answer); an empty
@@ -90,10 +69,6 @@ public:
     // Answers of trustHost, recorded as "trustHost" with the host as text and the fingerprint
     // as argument; an empty queue answers No.
     std::deque<bool> trustAnswers;
-    std::optional<QString> askSecret(const QString& prompt) override;
-    bool trustHost(const QString& host, const QString& fingerprint) override;
-    // Recorded as "backgroundNotice".
-    void backgroundNotice(const QString& message) override;
 
     // ---- the site ----
     // Answers of the folder dialog, recorded as "folder" with its caption; an empty queue
@@ -106,11 +81,6 @@ public:
     // Answers of askText, recorded as "askText" with the prompt and the initial text as
     // argument; an empty queue cancels.
     std::deque<std::optional<QString>> textAnswers;
-    std::optional<QString> chooseFolder(const QString& caption, const QString& start) override;
-    std::optional<QList<bool>> chooseItems(const QString& caption, const QString& text,
-                                           const QStringList& items) override;
-    std::optional<QString> askText(const QString& caption, const QString& prompt,
-                                   const QString& initial) override;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue) {
