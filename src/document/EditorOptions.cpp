@@ -4,6 +4,7 @@
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -127,9 +128,11 @@ QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format
     const QString breaks = format.lineBreak == LineBreak::CRLF ? QStringLiteral("CRLF")
                            : format.lineBreak == LineBreak::LF ? QStringLiteral("LF")
                                                                : QStringLiteral("CR");
-    QString out =
-        QStringLiteral("Ln %1, Col %2   %3   %4").arg(line).arg(column).arg(encoding, breaks);
-    if (modified) out += QStringLiteral("   Modified");
+    QString out = QCoreApplication::translate("EditorOptions", "Ln %1, Col %2   %3   %4")
+                      .arg(line)
+                      .arg(column)
+                      .arg(encoding, breaks);
+    if (modified) out += QCoreApplication::translate("EditorOptions", "   Modified");
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "external/HtmlScan.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -158,7 +159,7 @@ QList<Problem> missingFiles(QByteArrayView html, const QString& folder,
         const QStringList paths = localPaths(r.value, from);
         if (paths.isEmpty() || std::any_of(paths.cbegin(), paths.cend(), exists)) continue;
         const auto [line, column] = lines.at(r.offset);
-        out.append({line, column, QStringLiteral("Missing file"),
+        out.append({line, column, QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Missing file")),
                     QStringLiteral("%1 \"%2\" names a file that is not there: %3")
                         .arg(r.attribute, r.value, paths.last())});
     }
@@ -172,15 +173,15 @@ std::optional<Problem> tidyProblem(int level, int line, int column, const QStrin
     QString kind;
     switch (level) {
     case TidyWarning:
-        kind = QStringLiteral("Warning");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Warning"));
         break;
     case TidyAccess:
-        kind = QStringLiteral("Access");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Access"));
         break;
     case TidyError:
     case TidyBadDocument:
     case TidyFatal:
-        kind = QStringLiteral("Error");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Error"));
         break;
     default:
         return std::nullopt;
@@ -289,7 +290,7 @@ QString withModernForm(const QString& message) {
     }
     if (form == nullptr) return message;
     return message + QStringLiteral(": use ") + QString::fromUtf8(form) +
-           QStringLiteral(" instead");
+           QCoreApplication::translate("PageCheck", " instead");
 }
 
 namespace {
@@ -383,7 +384,8 @@ CheckResult checkPage(QByteArrayView html, const QString& folder,
     }
     CheckResult& result = collector.result;
     if (cancelled.load()) return {{}, 0, true};
-    if (collector.failed) throw Error(QStringLiteral("The page could not be checked"));
+    if (collector.failed)
+        throw Error(QCoreApplication::translate("PageCheck", "The page could not be checked"));
     const QList<Problem> missing =
         missingFiles(html, folder, [](const QString& p) { return QFileInfo::exists(p); });
     for (const Problem& m : missing) {

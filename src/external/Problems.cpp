@@ -9,6 +9,7 @@
 #include "platform/LatestJob.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it na
 } // namespace
 
 TProblems::TProblems(QWidget* parent)
-    : QDockWidget(QStringLiteral("Problems"), parent), job_(new LatestJob(this)),
+    : QDockWidget(tr("Problems"), parent), job_(new LatestJob(this)),
       spellingJob_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TProblems"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
@@ -43,9 +44,7 @@ TProblems::TProblems(QWidget* parent)
     Problems->setRootIsDecorated(false);
     Problems->setUniformRowHeights(true);
     Problems->setAllColumnsShowFocus(true);
-    Problems->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Column"),
-                               QStringLiteral("Kind"), QStringLiteral("Message"),
-                               QStringLiteral("File")});
+    Problems->setHeaderLabels({tr("Line"), tr("Column"), tr("Kind"), tr("Message"), tr("File")});
     Problems->header()->setStretchLastSection(true);
     // The file shows only with the rows of a site check.
     Problems->setColumnHidden(FileColumn, true);
@@ -90,7 +89,7 @@ void TProblems::check(TEditForm* document) {
     if (document == nullptr) return;
     QByteArray text = document->Editor->pageUtf8();
     const QString folder = QFileInfo(pagePath(*document)).absolutePath();
-    setNote(document, QStringLiteral("Checking "), QStringLiteral("..."));
+    setNote(document, tr("Checking "), QStringLiteral("..."));
     job_->start(
         [text = std::move(text), folder](const std::atomic_bool& cancelled) {
             return checkPage(text, folder, cancelled);
@@ -130,12 +129,21 @@ void TProblems::showDocument(const DocumentRef& document) {
                     }));
 }
 
+namespace {
+
+// A row's kind as the user reads it: the checks name their kinds in English.
+QString problemKind(const QString& kind) {
+    return QCoreApplication::translate("Problems", kind.toUtf8().constData());
+}
+
+} // namespace
+
 void TProblems::addRows(const QList<Problem>& problems) {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(problems.size());
     for (const Problem& p : problems) {
         auto* row = new QTreeWidgetItem(
-            {QString::number(p.line), QString::number(p.column), p.kind, p.message});
+            {QString::number(p.line), QString::number(p.column), problemKind(p.kind), p.message});
         row->setData(LineColumn, HandleRole, marks_.mark(p.line - 1));
         row->setTextAlignment(LineColumn, Qt::AlignRight);
         row->setTextAlignment(ColumnColumn, Qt::AlignRight);
@@ -151,8 +159,7 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     if (document == nullptr) return;
     addRows(result.problems);
     setCountNote(document, result.problems.size(), result.unlisted,
-                 {QStringLiteral("No problems found in "), QStringLiteral("1 problem in "),
-                  QStringLiteral("%1 problems in ")});
+                 {tr("No problems found in "), tr("1 problem in "), tr("%1 problems in ")});
     emit checked();
 }
 
@@ -163,7 +170,7 @@ bool TProblems::checkingSpelling() const {
 void TProblems::checkSpelling(TEditForm* document) {
     if (document == nullptr) return;
     QByteArray text = document->Editor->pageUtf8();
-    setNote(document, QStringLiteral("Checking the spelling of "), QStringLiteral("..."));
+    setNote(document, tr("Checking the spelling of "), QStringLiteral("..."));
     spellingJob_->start(
         [text = std::move(text), fallback = fallbackSpellLanguage(),
          ignored = ignoredWords(*document->Editor)](const std::atomic_bool& cancelled) {
@@ -175,7 +182,7 @@ void TProblems::checkSpelling(TEditForm* document) {
 void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& document) {
     if (result.cancelled) return;
     // The rows of the last check of the same page stay; the last spelling rows go.
-    const QString spelling = QStringLiteral("Spelling");
+    const QString spelling = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Spelling"));
     if (checked_ != document) {
         Problems->clear();
         showDocument(document);
@@ -188,12 +195,12 @@ void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& do
     addRows(result.problems);
     QString missing;
     if (!result.missing.isEmpty())
-        missing = QStringLiteral("; no dictionary is installed for %1")
+        missing = tr("; no dictionary is installed for %1")
                       .arg(result.missing.join(QStringLiteral(", ")));
-    setCountNote(document, result.problems.size(), result.unlisted,
-                 {QStringLiteral("No misspelt words found in "),
-                  QStringLiteral("1 misspelt word in "), QStringLiteral("%1 misspelt words in ")},
-                 missing);
+    setCountNote(
+        document, result.problems.size(), result.unlisted,
+        {tr("No misspelt words found in "), tr("1 misspelt word in "), tr("%1 misspelt words in ")},
+        missing);
     emit spellingChecked();
 }
 
@@ -204,7 +211,7 @@ void TProblems::setCountNote(TEditForm* document, qsizetype listed, qsizetype un
                            : found == 1 ? counted[1]
                                         : counted[2].arg(found);
     QString after;
-    if (unlisted > 0) after = QStringLiteral(" (the first %1 are listed)").arg(listed);
+    if (unlisted > 0) after = tr(" (the first %1 are listed)").arg(listed);
     setNote(document, before, after + more);
 }
 
@@ -253,7 +260,7 @@ void TProblems::checkSite(const QString& folder) {
     checked_ = nullptr;
     disconnect(gone_);
     setNote(nullptr, QString());
-    ProblemsNote->setText(QStringLiteral("Checking the site ") + QDir::toNativeSeparators(folder) +
+    ProblemsNote->setText(tr("Checking the site ") + QDir::toNativeSeparators(folder) +
                           QStringLiteral("..."));
     auto done = std::make_shared<std::atomic<qsizetype>>(0);
     auto total = std::make_shared<std::atomic<qsizetype>>(0);
@@ -282,9 +289,10 @@ void TProblems::showSiteResult(const SiteCheckResult& result, const QString& fol
     QList<QTreeWidgetItem*> rows;
     rows.reserve(result.problems.size());
     for (const SiteProblem& p : result.problems) {
-        auto* row = new QTreeWidgetItem(
-            {QString::number(p.problem.line), QString::number(p.problem.column), p.problem.kind,
-             p.problem.message, QDir::toNativeSeparators(dir.relativeFilePath(p.file))});
+        auto* row =
+            new QTreeWidgetItem({QString::number(p.problem.line), QString::number(p.problem.column),
+                                 problemKind(p.problem.kind), p.problem.message,
+                                 QDir::toNativeSeparators(dir.relativeFilePath(p.file))});
         row->setData(LineColumn, FileRole, p.file);
         row->setTextAlignment(LineColumn, Qt::AlignRight);
         row->setTextAlignment(ColumnColumn, Qt::AlignRight);
@@ -292,13 +300,11 @@ void TProblems::showSiteResult(const SiteCheckResult& result, const QString& fol
     }
     Problems->addTopLevelItems(rows);
     const qsizetype found = result.problems.size() + result.unlisted;
-    QString note = found == 0   ? QStringLiteral("No problems found in ")
-                   : found == 1 ? QStringLiteral("1 problem in ")
-                                : QStringLiteral("%1 problems in ").arg(found);
-    note +=
-        QStringLiteral("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder));
-    if (result.unlisted > 0)
-        note += QStringLiteral(" (the first %1 are listed)").arg(result.problems.size());
+    QString note = found == 0   ? tr("No problems found in ")
+                   : found == 1 ? tr("1 problem in ")
+                                : tr("%1 problems in ").arg(found);
+    note += tr("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder));
+    if (result.unlisted > 0) note += tr(" (the first %1 are listed)").arg(result.problems.size());
     setNote(nullptr, QString());
     ProblemsNote->setText(note);
     emit checked();

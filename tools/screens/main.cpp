@@ -9,10 +9,12 @@
 // follow. --scale renders
 // at a higher device pixel ratio (for instance 2), to see whether pictures stay sharp. --dark
 // gives the program the palette of a dark desktop and colours the page as it is typed, to see
-// that texts, pictures and colours stay legible there.
+// that texts, pictures and colours stay legible there. The texts are in the language the program
+// would choose (LANGUAGE=de or fr pictures a translation).
 // Nothing waits for the user: every question the program might ask is answered "Cancel".
 #include "app/Main.h"
 #include "app/AboutBV.h"
+#include "app/Language.h"
 #include "app/StartBV.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
@@ -187,6 +189,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The language of the texts, as the program chooses it (LANGUAGE=de pictures German).
+    bv::installStartLanguage();
     if (dark) QApplication::setPalette(darkPalette());
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
