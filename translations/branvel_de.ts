@@ -38,6 +38,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>. The first is %1.</source>
+        <translation>. Das erste Zeichen ist %1.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

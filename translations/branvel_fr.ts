@@ -38,6 +38,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>. The first is %1.</source>
+        <translation>. Le premier caractère est %1.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

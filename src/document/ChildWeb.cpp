@@ -42,7 +42,8 @@ QString unencodableQuestion(const QString& path, char32_t first) {
                               ? QStringLiteral("\"") + QString::fromUcs4(&first, 1) +
                                     QStringLiteral("\" (") + code + QLatin1Char(')')
                               : code;
-    return unencodableMessage(path) + QStringLiteral(". The first is ") + named + QLatin1Char('.');
+    return unencodableMessage(path) +
+           QCoreApplication::translate("ChildWeb", ". The first is %1.").arg(named);
 }
 
 // The answers to that question, in the order of its buttons.

@@ -43,6 +43,7 @@
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
 #include "external/FTPs.h"
+#include "platform/Error.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModelessDialog.h"
@@ -292,32 +293,42 @@ int main(int argc, char* argv[]) {
         save(&font, QStringLiteral("fontdialog"));
     }
 
-    // The message boxes, with texts the program shows in them.
+    // The message boxes, with texts the program shows in them, in the program's language.
+    const auto text = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
     const std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> boxes = [&] {
         std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> b;
-        b.emplace_back("30-confirm", bv::makeConfirmBox(QStringLiteral("Save changes to ") + page +
-                                                            QStringLiteral("?"),
-                                                        main.get()));
+        b.emplace_back(
+            "30-confirm",
+            bv::makeConfirmBox(text("bv::TEditForm", "Save changes to %1?").arg(page), main.get()));
         b.emplace_back("31-notice",
-                       bv::makeNoticeBox(QStringLiteral("Unable to locate file"), main.get()));
+                       bv::makeNoticeBox(text("Recent", "Unable to locate file"), main.get()));
         b.emplace_back(
             "31-information",
-            bv::makeInformationBox(QStringLiteral("No dialog edits the tag <H1>."), main.get()));
-        b.emplace_back("32-error",
-                       bv::makeErrorReportBox(QStringLiteral("Cannot open file ") +
-                                                  work.filePath(QStringLiteral("missing.htm")),
-                                              main.get()));
-        b.emplace_back("33-choice",
-                       bv::makeChoiceBox(
-                           page + QStringLiteral(" is saved as Windows-1252, which "
-                                                 "cannot hold some of its characters. "
-                                                 "The first is \"\u2192\" (U+2192)."),
-                           {QStringLiteral("Save as UTF-8"),
-                            QStringLiteral("Write character references"), QStringLiteral("Cancel")},
-                           2, main.get()));
+            bv::makeInformationBox(
+                text("TagFields", "No dialog edits the tag <%1>.").arg(QStringLiteral("H1")),
+                main.get()));
+        b.emplace_back("32-error", bv::makeErrorReportBox(
+                                       bv::format(text("TextFile", "Cannot open file %s"),
+                                                  work.filePath(QStringLiteral("missing.htm"))),
+                                       main.get()));
+        b.emplace_back(
+            "33-choice",
+            bv::makeChoiceBox(bv::format(text("TextFile", "%s is saved as Windows-1252, which "
+                                                          "cannot hold some of its characters"),
+                                         page) +
+                                  text("ChildWeb", ". The first is %1.")
+                                      .arg(QStringLiteral("\"\u2192\" (U+2192)")),
+                              {text("ChildWeb", "Save as UTF-8"),
+                               text("ChildWeb", "Write character references"),
+                               text("ChildWeb", "Cancel")},
+                              2, main.get()));
         b.emplace_back("34-yesno",
-                       bv::makeYesNoBox(page + QStringLiteral(" has been changed by another "
-                                                              "program. Load it again?"),
+                       bv::makeYesNoBox(bv::format(text("bv::OutsideChanges",
+                                                        "%s has been changed by another program "
+                                                        "since it was opened. Overwrite it?"),
+                                                   page),
                                         main.get()));
         return b;
     }();
