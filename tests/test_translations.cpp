@@ -347,8 +347,9 @@ private slots:
                     faults << QStringLiteral("placeholders ") + where;
                 else if (accelerators(text) != accelerators(source))
                     faults << QStringLiteral("accelerator ") + where;
-                else if (source.endsWith(u' ') != text.endsWith(u' ') ||
-                         source.startsWith(u' ') != text.startsWith(u' '))
+                // A piece joined to others keeps the space that parts it from them.
+                else if ((source.endsWith(u' ') && !text.endsWith(u' ')) ||
+                         (source.startsWith(u' ') && !text.startsWith(u' ')))
                     faults << QStringLiteral("spaces around ") + where;
             }
         }

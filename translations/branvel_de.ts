@@ -765,6 +765,10 @@
         <source>Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*</source>
         <translation>HTML-Dateien|*.htm;*.html|Textdateien|*.txt|Alle Dateien|*.*</translation>
     </message>
+    <message>
+        <source>Open site</source>
+        <translation>Website öffnen</translation>
+    </message>
 </context>
 <context>
     <name>DialogFields</name>
@@ -782,6 +786,14 @@
     <message>
         <source>   Modified</source>
         <translation>   Geändert</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 mit BOM</translation>
     </message>
 </context>
 <context>
@@ -803,6 +815,13 @@
     </message>
 </context>
 <context>
+    <name>LatestJob</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>PageCheck</name>
     <message>
         <source> instead</source>
@@ -811,6 +830,86 @@
     <message>
         <source>The page could not be checked</source>
         <translation>Die Seite konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; names a file that is not there: %3</source>
+        <translation>%1 „%2“ verweist auf eine Datei, die nicht vorhanden ist: %3</translation>
+    </message>
+    <message>
+        <source>&lt;object&gt; or &lt;embed&gt;</source>
+        <translation>&lt;object&gt; oder &lt;embed&gt;</translation>
+    </message>
+    <message>
+        <source>CSS font rules for the body</source>
+        <translation>CSS-Schriftregeln für den Body</translation>
+    </message>
+    <message>
+        <source>a CSS animation</source>
+        <translation>eine CSS-Animation</translation>
+    </message>
+    <message>
+        <source>style=&quot;text-align:center&quot; on the element</source>
+        <translation>style=&quot;text-align:center&quot; am Element</translation>
+    </message>
+    <message>
+        <source>&lt;iframe&gt; or a CSS layout</source>
+        <translation>&lt;iframe&gt; oder ein CSS-Layout</translation>
+    </message>
+    <message>
+        <source>a &lt;div&gt; placed with CSS</source>
+        <translation>ein mit CSS platziertes &lt;div&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;form&gt; with an &lt;input&gt;</source>
+        <translation>ein &lt;form&gt; mit einem &lt;input&gt;</translation>
+    </message>
+    <message>
+        <source>CSS columns</source>
+        <translation>CSS-Spalten</translation>
+    </message>
+    <message>
+        <source>CSS margin or padding</source>
+        <translation>CSS-margin oder -padding</translation>
+    </message>
+    <message>
+        <source>&lt;s&gt; or &lt;del&gt;</source>
+        <translation>&lt;s&gt; oder &lt;del&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;, &lt;kbd&gt; or &lt;samp&gt;</source>
+        <translation>&lt;code&gt;, &lt;kbd&gt; oder &lt;samp&gt;</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:active { color:... }</source>
+        <translation>eine CSS-Regel a:active { color:... }</translation>
+    </message>
+    <message>
+        <source>CSS padding on the cells</source>
+        <translation>CSS-padding an den Zellen</translation>
+    </message>
+    <message>
+        <source>CSS border-spacing on the table</source>
+        <translation>CSS-border-spacing an der Tabelle</translation>
+    </message>
+    <message>
+        <source>type=&quot;...&quot;, or nothing for JavaScript</source>
+        <translation>type=&quot;...&quot; oder nichts für JavaScript</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:link { color:... }</source>
+        <translation>eine CSS-Regel a:link { color:... }</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:visited { color:... }</source>
+        <translation>eine CSS-Regel a:visited { color:... }</translation>
+    </message>
+    <message>
+        <source>style=&quot;float:left&quot; or float:right, or vertical-align</source>
+        <translation>style=&quot;float:left&quot; oder float:right oder vertical-align</translation>
+    </message>
+    <message>
+        <source>: use </source>
+        <translation>: stattdessen </translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1106,14 @@
         <source>Published %1 to %2.</source>
         <translation>%1 wurde auf %2 veröffentlicht.</translation>
     </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>PublishTransfer</name>
@@ -1045,6 +1152,14 @@
     <message>
         <source>Cannot read file %1</source>
         <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 (port %2)</source>
+        <translation>%1 (Port %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address</source>
+        <translation>„%1“ ist kein Hostname und keine Adresse</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1216,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>deleted or moved since</source>
         <translation>seitdem gelöscht oder verschoben</translation>
     </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>
@@ -1129,6 +1248,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>No page of the site links to %1</source>
         <translation>Keine Seite der Website verlinkt auf %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; names a place that %3 does not have: #%4</source>
+        <translation>%1 „%2“ verweist auf eine Sprungmarke, die %3 nicht hat: #%4</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1287,13 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>could not be written; it is as it was</source>
         <translation>konnte nicht geschrieben werden; sie ist unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLinks</name>
+    <message>
+        <source>%1, line %2: %3 -&gt; %4</source>
+        <translation>%1, Zeile %2: %3 -&gt; %4</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1343,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>OK to overwrite %s</source>
         <translation>%s überschreiben?</translation>
     </message>
+    <message>
+        <source>Html - files|*.htm;*.html</source>
+        <translation>HTML-Dateien|*.htm;*.html</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -1246,6 +1380,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>Whole words cannot be found with this regular expression</source>
         <translation>Mit diesem regulären Ausdruck können keine ganzen Wörter gefunden werden</translation>
+    </message>
+    <message>
+        <source>The regular expression needs too much work at one place of the page</source>
+        <translation>Der reguläre Ausdruck erfordert an einer Stelle der Seite zu viel Rechenaufwand</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2871,14 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>Leave out:</source>
         <translation>Auslassen:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address</source>
+        <translation>„%1“ ist kein Hostname und keine Adresse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number</source>
+        <translation>„%1“ ist keine Portnummer</translation>
+    </message>
 </context>
 <context>
     <name>bv::TRecovery</name>
@@ -2930,6 +3076,14 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>Cannot move %s to the trash</source>
         <translation>%s kann nicht in den Papierkorb verschoben werden</translation>
     </message>
+    <message>
+        <source>Moving %1 to %2 changes these links. Clear the ones to leave as they are.</source>
+        <translation>Das Verschieben von %1 nach %2 ändert diese Links. Entfernen Sie das Häkchen bei denen, die unverändert bleiben sollen.</translation>
+    </message>
+    <message>
+        <source>: changed in its window, where Undo takes the change back</source>
+        <translation>: in seinem Fenster geändert, wo „Rückgängig“ die Änderung zurücknimmt</translation>
+    </message>
 </context>
 <context>
     <name>bv::TSiteSearch</name>
@@ -3076,6 +3230,14 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>, %1 not</source>
         <translation>, %1 nicht</translation>
+    </message>
+    <message>
+        <source>%1: %2 replacement%3</source>
+        <translation>%1: %2 Ersetzung%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 replacements%3</source>
+        <translation>%1: %2 Ersetzungen%3</translation>
     </message>
 </context>
 <context>

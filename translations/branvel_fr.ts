@@ -765,6 +765,10 @@
         <source>Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*</source>
         <translation>Fichiers HTML|*.htm;*.html|Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
     </message>
+    <message>
+        <source>Open site</source>
+        <translation>Ouvrir un site</translation>
+    </message>
 </context>
 <context>
     <name>DialogFields</name>
@@ -782,6 +786,14 @@
     <message>
         <source>   Modified</source>
         <translation>   Modifié</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
     </message>
 </context>
 <context>
@@ -803,6 +815,13 @@
     </message>
 </context>
 <context>
+    <name>LatestJob</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>PageCheck</name>
     <message>
         <source> instead</source>
@@ -811,6 +830,86 @@
     <message>
         <source>The page could not be checked</source>
         <translation>La page n&apos;a pas pu être vérifiée</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; names a file that is not there: %3</source>
+        <translation>%1 « %2 » désigne un fichier qui n&apos;existe pas : %3</translation>
+    </message>
+    <message>
+        <source>&lt;object&gt; or &lt;embed&gt;</source>
+        <translation>&lt;object&gt; ou &lt;embed&gt;</translation>
+    </message>
+    <message>
+        <source>CSS font rules for the body</source>
+        <translation>des règles CSS de police pour le body</translation>
+    </message>
+    <message>
+        <source>a CSS animation</source>
+        <translation>une animation CSS</translation>
+    </message>
+    <message>
+        <source>style=&quot;text-align:center&quot; on the element</source>
+        <translation>style=&quot;text-align:center&quot; sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>&lt;iframe&gt; or a CSS layout</source>
+        <translation>&lt;iframe&gt; ou une mise en page CSS</translation>
+    </message>
+    <message>
+        <source>a &lt;div&gt; placed with CSS</source>
+        <translation>un &lt;div&gt; positionné en CSS</translation>
+    </message>
+    <message>
+        <source>a &lt;form&gt; with an &lt;input&gt;</source>
+        <translation>un &lt;form&gt; avec un &lt;input&gt;</translation>
+    </message>
+    <message>
+        <source>CSS columns</source>
+        <translation>des colonnes CSS</translation>
+    </message>
+    <message>
+        <source>CSS margin or padding</source>
+        <translation>margin ou padding CSS</translation>
+    </message>
+    <message>
+        <source>&lt;s&gt; or &lt;del&gt;</source>
+        <translation>&lt;s&gt; ou &lt;del&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;, &lt;kbd&gt; or &lt;samp&gt;</source>
+        <translation>&lt;code&gt;, &lt;kbd&gt; ou &lt;samp&gt;</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:active { color:... }</source>
+        <translation>une règle CSS a:active { color:... }</translation>
+    </message>
+    <message>
+        <source>CSS padding on the cells</source>
+        <translation>un padding CSS sur les cellules</translation>
+    </message>
+    <message>
+        <source>CSS border-spacing on the table</source>
+        <translation>un border-spacing CSS sur le tableau</translation>
+    </message>
+    <message>
+        <source>type=&quot;...&quot;, or nothing for JavaScript</source>
+        <translation>type=&quot;...&quot;, ou rien pour JavaScript</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:link { color:... }</source>
+        <translation>une règle CSS a:link { color:... }</translation>
+    </message>
+    <message>
+        <source>a CSS rule a:visited { color:... }</source>
+        <translation>une règle CSS a:visited { color:... }</translation>
+    </message>
+    <message>
+        <source>style=&quot;float:left&quot; or float:right, or vertical-align</source>
+        <translation>style=&quot;float:left&quot; ou float:right, ou vertical-align</translation>
+    </message>
+    <message>
+        <source>: use </source>
+        <translation> : utilisez </translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1106,14 @@
         <source>Published %1 to %2.</source>
         <translation>%1 publié sur %2.</translation>
     </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
 </context>
 <context>
     <name>PublishTransfer</name>
@@ -1045,6 +1152,14 @@
     <message>
         <source>Cannot read file %1</source>
         <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 (port %2)</source>
+        <translation>%1 (port %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address</source>
+        <translation>« %1 » n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1216,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>deleted or moved since</source>
         <translation>supprimé ou déplacé depuis</translation>
     </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>
@@ -1129,6 +1248,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>No page of the site links to %1</source>
         <translation>Aucune page du site ne renvoie vers %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; names a place that %3 does not have: #%4</source>
+        <translation>%1 « %2 » désigne une ancre que %3 ne contient pas : #%4</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1287,13 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>could not be written; it is as it was</source>
         <translation>n&apos;a pas pu être écrit&#xa0;; il est resté tel quel</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLinks</name>
+    <message>
+        <source>%1, line %2: %3 -&gt; %4</source>
+        <translation>%1, ligne %2 : %3 -&gt; %4</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1343,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>OK to overwrite %s</source>
         <translation>Écraser %s&#xa0;?</translation>
     </message>
+    <message>
+        <source>Html - files|*.htm;*.html</source>
+        <translation>Fichiers HTML|*.htm;*.html</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -1246,6 +1380,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>Whole words cannot be found with this regular expression</source>
         <translation>Impossible de rechercher des mots entiers avec cette expression régulière</translation>
+    </message>
+    <message>
+        <source>The regular expression needs too much work at one place of the page</source>
+        <translation>L&apos;expression régulière demande trop de calculs à un endroit de la page</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2871,14 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>Leave out:</source>
         <translation>Exclure&#xa0;:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address</source>
+        <translation>« %1 » n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number</source>
+        <translation>« %1 » n&apos;est pas un numéro de port</translation>
+    </message>
 </context>
 <context>
     <name>bv::TRecovery</name>
@@ -2930,6 +3076,14 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>Cannot move %s to the trash</source>
         <translation>Impossible de mettre %s à la corbeille</translation>
     </message>
+    <message>
+        <source>Moving %1 to %2 changes these links. Clear the ones to leave as they are.</source>
+        <translation>Déplacer %1 vers %2 modifie ces liens. Décochez ceux qui doivent rester tels quels.</translation>
+    </message>
+    <message>
+        <source>: changed in its window, where Undo takes the change back</source>
+        <translation> : modifié dans sa fenêtre, où « Annuler » revient sur la modification</translation>
+    </message>
 </context>
 <context>
     <name>bv::TSiteSearch</name>
@@ -3076,6 +3230,14 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>, %1 not</source>
         <translation>, %1 non</translation>
+    </message>
+    <message>
+        <source>%1: %2 replacement%3</source>
+        <translation>%1 : %2 remplacement%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 replacements%3</source>
+        <translation>%1 : %2 remplacements%3</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ void saveTemplate(TFrameForm&) {
 
 void openWeb(TFrameForm& f) {
     FileDialogSpec spec{
-        QStringLiteral("Open web"),
+        QCoreApplication::translate("Commands", "Open web"),
         QCoreApplication::translate("Commands",
                                     "Html - files|*.htm;*.html|Text - files|*.txt|All files|*.*"),
         QStringLiteral("htm"), QString()};
@@ -109,7 +109,8 @@ std::optional<QString> siteFolder(TFrameForm& f, bool ask) {
     TSite& pane = *f.docks().SitePane;
     if (!pane.folder().isEmpty()) return pane.folder();
     if (!ask) return std::nullopt;
-    const auto chosen = platform().chooseFolder(QStringLiteral("Open site"), QString());
+    const auto chosen =
+        platform().chooseFolder(QCoreApplication::translate("Commands", "Open site"), QString());
     if (!chosen) return std::nullopt;
     pane.openSite(*chosen);
     return pane.folder();
@@ -117,7 +118,8 @@ std::optional<QString> siteFolder(TFrameForm& f, bool ask) {
 
 void openSite(TFrameForm& f) {
     const QString start = f.docks().SitePane->folder();
-    const auto chosen = platform().chooseFolder(QStringLiteral("Open site"), start);
+    const auto chosen =
+        platform().chooseFolder(QCoreApplication::translate("Commands", "Open site"), start);
     if (chosen) f.docks().SitePane->openSite(*chosen);
 }
 

@@ -293,8 +293,7 @@ void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
     if (!edits.isEmpty()) {
         const auto chosen = platform().chooseItems(
             tr("Rename"),
-            QStringLiteral(
-                "Moving %1 to %2 changes these links. Clear the ones to leave as they are.")
+            tr("Moving %1 to %2 changes these links. Clear the ones to leave as they are.")
                 .arg(QDir(folder_).relativeFilePath(from), QDir(folder_).relativeFilePath(to)),
             describeLinkEdits(folder_, edits));
         if (!chosen) return;
@@ -372,7 +371,7 @@ void TSite::UndoRenameClick() {
     }
     for (const QString& p : move.inWindows)
         problems << QDir(folder_).relativeFilePath(p) +
-                        QStringLiteral(": changed in its window, where Undo takes the change back");
+                        tr(": changed in its window, where Undo takes the change back");
     if (!problems.isEmpty())
         platform().information(tr("Not everything of the rename was put back:\n") +
                                problems.join(QLatin1Char('\n')));

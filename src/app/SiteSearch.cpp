@@ -384,11 +384,9 @@ void TSiteSearch::ReplaceAllClick() {
     for (const SiteFileResult& r : std::as_const(last_.results)) {
         if (r.skip != SiteSkip::None || r.count == 0) continue;
         candidates.append(&r);
-        rows << QStringLiteral("%1: %2 %3%4")
+        rows << (r.count == 1 ? tr("%1: %2 replacement%3") : tr("%1: %2 replacements%3"))
                     .arg(relative(r.path))
                     .arg(r.count)
-                    .arg(r.count == 1 ? QStringLiteral("replacement")
-                                      : QStringLiteral("replacements"))
                     .arg(r.open ? tr(" (in its window)") : QString());
     }
     if (candidates.isEmpty()) return Status->setText(tr("Nothing to replace"));

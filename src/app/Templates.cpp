@@ -69,8 +69,8 @@ void saveAsTemplate(TEditForm& page) {
     const QString name = isUntitledCaption(page.caption()) ? QStringLiteral("template.htm")
                                                            : QFileInfo(page.caption()).fileName();
     const FileDialogSpec spec{QCoreApplication::translate("Templates", "Save as template"),
-                              QStringLiteral("Html - files|*.htm;*.html"), QStringLiteral("htm"),
-                              QDir(folder).filePath(name)};
+                              QCoreApplication::translate("Templates", "Html - files|*.htm;*.html"),
+                              QStringLiteral("htm"), QDir(folder).filePath(name)};
     const auto chosen = platform().saveFileName(spec);
     if (!chosen) return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();

@@ -107,7 +107,9 @@ QString editorFontText(const QString& family, int size) {
 }
 
 QString editorFontName(const EditorFont& font) {
-    return QStringLiteral("%1, %2 pt").arg(font.family).arg(font.size);
+    return QCoreApplication::translate("EditorOptions", "%1, %2 pt")
+        .arg(font.family)
+        .arg(font.size);
 }
 
 void setEditorFont(RichEdit& editor, const EditorFont& font) {
@@ -123,8 +125,9 @@ void setEditorFont(RichEdit& editor, const EditorFont& font) {
 QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format, bool modified) {
     QString encoding = QStringLiteral("Windows-1252");
     if (format.encoding == Encoding::Utf8)
-        encoding =
-            format.byteOrderMark ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
+        encoding = format.byteOrderMark
+                       ? QCoreApplication::translate("EditorOptions", "UTF-8 with BOM")
+                       : QStringLiteral("UTF-8");
     const QString breaks = format.lineBreak == LineBreak::CRLF ? QStringLiteral("CRLF")
                            : format.lineBreak == LineBreak::LF ? QStringLiteral("LF")
                                                                : QStringLiteral("CR");

@@ -234,7 +234,7 @@ QString diskText(RecoveredPage::Disk disk) {
     case RecoveredPage::Disk::NoFile:
         return QCoreApplication::translate("RecoveryJournal", "no file yet");
     case RecoveredPage::Disk::Unchanged:
-        return QStringLiteral("unchanged");
+        return QCoreApplication::translate("RecoveryJournal", "unchanged");
     case RecoveredPage::Disk::Changed:
         return QCoreApplication::translate("RecoveryJournal", "changed by another program since");
     case RecoveredPage::Disk::Missing:

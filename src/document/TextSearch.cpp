@@ -110,7 +110,8 @@ struct TextSearch::Session {
         if (rc == PCRE2_ERROR_NOMATCH) return false;
         if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
             rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT)
-            throw Error(QStringLiteral(
+            throw Error(QCoreApplication::translate(
+                "TextSearch",
                 "The regular expression needs too much work at one place of the page"));
         if (rc < 0) throw Error(pcreMessage(rc));
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);

@@ -132,8 +132,9 @@ PublishJob jobFor(const QString& folder, const PublishSettings& s) {
 
 QString sizeText(qint64 bytes) {
     if (bytes < 10 * 1024) return QCoreApplication::translate("Publish", "%1 bytes").arg(bytes);
-    if (bytes < 10 * 1024 * 1024) return QStringLiteral("%1 KB").arg(bytes / 1024);
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes < 10 * 1024 * 1024)
+        return QCoreApplication::translate("Publish", "%1 KB").arg(bytes / 1024);
+    return QCoreApplication::translate("Publish", "%1 MB").arg(bytes / (1024 * 1024));
 }
 
 QString fileCount(qsizetype n) {
@@ -232,11 +233,11 @@ PublishSettings TPublishSettings::settings() const {
     PublishSettings s;
     s.host = Host->text().trimmed();
     if (!s.host.isEmpty() && !isPlainHost(s.host))
-        throw Error(QStringLiteral("\"%1\" is not a host name or address").arg(s.host));
+        throw Error(tr("\"%1\" is not a host name or address").arg(s.host));
     bool ok = false;
     s.port = Port->text().trimmed().toInt(&ok);
     if (!ok || s.port <= 0 || s.port > 65535)
-        throw Error(QStringLiteral("\"%1\" is not a port number").arg(Port->text()));
+        throw Error(tr("\"%1\" is not a port number").arg(Port->text()));
     s.user = User->text().trimmed();
     s.remoteFolder = RemoteFolder->text().trimmed();
     s.login = LoginKey->isChecked()        ? PublishLogin::KeyFile

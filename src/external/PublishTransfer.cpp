@@ -76,7 +76,10 @@ QByteArray keyBlob(const curl_khkey* key) {
 }
 
 QString hostLabel(const PublishSettings& s) {
-    return s.port == 22 ? s.host : QStringLiteral("%1 (port %2)").arg(s.host).arg(s.port);
+    return s.port == 22 ? s.host
+                        : QCoreApplication::translate("PublishTransfer", "%1 (port %2)")
+                              .arg(s.host)
+                              .arg(s.port);
 }
 
 bool appendKnownHost(const QString& file, const QByteArray& line) {
@@ -438,7 +441,9 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
     };
     const PublishSettings& s = job.settings;
     if (!isPlainHost(s.host))
-        return fail(QStringLiteral("\"%1\" is not a host name or address").arg(s.host));
+        return fail(
+            QCoreApplication::translate("PublishTransfer", "\"%1\" is not a host name or address")
+                .arg(s.host));
     initialiseCurl();
     if (!curlSpeaksSftp())
         return fail(QCoreApplication::translate(

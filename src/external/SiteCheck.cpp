@@ -159,7 +159,8 @@ SiteCheckResult checkSite(const QString& folderGiven, const std::atomic_bool& ca
             if (pages[*target].places.contains(w.fragment)) continue;
             rows.append({page.lines[i].first, page.lines[i].second,
                          QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Missing place")),
-                         QStringLiteral("%1 \"%2\" names a place that %3 does not have: #%4")
+                         QCoreApplication::translate(
+                             "SiteCheck", "%1 \"%2\" names a place that %3 does not have: #%4")
                              .arg(w.attribute, w.value, QDir(folder).relativeFilePath(w.target),
                                   w.fragment)});
         }

@@ -341,12 +341,12 @@ int main(int argc, char* argv[]) {
     // The recovery window of a start after a crash, with a page of each kind.
     {
         const QDateTime when = QDateTime::currentDateTime().addSecs(-90);
-        bv::TRecovery recovery(
-            {{page, when, QStringLiteral("unchanged")},
-             {work.filePath(QStringLiteral("news.htm")), when.addSecs(30),
-              QStringLiteral("changed by another program since")},
-             {QStringLiteral("Untitled2"), when.addSecs(60), QStringLiteral("no file yet")}},
-            main.get());
+        bv::TRecovery recovery({{page, when, text("RecoveryJournal", "unchanged")},
+                                {work.filePath(QStringLiteral("news.htm")), when.addSecs(30),
+                                 text("RecoveryJournal", "changed by another program since")},
+                                {QStringLiteral("Untitled2"), when.addSecs(60),
+                                 text("RecoveryJournal", "no file yet")}},
+                               main.get());
         recovery.show();
         save(&recovery, QStringLiteral("35-TRecovery"));
     }
