@@ -11,6 +11,7 @@
 #include "dialogs/structures/Table.h"
 #include "platform/Preferences.h"
 #include "platform/ProgramValues.h"
+#include "platform/SettingsFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -112,6 +113,19 @@ QStringList messageTexts() {
     p.trigger(QStringLiteral("Publishsite1"));     // a page never saved has no site
     p.active()->Editor->setModified(true);
     p.trigger(QStringLiteral("Closeweb1")); // asks whether to save, answered Cancel
+    // A recent file that went away since the menu was opened.
+    const QString gone = p.path(QStringLiteral("gone.htm"));
+    bvtest::writeAll(gone, "<P>x</P>");
+    IniFile(SettingsFile)
+        .writeString(QStringLiteral("RecentFiles"), QStringLiteral("FileName1"), gone);
+    emit p.main().menu(QStringLiteral("File1"))->aboutToShow();
+    QFile::remove(gone);
+    p.trigger(QStringLiteral("RFile11"));
+    // A line number that is none.
+    p.trigger(QStringLiteral("Gotoline1"));
+    auto* goTo = p.main().findChild<QDialog*>(QStringLiteral("TGotoLine"));
+    bvtest::control<QLineEdit>(goTo, "Line")->setText(QStringLiteral("abc"));
+    bvtest::control<QPushButton>(goTo, "OkButton")->click();
     QStringList out;
     for (const ScriptedPlatform::Call& c : p.platform().calls)
         if (c.kind != QLatin1String("wait")) out << c.kind + QStringLiteral(": ") + c.text;
@@ -272,7 +286,11 @@ private slots:
         QVERIFY(compared > 300);
         const QStringList messages = messageTexts();
         QCOMPARE(messages.size(), englishMessages.size());
-        QVERIFY(messages.size() >= 4);
+        QStringList kinds;
+        for (const QString& m : messages)
+            kinds << m.section(u':', 0, 0);
+        QCOMPARE(kinds, (QStringList{"information", "information", "notice", "confirm", "notice",
+                                     "notice"}));
         for (int i = 0; i < messages.size(); ++i)
             if (messages[i] == englishMessages[i]) same << messages[i];
         same.sort();
