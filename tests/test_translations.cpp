@@ -56,8 +56,8 @@ bool sameWord(const QString& language, const QString& text) {
         {QStringLiteral("de"),
          {"Status:", "&Tags", "Hyperlink", "Extra HTML", "(optional)", "Name:"}},
         {QStringLiteral("fr"),
-         {"Status:", "Cascade", "Image/Figure", "&Options", "Options", "Message", "Site", "Pixels",
-          "version 3.02", "Branvel version 3.02", "Extra HTML"}},
+         {"Cascade", "Image/Figure", "&Options", "Message", "Site", "Pixels", "version 3.02",
+          "Branvel version 3.02"}},
     };
     return words.value(language).contains(text);
 }
