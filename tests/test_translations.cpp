@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/Language.h"
 #include "app/PreferencesWindow.h"
+#include "app/ToolIcons.h"
 #include "commands/Findtext.h"
 #include "dialogs/structures/Table.h"
 #include "platform/Preferences.h"
@@ -303,6 +304,37 @@ private slots:
         auto* note = p.main().forms.AboutBV->findChild<QLabel*>(QStringLiteral("HelpLanguage"));
         QVERIFY(note != nullptr);
         QVERIFY(note->text() != QLatin1String("The help documents are in English."));
+    }
+
+    void theWideButtonsPicturesHoldTheirWordTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << ""
+                                 << "Table"
+                                 << "Table";
+        QTest::newRow("German") << "de"
+                                << "Form"
+                                << "Formular";
+        QTest::newRow("French") << "fr"
+                                << "Table"
+                                << "Tableau";
+    }
+    void theWideButtonsPicturesHoldTheirWordTranslated() {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(QString, word);
+        QVERIFY(installLanguage(language));
+        QFile own(QStringLiteral(":/icons/%1.svg").arg(button));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        const QByteArray original = own.readAll();
+        const QByteArray shown = iconSource(button, QPalette(Qt::white));
+        QVERIFY2(shown.contains(">" + word.toUtf8() + "</text>"), shown.constData());
+        // In English the picture is the program's own, byte for byte; a longer word is made
+        // smaller, never larger.
+        if (language.isEmpty()) QCOMPARE(shown, original);
+        const QRegularExpression size(QStringLiteral("font-size=\"([0-9.]+)\""));
+        QVERIFY(size.match(QString::fromUtf8(shown)).captured(1).toDouble() <= 13.0);
     }
 
     void theLanguageIsChosenInThePreferences() {

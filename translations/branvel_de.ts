@@ -1387,6 +1387,21 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     </message>
 </context>
 <context>
+    <name>ToolIcons</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+</context>
+<context>
     <name>bv::ExtraHtmlForm</name>
     <message>
         <source>Extra HTML</source>

@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot; names a file that is not there: %3</source>
-        <translation>%1 « %2 » désigne un fichier qui n&apos;existe pas : %3</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» désigne un fichier qui n&apos;existe pas&#xa0;: %3</translation>
     </message>
     <message>
         <source>&lt;object&gt; or &lt;embed&gt;</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>: use </source>
-        <translation> : utilisez </translation>
+        <translation>&#xa0;: utilisez </translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a host name or address</source>
-        <translation>« %1 » n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1251,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source>%1 &quot;%2&quot; names a place that %3 does not have: #%4</source>
-        <translation>%1 « %2 » désigne une ancre que %3 ne contient pas : #%4</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» désigne une ancre que %3 ne contient pas&#xa0;: #%4</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <name>SiteLinks</name>
     <message>
         <source>%1, line %2: %3 -&gt; %4</source>
-        <translation>%1, ligne %2 : %3 -&gt; %4</translation>
+        <translation>%1, ligne %2&#xa0;: %3 -&gt; %4</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1384,21 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>The regular expression needs too much work at one place of the page</source>
         <translation>L&apos;expression régulière demande trop de calculs à un endroit de la page</translation>
+    </message>
+</context>
+<context>
+    <name>ToolIcons</name>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Cadres</translation>
     </message>
 </context>
 <context>
@@ -2873,11 +2888,11 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source>&quot;%1&quot; is not a host name or address</source>
-        <translation>« %1 » n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nom d&apos;hôte ni une adresse</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a port number</source>
-        <translation>« %1 » n&apos;est pas un numéro de port</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de port</translation>
     </message>
 </context>
 <context>
@@ -3082,7 +3097,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source>: changed in its window, where Undo takes the change back</source>
-        <translation> : modifié dans sa fenêtre, où « Annuler » revient sur la modification</translation>
+        <translation>&#xa0;: modifié dans sa fenêtre, où «&#xa0;Annuler&#xa0;» revient sur la modification</translation>
     </message>
 </context>
 <context>
