@@ -1,6 +1,7 @@
 // Branvel, an editor for web pages written by hand as HTML source.
 #include "app/Main.h"
 #include "app/GeometryLog.h"
+#include "app/Language.h"
 #include "app/StartBV.h"
 #include "external/LivePreview.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
     // Names the desktop entry, by which a Wayland compositor finds the program's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("branvel"));
-    bv::installGeometryLog(); // a debug aid for the desktop tests, off by default
+    bv::installStartLanguage(); // before any window
+    bv::installGeometryLog();   // a debug aid for the desktop tests, off by default
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     std::unique_ptr<bv::TFrameForm> main(bv::startProgram(arguments));

@@ -1,5 +1,6 @@
 #include "app/AboutBV.h"
 
+#include "app/Language.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/ModelessDialog.h"
@@ -21,7 +22,7 @@ TAboutBV::TAboutBV(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       PageControl1(named(new QTabWidget(this), "PageControl1")) {
     setObjectName(QStringLiteral("TAboutBV"));
-    setWindowTitle(QStringLiteral("About Branvel"));
+    setWindowTitle(tr("About Branvel"));
     setModal(false);
     // Only a close box, which hides the window as "Return to program" does.
     askForTitleBarButtons(this, TitleBarButtons::CloseOnly);
@@ -33,18 +34,17 @@ TAboutBV::TAboutBV(QWidget* parent)
     QFont big = name->font();
     big.setPointSize(24);
     name->setFont(big);
-    QLabel* version = makeLabel(page, "", QStringLiteral("version 3.02"));
-    QLabel* latest = makeLabel(page, "", QStringLiteral("For the lastest version goto:"));
+    QLabel* version = makeLabel(page, "", tr("version 3.02"));
+    QLabel* latest = makeLabel(page, "", tr("For the lastest version goto:"));
     WebSite = makeEdit(page, "WebSite");
     WebSite->setText(QStringLiteral("https://branvel.example.org/"));
     WebSite->setReadOnly(true);
-    QLabel* comments =
-        makeLabel(page, "", QStringLiteral("Send your comments and suggestions to:"));
+    QLabel* comments = makeLabel(page, "", tr("Send your comments and suggestions to:"));
     Email = makeEdit(page, "Email");
     Email->setText(QStringLiteral("feedback@branvel.example.org"));
     Email->setReadOnly(true);
     // The only button: Enter answers it, as Esc does.
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Return to program"), ButtonRole::Default);
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Return to program"), ButtonRole::Default);
     auto* layout = new QVBoxLayout(page);
     auto* head = new QHBoxLayout;
     head->addWidget(icon);
@@ -58,17 +58,21 @@ TAboutBV::TAboutBV(QWidget* parent)
     layout->addWidget(WebSite);
     layout->addWidget(comments);
     layout->addWidget(Email);
+    // In a translation, a word on the help, which is not translated.
+    if (!installedLanguage().isEmpty())
+        layout->addWidget(
+            makeLabel(page, "HelpLanguage", tr("The help documents are in English.")));
     layout->addStretch(1);
     PageControl1->addTab(page, QStringLiteral("Branvel"));
 
     // The licence of the library that expands abbreviations, as the build bundled it.
     auto* emmetPage = named(new QWidget, "TabSheet2");
     auto* emmetLayout = new QVBoxLayout(emmetPage);
-    emmetLayout->addWidget(makeLabel(
-        emmetPage, "",
-        QStringLiteral("Expand abbreviation uses Emmet %1 (https://emmet.io), under the MIT "
-                       "licence:")
-            .arg(QStringLiteral(BRANVEL_EMMET_VERSION))));
+    emmetLayout->addWidget(
+        makeLabel(emmetPage, "",
+                  tr("Expand abbreviation uses Emmet %1 (https://emmet.io), under the MIT "
+                     "licence:")
+                      .arg(QStringLiteral(BRANVEL_EMMET_VERSION))));
     auto* licence = new QPlainTextEdit(emmetPage);
     licence->setObjectName(QStringLiteral("EmmetLicence"));
     licence->setReadOnly(true);

@@ -35,6 +35,10 @@ struct ToolButtonSpec {
     bool wide; // a file bar button whose picture holds the command's word
 };
 
+// A caption or hint of the tables below as the user reads it, in the language of the program's
+// texts.
+QString commandText(const char* text);
+
 // A key the standard shortcuts preference gives: the row names a menu item, or a command that
 // only a key runs (its own `run`), and its keys, alternatives separated by ";", to which the
 // desktop's own keys for the same standard command are added.

@@ -200,19 +200,19 @@ void TFrameForm::buildMenus() {
             if (it.run == nullptr) { // a submenu heading
                 for (const MenuSpec& s : subs) {
                     if (name != QLatin1String(s.name)) continue;
-                    QMenu* sub = m->addMenu(QLatin1String(s.caption));
+                    QMenu* sub = m->addMenu(commandText(s.caption));
                     sub->setObjectName(name + QStringLiteral("Menu"));
                     a = sub->menuAction();
                     menus_.insert(name, sub);
                     self(sub, s.items, subs, self);
                 }
             } else {
-                a = m->addAction(QLatin1String(it.caption));
+                a = m->addAction(commandText(it.caption));
                 connect(a, &QAction::triggered, this,
                         guarded([this, run = it.run] { run(*this); }));
             }
             a->setObjectName(name);
-            a->setStatusTip(QLatin1String(it.hint));
+            a->setStatusTip(commandText(it.hint));
             a->setMenuRole(QAction::NoRole);
             a->setShortcutContext(Qt::WidgetShortcut);
             actions_.insert(name, a);
@@ -220,7 +220,7 @@ void TFrameForm::buildMenus() {
         }
     };
     for (const MenuSpec& spec : menus) {
-        QMenu* m = menuBar()->addMenu(QLatin1String(spec.caption));
+        QMenu* m = menuBar()->addMenu(commandText(spec.caption));
         m->setObjectName(QLatin1String(spec.name));
         m->menuAction()->setObjectName(QLatin1String(spec.name));
         menus_.insert(m->objectName(), m);
@@ -307,10 +307,10 @@ void TFrameForm::buildToolBars() {
                 continue;
             }
             const QString name = QLatin1String(b.name);
-            auto* a = new QAction(buttonIcon(name, palette()), QLatin1String(b.hint), this);
+            auto* a = new QAction(buttonIcon(name, palette()), commandText(b.hint), this);
             a->setObjectName(name);
-            a->setToolTip(QLatin1String(b.hint));
-            a->setStatusTip(QLatin1String(b.hint));
+            a->setToolTip(commandText(b.hint));
+            a->setStatusTip(commandText(b.hint));
             connect(a, &QAction::triggered, this, guarded([this, run = b.run] { run(*this); }));
             auto* button = b.wide ? new WideButton(bar) : new QToolButton(bar);
             button->setObjectName(name);
@@ -328,7 +328,7 @@ void TFrameForm::buildToolBars() {
             }
         }
     };
-    CoolBar = new QToolBar(QStringLiteral("File bar"), this);
+    CoolBar = new QToolBar(tr("File bar"), this);
     CoolBar->setObjectName(QStringLiteral("CoolBar"));
     CoolBar->setMovable(false);
     CoolBar->setFloatable(false);
@@ -337,7 +337,7 @@ void TFrameForm::buildToolBars() {
     fill(CoolBar, fileBarButtons());
     addToolBar(Qt::TopToolBarArea, CoolBar);
 
-    Buttonbar = new QToolBar(QStringLiteral("Tags bar"), this);
+    Buttonbar = new QToolBar(tr("Tags bar"), this);
     Buttonbar->setObjectName(QStringLiteral("Buttonbar"));
     Buttonbar->setOrientation(Qt::Vertical);
     Buttonbar->setMovable(false);
@@ -378,7 +378,7 @@ void TFrameForm::buildStatusBar() {
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(500);
     StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanel1 = new QLabel(QStringLiteral("Branvel version 3.02"), bar);
+    StatusPanel1 = new QLabel(tr("Branvel version 3.02"), bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(200);
     StatusPanel1->setAlignment(Qt::AlignCenter);

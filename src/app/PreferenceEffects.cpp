@@ -176,7 +176,7 @@ void PreferenceEffects::applyStatusDetails(bool on) {
         StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
         StatusPanel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanel2->setMinimumWidth(StatusPanel2->fontMetrics().horizontalAdvance(
-            QStringLiteral("Ln 99999, Col 999   UTF-8 with BOM   CRLF   Modified")));
+            tr("Ln 99999, Col 999   UTF-8 with BOM   CRLF   Modified")));
         main_.statusBar()->addWidget(StatusPanel2);
     }
     StatusPanel2->setVisible(on);

@@ -1,5 +1,6 @@
 #include "app/PreferencesWindow.h"
 
+#include "app/Language.h"
 #include "document/EditorOptions.h"
 #include "platform/DialogFields.h"
 #include "platform/Error.h"
@@ -7,6 +8,7 @@
 #include "platform/Preferences.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,13 +19,13 @@
 namespace bv {
 
 TPreferences::TPreferences(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TPreferences"), QStringLiteral("Preferences")) {
+    : ModelessDialog(parent, QStringLiteral("TPreferences"), tr("Preferences")) {
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("PreferenceList"));
     auto* rows = new QVBoxLayout(list);
     for (const PreferenceSpec& spec : preferenceSpecs()) {
         if (spec.kind == PreferenceSpec::Kind::Flag) {
-            auto* box = new QCheckBox(spec.caption, list);
+            auto* box = new QCheckBox(translatedCaption(spec), list);
             box->setObjectName(spec.key);
             rows->addWidget(box);
             flags_.insert(spec.key, box);
@@ -35,11 +37,30 @@ TPreferences::TPreferences(QWidget* parent)
             fonts_.insert(spec.key, b);
             connect(b, &QPushButton::clicked, this,
                     guarded([this, key = spec.key] { FontButtonClick(key); }));
+        } else if (spec.kind == PreferenceSpec::Kind::Choice) {
+            // The language: its caption, the list, and when a change takes effect.
+            auto* list2 = new QComboBox(list);
+            list2->setObjectName(spec.key);
+            for (const LanguageChoice& c : languageChoices())
+                list2->addItem(c.name, c.value);
+            const QByteArray name = spec.key.toLatin1();
+            QLabel* label =
+                makeLabel(list, (name + "Label").constData(), translatedCaption(spec) + u':');
+            labelFor(label, list2);
+            auto* note = makeLabel(list, (name + "Note").constData(),
+                                   tr("(takes effect at the next start)"));
+            auto* row = new QHBoxLayout;
+            row->addWidget(label);
+            row->addWidget(list2);
+            row->addWidget(note, 1);
+            rows->addLayout(row);
+            choices_.insert(spec.key, list2);
         } else {
             // A text: its caption, and the field beside it.
             const QByteArray name = spec.key.toLatin1();
             QLineEdit* edit = makeEdit(list, name.constData());
-            QLabel* label = makeLabel(list, (name + "Label").constData(), spec.caption + u':');
+            QLabel* label =
+                makeLabel(list, (name + "Label").constData(), translatedCaption(spec) + u':');
             labelFor(label, edit);
             auto* row = new QHBoxLayout;
             row->addWidget(label);
@@ -59,8 +80,8 @@ TPreferences::TPreferences(QWidget* parent)
     scroll->setMinimumHeight(std::min(list->sizeHint().height(), 420));
     scroll->setMinimumWidth(list->sizeHint().width() + 24);
 
-    OkButton = makeButton(this, "OkButton", QStringLiteral("OK"), ButtonRole::Default);
-    CancelButton = makeButton(this, "CancelButton", QStringLiteral("Cancel"));
+    OkButton = makeButton(this, "OkButton", tr("OK"), ButtonRole::Default);
+    CancelButton = makeButton(this, "CancelButton", tr("Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttonRow({OkButton, CancelButton}));
@@ -74,6 +95,10 @@ void TPreferences::showValues() {
         it.value()->setChecked(Preferences::current().flag(it.key()));
     for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
         it.value()->setText(Preferences::current().value(it.key()));
+    for (auto it = choices_.cbegin(); it != choices_.cend(); ++it) {
+        const int at = it.value()->findData(Preferences::current().value(it.key()));
+        it.value()->setCurrentIndex(std::max(at, 0));
+    }
     for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
         fontValues_.insert(it.key(), Preferences::current().value(it.key()));
         showFont(it.key());
@@ -83,7 +108,7 @@ void TPreferences::showValues() {
 void TPreferences::showFont(const QString& key) {
     QString caption;
     for (const PreferenceSpec& spec : preferenceSpecs())
-        if (spec.key == key) caption = spec.caption;
+        if (spec.key == key) caption = translatedCaption(spec);
     fonts_.value(key)->setText(caption + QStringLiteral(" (") +
                                editorFontName(editorFontFrom(fontValues_.value(key))) +
                                QLatin1Char(')'));
@@ -111,6 +136,8 @@ void TPreferences::OkButtonClick() {
         values.insert(it.key(), it.value());
     for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
         values.insert(it.key(), it.value()->text().trimmed());
+    for (auto it = choices_.cbegin(); it != choices_.cend(); ++it)
+        values.insert(it.key(), it.value()->currentData().toString());
     hide();
     Preferences::current().apply(values);
 }

@@ -1,5 +1,6 @@
 // The preferences window: a check box for each preference that is on or off, a button for the
-// editor font, a field for each preference that is a text, OK and Cancel. The list grows with the
+// editor font, a field for each preference that is a text, a list for the language, OK and
+// Cancel. The list grows with the
 // table of preferences and scrolls when it is longer than the window.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +39,7 @@ private:
     QHash<QString, QCheckBox*> flags_;
     QHash<QString, QPushButton*> fonts_;
     QHash<QString, QLineEdit*> texts_;
+    QHash<QString, QComboBox*> choices_;
     QHash<QString, QString> fontValues_; // the font chosen for each font preference, until OK
 };
 

@@ -7,6 +7,7 @@
 #include "platform/SettingsFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace bv {
@@ -106,7 +107,7 @@ void RecentFiles::refresh() {
 void RecentFiles::open(int slot) {
     const QString path = pathOf(items_[static_cast<size_t>(slot - 1)]->text());
     if (!QFileInfo(path).isFile()) {
-        platform().notice(QStringLiteral("Unable to locate file"));
+        platform().notice(QCoreApplication::translate("Recent", "Unable to locate file"));
         return;
     }
     const PageBytes page = loadTextFile(path);

@@ -100,21 +100,21 @@ std::optional<QString> entryPath(const QString& folder, const QString& site, con
 
 } // namespace
 
-TSite::TSite(TFrameForm& main) : QDockWidget(QStringLiteral("Site"), &main), main_(main) {
+TSite::TSite(TFrameForm& main) : QDockWidget(tr("Site"), &main), main_(main) {
     setObjectName(QStringLiteral("TSite"));
     auto* body = new QWidget(this);
     Tree = new QTreeView(body);
     Tree->setObjectName(QStringLiteral("Tree"));
-    NewFile = makeToolButton(body, "NewFile", QStringLiteral("New file"),
-                             QStringLiteral("Make a new file in the chosen folder"));
-    NewFolder = makeToolButton(body, "NewFolder", QStringLiteral("New folder"),
-                               QStringLiteral("Make a new folder in the chosen folder"));
-    RenameFile = makeToolButton(body, "RenameFile", QStringLiteral("Rename"),
-                                QStringLiteral("Rename or move the chosen file or folder"));
-    DeleteFile = makeToolButton(body, "DeleteFile", QStringLiteral("Delete"),
-                                QStringLiteral("Move the chosen file or folder to the trash"));
-    UndoRename = makeToolButton(body, "UndoRename", QStringLiteral("Undo rename"),
-                                QStringLiteral("Move the last renamed entry back, with its links"));
+    NewFile =
+        makeToolButton(body, "NewFile", tr("New file"), tr("Make a new file in the chosen folder"));
+    NewFolder = makeToolButton(body, "NewFolder", tr("New folder"),
+                               tr("Make a new folder in the chosen folder"));
+    RenameFile = makeToolButton(body, "RenameFile", tr("Rename"),
+                                tr("Rename or move the chosen file or folder"));
+    DeleteFile = makeToolButton(body, "DeleteFile", tr("Delete"),
+                                tr("Move the chosen file or folder to the trash"));
+    UndoRename = makeToolButton(body, "UndoRename", tr("Undo rename"),
+                                tr("Move the last renamed entry back, with its links"));
     UndoRename->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -164,13 +164,12 @@ TSite::TSite(TFrameForm& main) : QDockWidget(QStringLiteral("Site"), &main), mai
 
 void TSite::openSite(const QString& folderGiven) {
     const QString folder = QDir::cleanPath(QFileInfo(folderGiven).absoluteFilePath());
-    if (!QFileInfo(folder).isDir())
-        throw Error(format(QStringLiteral("Cannot open folder %s"), folder));
+    if (!QFileInfo(folder).isDir()) throw Error(format(tr("Cannot open folder %s"), folder));
     folder_ = folder;
     lastMove_.reset();
     const QModelIndex root = model_->setRootPath(folder);
     Tree->setRootIndex(filter_->mapFromSource(root));
-    setWindowTitle(QStringLiteral("Site - ") + QFileInfo(folder).fileName());
+    setWindowTitle(tr("Site - ") + QFileInfo(folder).fileName());
     const IniFile file(SettingsFile);
     if (file.readString(Section, FolderKey, QString()) != folder)
         file.writeString(Section, FolderKey, folder);
@@ -233,33 +232,29 @@ std::optional<QString> TSite::askNewEntry(const QString& caption, const QString&
     const auto typed = platform().askText(caption, prompt, initial);
     if (!typed) return std::nullopt;
     const auto path = entryPath(into, folder_, *typed);
-    if (!path)
-        throw Error(format(QStringLiteral("%s is no name for an entry of the site"), *typed));
-    if (QFileInfo::exists(*path)) throw Error(format(QStringLiteral("%s already exists"), *path));
+    if (!path) throw Error(format(tr("%s is no name for an entry of the site"), *typed));
+    if (QFileInfo::exists(*path)) throw Error(format(tr("%s already exists"), *path));
     return path;
 }
 
 void TSite::NewFileClick() {
     const auto path =
-        askNewEntry(QStringLiteral("New file"), QStringLiteral("Name of the new file:"),
-                    QStringLiteral("page.htm"));
+        askNewEntry(tr("New file"), tr("Name of the new file:"), QStringLiteral("page.htm"));
     if (!path) return;
     QDir().mkpath(QFileInfo(*path).absolutePath());
     QFile file(*path);
     // NewOnly: never opens a file that came in the meantime.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Error(format(QStringLiteral("Cannot create file %s"), *path));
+        throw Error(format(tr("Cannot create file %s"), *path));
     file.close();
     choosePath(*path);
 }
 
 void TSite::NewFolderClick() {
     const auto path =
-        askNewEntry(QStringLiteral("New folder"), QStringLiteral("Name of the new folder:"),
-                    QStringLiteral("folder"));
+        askNewEntry(tr("New folder"), tr("Name of the new folder:"), QStringLiteral("folder"));
     if (!path) return;
-    if (!QDir().mkpath(*path))
-        throw Error(format(QStringLiteral("Cannot create folder %s"), *path));
+    if (!QDir().mkpath(*path)) throw Error(format(tr("Cannot create folder %s"), *path));
     choosePath(*path);
 }
 
@@ -268,18 +263,17 @@ void TSite::RenameFileClick() {
     if (folder_.isEmpty() || chosen == folder_) return;
     const QString relative = QDir(folder_).relativeFilePath(chosen);
     const auto typed = platform().askText(
-        QStringLiteral("Rename"),
-        QStringLiteral("New name (a path below the site's folder moves it there):"), relative);
+        tr("Rename"), tr("New name (a path below the site's folder moves it there):"), relative);
     if (!typed || typed->trimmed() == relative) return;
     const auto to = entryPath(folder_, folder_, *typed);
-    if (!to) throw Error(format(QStringLiteral("%s is no name for a file of the site"), *typed));
+    if (!to) throw Error(format(tr("%s is no name for a file of the site"), *typed));
     moveEntry(chosen, *to);
 }
 
 void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
     const QString from = QDir::cleanPath(fromGiven);
     const QString to = QDir::cleanPath(toGiven);
-    if (QFileInfo::exists(to)) throw Error(format(QStringLiteral("%s already exists"), to));
+    if (QFileInfo::exists(to)) throw Error(format(tr("%s already exists"), to));
     // What the pages hold now: an open page as its window holds it.
     QHash<QString, TEditForm*> windows;
     for (TEditForm* d : main_.documents())
@@ -298,9 +292,8 @@ void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
     QList<LinkEdit> edits = linkEditsForMove(folder_, from, to, read);
     if (!edits.isEmpty()) {
         const auto chosen = platform().chooseItems(
-            QStringLiteral("Rename"),
-            QStringLiteral(
-                "Moving %1 to %2 changes these links. Clear the ones to leave as they are.")
+            tr("Rename"),
+            tr("Moving %1 to %2 changes these links. Clear the ones to leave as they are.")
                 .arg(QDir(folder_).relativeFilePath(from), QDir(folder_).relativeFilePath(to)),
             describeLinkEdits(folder_, edits));
         if (!chosen) return;
@@ -310,7 +303,7 @@ void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
         edits = kept;
     }
     QDir().mkpath(QFileInfo(to).absolutePath());
-    if (!QDir().rename(from, to)) throw Error(format(QStringLiteral("Cannot rename %s"), from));
+    if (!QDir().rename(from, to)) throw Error(format(tr("Cannot rename %s"), from));
     const auto moved = [&](const QString& p) {
         if (p == from) return to;
         if (p.startsWith(from + QLatin1Char('/'))) return to + p.mid(from.size());
@@ -351,7 +344,7 @@ void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
         for (const FileLeftAlone& f : std::as_const(outcome.leftAlone))
             lines << QDir(folder_).relativeFilePath(f.path) + QStringLiteral(": ") +
                          leftAloneReason(f.why);
-        platform().notice(QStringLiteral("The links of these pages were not mended:\n") +
+        platform().notice(tr("The links of these pages were not mended:\n") +
                           lines.join(QLatin1Char('\n')));
     }
 }
@@ -366,7 +359,7 @@ void TSite::UndoRenameClick() {
         problems << QDir(folder_).relativeFilePath(f.path) + QStringLiteral(": ") +
                         leftAloneReason(f.why);
     if (QFileInfo::exists(move.from) || !QDir().rename(move.to, move.from)) {
-        problems << format(QStringLiteral("%s could not be moved back"), move.to);
+        problems << format(tr("%s could not be moved back"), move.to);
     } else {
         for (TEditForm* d : main_.documents()) {
             const QString c = QFileInfo(d->caption()).absoluteFilePath();
@@ -378,19 +371,18 @@ void TSite::UndoRenameClick() {
     }
     for (const QString& p : move.inWindows)
         problems << QDir(folder_).relativeFilePath(p) +
-                        QStringLiteral(": changed in its window, where Undo takes the change back");
+                        tr(": changed in its window, where Undo takes the change back");
     if (!problems.isEmpty())
-        platform().information(QStringLiteral("Not everything of the rename was put back:\n") +
+        platform().information(tr("Not everything of the rename was put back:\n") +
                                problems.join(QLatin1Char('\n')));
 }
 
 void TSite::DeleteFileClick() {
     const QString chosen = chosenPath();
     if (folder_.isEmpty() || chosen == folder_) return;
-    if (!platform().askYesNo(format(QStringLiteral("Move %s to the trash?"), chosen))) return;
+    if (!platform().askYesNo(format(tr("Move %s to the trash?"), chosen))) return;
     // Into the desktop's trash, where it can be had back; never removed for good.
-    if (!QFile::moveToTrash(chosen))
-        throw Error(format(QStringLiteral("Cannot move %s to the trash"), chosen));
+    if (!QFile::moveToTrash(chosen)) throw Error(format(tr("Cannot move %s to the trash"), chosen));
 }
 
 } // namespace bv

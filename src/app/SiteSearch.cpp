@@ -82,18 +82,17 @@ struct TSiteSearch::Summary {
 TSiteSearch::TSiteSearch(TFrameForm& main)
     : QWidget(&main, Qt::Window), main_(main), job_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TSiteSearch"));
-    setWindowTitle(QStringLiteral("Find in site"));
-    FindText = makeEdit(this, "FindText", QStringLiteral("The text or expression to find"));
-    ReplaceText = makeEdit(this, "ReplaceText", QStringLiteral("What replaces each match"));
-    MatchCase = makeCheck(this, "MatchCase", QStringLiteral("Match case"));
-    WholeWords = makeCheck(this, "WholeWords", QStringLiteral("Whole words"));
-    RegularExpression = makeCheck(this, "RegularExpression", QStringLiteral("Regular expression"));
-    Files =
-        makeEdit(this, "Files", QStringLiteral("The files to search, as patterns such as *.htm"));
+    setWindowTitle(tr("Find in site"));
+    FindText = makeEdit(this, "FindText", tr("The text or expression to find"));
+    ReplaceText = makeEdit(this, "ReplaceText", tr("What replaces each match"));
+    MatchCase = makeCheck(this, "MatchCase", tr("Match case"));
+    WholeWords = makeCheck(this, "WholeWords", tr("Whole words"));
+    RegularExpression = makeCheck(this, "RegularExpression", tr("Regular expression"));
+    Files = makeEdit(this, "Files", tr("The files to search, as patterns such as *.htm"));
     Files->setText(QLatin1String(DefaultSitePatterns));
-    Find = makeButton(this, "Find", QStringLiteral("Find"), ButtonRole::Default);
-    ReplaceAll = makeButton(this, "ReplaceAll", QStringLiteral("Replace all"));
-    Cancel = makeButton(this, "Cancel", QStringLiteral("Cancel"));
+    Find = makeButton(this, "Find", tr("Find"), ButtonRole::Default);
+    ReplaceAll = makeButton(this, "ReplaceAll", tr("Replace all"));
+    Cancel = makeButton(this, "Cancel", tr("Cancel"));
     Cancel->setEnabled(false);
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
@@ -107,9 +106,9 @@ TSiteSearch::TSiteSearch(TFrameForm& main)
     Status = makeLabel(this, "Status", QString());
 
     auto* form = new QGridLayout;
-    auto* findLabel = makeLabel(this, "Label1", QStringLiteral("Find:"));
-    auto* replaceLabel = makeLabel(this, "Label2", QStringLiteral("Replace with:"));
-    auto* filesLabel = makeLabel(this, "Label3", QStringLiteral("Files:"));
+    auto* findLabel = makeLabel(this, "Label1", tr("Find:"));
+    auto* replaceLabel = makeLabel(this, "Label2", tr("Replace with:"));
+    auto* filesLabel = makeLabel(this, "Label3", tr("Files:"));
     labelFor(findLabel, FindText);
     labelFor(replaceLabel, ReplaceText);
     labelFor(filesLabel, Files);
@@ -155,7 +154,7 @@ void TSiteSearch::showFor(const QString& folder) {
         Results->clear();
         Status->clear();
     }
-    setWindowTitle(QStringLiteral("Find in site - ") + QDir::toNativeSeparators(folder));
+    setWindowTitle(tr("Find in site - ") + QDir::toNativeSeparators(folder));
     show();
     raise();
     activateWindow();
@@ -219,7 +218,7 @@ void TSiteSearch::FindClick() {
     Progress->setRange(0, 0);
     Progress->setValue(0);
     setRunning(true);
-    Status->setText(QStringLiteral("Searching..."));
+    Status->setText(tr("Searching..."));
     job_->start(
         [=](const std::atomic_bool& cancelled) {
             QElapsedTimer clock;
@@ -339,10 +338,9 @@ void TSiteSearch::drain() {
 
 void TSiteSearch::searchDone(const Summary& summary) {
     setRunning(false);
-    QString text =
-        QStringLiteral("%1 files searched, %2 hits").arg(summary.searched).arg(summary.hits);
-    if (summary.skipped > 0) text += QStringLiteral(", %1 skipped").arg(summary.skipped);
-    text += QStringLiteral(", %1 ms").arg(summary.milliseconds);
+    QString text = tr("%1 files searched, %2 hits").arg(summary.searched).arg(summary.hits);
+    if (summary.skipped > 0) text += tr(", %1 skipped").arg(summary.skipped);
+    text += tr(", %1 ms").arg(summary.milliseconds);
     if (!summary.error.isEmpty()) text = summary.error + QStringLiteral(" (") + text + ')';
     Status->setText(text);
     emit finished();
@@ -358,7 +356,7 @@ void TSiteSearch::CancelClick() {
     pending_.clear();
     finish_ = nullptr;
     setRunning(false);
-    Status->setText(QStringLiteral("Cancelled: ") + Status->text());
+    Status->setText(tr("Cancelled: ") + Status->text());
     emit finished();
 }
 
@@ -380,24 +378,21 @@ void TSiteSearch::ReplaceAllClick() {
     const TextSearch s = currentSearch();
     if (!last_.valid || last_.folder != folder_ || last_.files != Files->text() ||
         last_.search.pattern() != s.pattern() || !(last_.search.options() == s.options()))
-        return Status->setText(
-            QStringLiteral("Find first: Replace all replaces what the search found."));
+        return Status->setText(tr("Find first: Replace all replaces what the search found."));
     QList<const SiteFileResult*> candidates;
     QStringList rows;
     for (const SiteFileResult& r : std::as_const(last_.results)) {
         if (r.skip != SiteSkip::None || r.count == 0) continue;
         candidates.append(&r);
-        rows << QStringLiteral("%1: %2 %3%4")
+        rows << (r.count == 1 ? tr("%1: %2 replacement%3") : tr("%1: %2 replacements%3"))
                     .arg(relative(r.path))
                     .arg(r.count)
-                    .arg(r.count == 1 ? QStringLiteral("replacement")
-                                      : QStringLiteral("replacements"))
-                    .arg(r.open ? QStringLiteral(" (in its window)") : QString());
+                    .arg(r.open ? tr(" (in its window)") : QString());
     }
-    if (candidates.isEmpty()) return Status->setText(QStringLiteral("Nothing to replace"));
+    if (candidates.isEmpty()) return Status->setText(tr("Nothing to replace"));
     const auto chosen = platform().chooseItems(
-        QStringLiteral("Replace all"),
-        QStringLiteral("Replace \"%1\" with \"%2\" in these files? Clear the files to leave out.")
+        tr("Replace all"),
+        tr("Replace \"%1\" with \"%2\" in these files? Clear the files to leave out.")
             .arg(s.pattern(), ReplaceText->text()),
         rows);
     if (!chosen) return;
@@ -432,7 +427,7 @@ void TSiteSearch::ReplaceAllClick() {
     Progress->setRange(0, 0);
     setRunning(true);
     replacing_ = true;
-    Status->setText(QStringLiteral("Replacing..."));
+    Status->setText(tr("Replacing..."));
     job_->start(
         [onDisk, s, with, stop](const std::atomic_bool&) {
             return replaceInSiteFiles(onDisk, s, with, stop.get());
@@ -448,16 +443,15 @@ void TSiteSearch::replaceDone(const SiteReplaceOutcome& outcome, QList<FileLeftA
     undo_ = outcome.written;
     leftAlone += outcome.leftAlone;
     Results->clear();
-    listPaths(QStringLiteral("Changed in their windows, not saved"), changedInWindows_);
-    listLeftAlone(QStringLiteral("Left alone"), leftAlone);
-    QString text = QStringLiteral("%1 replacements in %2 files written")
+    listPaths(tr("Changed in their windows, not saved"), changedInWindows_);
+    listLeftAlone(tr("Left alone"), leftAlone);
+    QString text = tr("%1 replacements in %2 files written")
                        .arg(outcome.replacements)
                        .arg(outcome.written.size());
     if (inWindows > 0)
-        text +=
-            QStringLiteral(", %1 in %2 open pages").arg(inWindows).arg(changedInWindows_.size());
-    if (!leftAlone.isEmpty()) text += QStringLiteral(", %1 files left alone").arg(leftAlone.size());
-    if (outcome.cancelled) text = QStringLiteral("Cancelled: ") + text;
+        text += tr(", %1 in %2 open pages").arg(inWindows).arg(changedInWindows_.size());
+    if (!leftAlone.isEmpty()) text += tr(", %1 files left alone").arg(leftAlone.size());
+    if (outcome.cancelled) text = tr("Cancelled: ") + text;
     Status->setText(text);
     emit finished();
 }
@@ -469,10 +463,10 @@ void TSiteSearch::listLeftAlone(const QString& title, const QList<FileLeftAlone>
     for (const FileLeftAlone& f : list) {
         auto* row = new QTreeWidgetItem(top);
         const bool inWindow = f.why == LeftAlone::ChangedOnDisk && last_.open.contains(f.path);
-        row->setText(0, QStringLiteral("%1: %2").arg(
-                            relative(f.path),
-                            inWindow ? QStringLiteral("changed in its window since the search")
-                                     : leftAloneReason(f.why)));
+        row->setText(
+            0, QStringLiteral("%1: %2").arg(relative(f.path),
+                                            inWindow ? tr("changed in its window since the search")
+                                                     : leftAloneReason(f.why)));
         row->setData(0, PathRole, f.path);
     }
     top->setExpanded(true);
@@ -493,7 +487,7 @@ void TSiteSearch::listPaths(const QString& title, const QStringList& paths) {
 void TSiteSearch::undoReplace() {
     if (busy()) return;
     if (!canUndo()) {
-        platform().information(QStringLiteral("There is no site replace to undo."));
+        platform().information(tr("There is no site replace to undo."));
         return;
     }
     if (isHidden()) show();
@@ -503,20 +497,19 @@ void TSiteSearch::undoReplace() {
     changedInWindows_.clear();
     Progress->setRange(0, 0);
     setRunning(true);
-    Status->setText(QStringLiteral("Putting the files back..."));
-    job_->start(
-        [written](const std::atomic_bool&) { return undoSiteReplace(written); },
-        [this, written, inWindows](const QList<FileLeftAlone>& failed) {
-            setRunning(false);
-            Results->clear();
-            listLeftAlone(QStringLiteral("Not put back"), failed);
-            listPaths(QStringLiteral("Changed in their windows: Undo there"), inWindows);
-            Status->setText(
-                QStringLiteral("%1 files put back")
-                    .arg(static_cast<qsizetype>(written.size()) - failed.size()) +
-                (failed.isEmpty() ? QString() : QStringLiteral(", %1 not").arg(failed.size())));
-            emit finished();
-        });
+    Status->setText(tr("Putting the files back..."));
+    job_->start([written](const std::atomic_bool&) { return undoSiteReplace(written); },
+                [this, written, inWindows](const QList<FileLeftAlone>& failed) {
+                    setRunning(false);
+                    Results->clear();
+                    listLeftAlone(tr("Not put back"), failed);
+                    listPaths(tr("Changed in their windows: Undo there"), inWindows);
+                    Status->setText(
+                        tr("%1 files put back")
+                            .arg(static_cast<qsizetype>(written.size()) - failed.size()) +
+                        (failed.isEmpty() ? QString() : tr(", %1 not").arg(failed.size())));
+                    emit finished();
+                });
 }
 
 void TSiteSearch::chooseHit(QTreeWidgetItem* item) {

@@ -51,9 +51,9 @@ namespace bv {
 TStartUp::TStartUp(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
-      Status(new QLabel(QStringLiteral("Initializing..."))) {
+      Status(new QLabel(tr("Initializing..."))) {
     setObjectName(QStringLiteral("TStartUp"));
-    setWindowTitle(QStringLiteral("Branvel HTML-editor v3.02"));
+    setWindowTitle(tr("Branvel HTML-editor v3.02"));
     setModal(false);
     askForTitleBarButtons(this, TitleBarButtons::None);
 
@@ -76,7 +76,7 @@ TStartUp::TStartUp(QWidget* parent)
     big.setPointSize(28);
     big.setBold(true);
     name->setFont(big);
-    auto* version = new QLabel(QStringLiteral("version 3.02"), frame);
+    auto* version = new QLabel(tr("version 3.02"), frame);
     version->setObjectName(QStringLiteral("Version"));
 
     auto* strip = new QFrame(frame);
@@ -85,7 +85,7 @@ TStartUp::TStartUp(QWidget* parent)
     QPalette white = strip->palette();
     white.setColor(QPalette::Window, Qt::white);
     strip->setPalette(white);
-    auto* label = new QLabel(QStringLiteral("Status:"), strip);
+    auto* label = new QLabel(tr("Status:"), strip);
     label->setObjectName(QStringLiteral("StatusLabel"));
     Status->setObjectName(QStringLiteral("Status"));
     Status->setParent(strip);
@@ -131,7 +131,7 @@ void TStartUp::FormCreate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     platform().processEvents();
     platform().wait(1000);
-    Status->setText(QStringLiteral("Loading program..."));
+    Status->setText(tr("Loading program..."));
     platform().processEvents();
     platform().wait(1200);
     QApplication::restoreOverrideCursor();

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -67,27 +68,27 @@ void saveAsTemplate(TEditForm& page) {
     QDir().mkpath(folder);
     const QString name = isUntitledCaption(page.caption()) ? QStringLiteral("template.htm")
                                                            : QFileInfo(page.caption()).fileName();
-    const FileDialogSpec spec{QStringLiteral("Save as template"),
-                              QStringLiteral("Html - files|*.htm;*.html"), QStringLiteral("htm"),
-                              QDir(folder).filePath(name)};
+    const FileDialogSpec spec{QCoreApplication::translate("Templates", "Save as template"),
+                              QCoreApplication::translate("Templates", "Html - files|*.htm;*.html"),
+                              QStringLiteral("htm"), QDir(folder).filePath(name)};
     const auto chosen = platform().saveFileName(spec);
     if (!chosen) return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (QFileInfo::exists(path) &&
-        platform().confirm(format(QStringLiteral("OK to overwrite %s"), path)) != Answer::Yes)
+        platform().confirm(format(QCoreApplication::translate("Templates", "OK to overwrite %s"),
+                                  path)) != Answer::Yes)
         return;
     saveTextFile(path, page.Editor->pageText(), page.Editor->format());
 }
 
 TTemplates::TTemplates(TFrameForm& main)
-    : ModelessDialog(&main, QStringLiteral("TTemplates"), QStringLiteral("New from template")),
-      Label1(
-          makeLabel(this, "Label1", QStringLiteral("Start the new page from:"), LabelStyle::Bold)),
+    : ModelessDialog(&main, QStringLiteral("TTemplates"), tr("New from template")),
+      Label1(makeLabel(this, "Label1", tr("Start the new page from:"), LabelStyle::Bold)),
       ListBox1(named(new QListWidget(this), "ListBox1")),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))), main_(main) {
+      BitBtn1(makeButton(this, "BitBtn1", tr("Create"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), main_(main) {
     labelFor(Label1, ListBox1);
-    setHint(ListBox1, QStringLiteral("The built-in pages, then your own templates"));
+    setHint(ListBox1, tr("The built-in pages, then your own templates"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ListBox1, 1);

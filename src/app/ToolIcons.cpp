@@ -3,7 +3,9 @@
 #include "document/EditorColours.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -26,6 +28,41 @@ const char* themeIcon(const QString& button) {
         {QStringLiteral("undo"), "edit-undo"},     {QStringLiteral("Help"), "help-contents"},
     };
     return names.value(button, nullptr);
+}
+
+// The words the wide buttons' pictures hold.
+const char* const PictureWords[] = {QT_TRANSLATE_NOOP("ToolIcons", "Table"),
+                                    QT_TRANSLATE_NOOP("ToolIcons", "Form"),
+                                    QT_TRANSLATE_NOOP("ToolIcons", "Frames")};
+
+// A picture with its word in the language of the texts, smaller where the word is longer than
+// the room the picture leaves it on its right.
+QString withTranslatedWord(const QString& svg) {
+    static const QRegularExpression text(QStringLiteral(
+        "<text x=\"([0-9.]+)\"([^>]*) font-size=\"([0-9.]+)\"([^>]*)>([^<]+)</text>"));
+    static const QRegularExpression width(QStringLiteral("<svg[^>]* width=\"([0-9.]+)\""));
+    const QRegularExpressionMatch m = text.match(svg);
+    if (!m.hasMatch()) return svg;
+    const QString word = m.captured(5);
+    const char* source = nullptr;
+    for (const char* w : PictureWords)
+        if (word == QLatin1String(w)) source = w;
+    if (source == nullptr) return svg;
+    const QString shown = QCoreApplication::translate("ToolIcons", source);
+    if (shown == word) return svg;
+    const qreal size = m.captured(3).toDouble();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qRound(size));
+    const qreal room = width.match(svg).captured(1).toDouble() - m.captured(1).toDouble() - 2;
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(shown);
+    const qreal fitted = wide > room ? std::max(7.0, size * room / wide) : size;
+    return svg.left(m.capturedStart()) +
+           QStringLiteral("<text x=\"%1\"%2 font-size=\"%3\"%4>")
+               .arg(m.captured(1), m.captured(2))
+               .arg(fitted, 0, 'f', 1)
+               .arg(m.captured(4)) +
+           shown.toHtmlEscaped() + QStringLiteral("</text>") + svg.mid(m.capturedEnd());
 }
 
 // The pictures' colours on a dark tool bar: the ink becomes the palette's text and the paper
@@ -85,7 +122,7 @@ private:
 QByteArray iconSource(const QString& button, const QPalette& palette) {
     QFile file(QStringLiteral(":/icons/%1.svg").arg(button));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString svg = QString::fromUtf8(file.readAll());
+    const QString svg = withTranslatedWord(QString::fromUtf8(file.readAll()));
     if (!isDarkBackground(palette.color(QPalette::Window))) return svg.toUtf8();
     const QHash<QString, QString> colours = darkColours(palette);
     static const QRegularExpression colour(QStringLiteral("#[0-9A-Fa-f]{6}"));

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJSEngine>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ bool Emmet::load() {
     tried_ = true;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("%1 cannot be read").arg(path_);
+        error_ = QCoreApplication::translate("Abbreviations", "%1 cannot be read").arg(path_);
         return false;
     }
     const QString source = QString::fromUtf8(file.readAll());
@@ -76,8 +77,10 @@ bool Emmet::load() {
         path_);
     if (lib.isError() || !lib.property(QStringLiteral("extract")).isCallable() ||
         !lib.property(QStringLiteral("default")).isCallable()) {
-        error_ = lib.isError() ? lib.toString()
-                               : QStringLiteral("%1 is not the Emmet library").arg(path_);
+        error_ = lib.isError()
+                     ? lib.toString()
+                     : QCoreApplication::translate("Abbreviations", "%1 is not the Emmet library")
+                           .arg(path_);
         return false;
     }
     const QJSValue expander = engine->evaluate(QString::fromLatin1(Expander)).call({lib});
@@ -190,17 +193,20 @@ void write(RichEdit& editor, const AtCaret& at) {
 
 QString expandAbbreviation(RichEdit& editor, Emmet& library) {
     if (!library.load()) {
-        platform().notice(QStringLiteral("Abbreviations cannot be expanded: the Emmet library "
-                                         "cannot be loaded (%1)")
-                              .arg(library.loadError()));
+        platform().notice(
+            QCoreApplication::translate("Abbreviations",
+                                        "Abbreviations cannot be expanded: the Emmet library "
+                                        "cannot be loaded (%1)")
+                .arg(library.loadError()));
         return {};
     }
     const AtCaret at = expandAtCaret(editor, library);
     switch (at.expansion.outcome) {
     case Expansion::Outcome::NoAbbreviation:
-        return QStringLiteral("No abbreviation before the caret");
+        return QCoreApplication::translate("Abbreviations", "No abbreviation before the caret");
     case Expansion::Outcome::Rejected:
-        return QStringLiteral("Not an abbreviation: %1").arg(at.expansion.reason);
+        return QCoreApplication::translate("Abbreviations", "Not an abbreviation: %1")
+            .arg(at.expansion.reason);
     case Expansion::Outcome::Expanded:
         break;
     }

@@ -15,11 +15,11 @@
 namespace bv {
 
 TFind::TFind(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFind"), QStringLiteral("Find text")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter text to find:"), LabelStyle::Bold)),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("What text do you want to find?"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Find"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+    : ModelessDialog(parent, QStringLiteral("TFind"), tr("Find text")),
+      Label1(makeLabel(this, "Label1", tr("Enter text to find:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", tr("What text do you want to find?"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Find"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))) {
     auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

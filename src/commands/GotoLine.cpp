@@ -31,11 +31,11 @@ std::optional<qsizetype> lineToGoTo(const QString& typed, qsizetype lines) {
 }
 
 TGotoLine::TGotoLine(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TGotoLine"), QStringLiteral("Go to line")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Line number:"), LabelStyle::Bold)),
-      Line(makeEdit(this, "Line", QStringLiteral("The number of the line to go to"))),
-      OkButton(makeButton(this, "OkButton", QStringLiteral("OK"), ButtonRole::Default)),
-      CancelButton(makeButton(this, "CancelButton", QStringLiteral("Cancel"))) {
+    : ModelessDialog(parent, QStringLiteral("TGotoLine"), tr("Go to line")),
+      Label1(makeLabel(this, "Label1", tr("Line number:"), LabelStyle::Bold)),
+      Line(makeEdit(this, "Line", tr("The number of the line to go to"))),
+      OkButton(makeButton(this, "OkButton", tr("OK"), ButtonRole::Default)),
+      CancelButton(makeButton(this, "CancelButton", tr("Cancel"))) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Line);
@@ -63,7 +63,7 @@ void TGotoLine::OkButtonClick() {
     });
     if (!done) {
         if (documentHost() != nullptr && documentHost()->activeDocument() != nullptr)
-            platform().notice(format(QStringLiteral("'%s' is not a valid line number"), typed));
+            platform().notice(format(tr("'%s' is not a valid line number"), typed));
         return;
     }
     hide();

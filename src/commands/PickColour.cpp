@@ -1,5 +1,7 @@
 #include "commands/PickColour.h"
 
+#include <QCoreApplication>
+
 #include "document/ColourScan.h"
 #include "document/RichEdit.h"
 #include "platform/Platform.h"
@@ -8,7 +10,7 @@ namespace bv {
 
 QString pickColour(RichEdit& editor, qsizetype at) {
     const std::optional<ColourValue> value = colourValueAt(editor.utf8(), at);
-    if (!value) return QStringLiteral("No colour value at the caret");
+    if (!value) return QCoreApplication::translate("PickColour", "No colour value at the caret");
     const std::optional<QColor> chosen = platform().chooseColor(value->colour.colour);
     if (!chosen) return {};
     const QString written = writeCssColour(value->colour, *chosen);

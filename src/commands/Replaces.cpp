@@ -16,16 +16,15 @@
 namespace bv {
 
 TReplace::TReplace(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TReplace"), QStringLiteral("Replace text")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter text to replace:"), LabelStyle::Bold)),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter the text that you want to replace"))),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Replace with:"), LabelStyle::Bold)),
-      Edit2(makeEdit(
-          this, "Edit2",
-          QStringLiteral("With what text do you want to replace the text entered above?"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Replace"))),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Done"), ButtonRole::Default)),
-      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Cancel"))) {
+    : ModelessDialog(parent, QStringLiteral("TReplace"), tr("Replace text")),
+      Label1(makeLabel(this, "Label1", tr("Enter text to replace:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", tr("Enter the text that you want to replace"))),
+      Label2(makeLabel(this, "Label2", tr("Replace with:"), LabelStyle::Bold)),
+      Edit2(makeEdit(this, "Edit2",
+                     tr("With what text do you want to replace the text entered above?"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Replace"))),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Done"), ButtonRole::Default)),
+      BitBtn3(makeButton(this, "BitBtn3", tr("Cancel"))) {
     auto* buttons = buttonRow({BitBtn1, BitBtn2, BitBtn3});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -8,6 +8,7 @@
 #include "platform/LatestJob.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,7 @@ MatchTally countMatches(const TextSearch& search, QByteArrayView text, qsizetype
     } catch (const Error& e) {
         t.error = e.message();
     } catch (...) {
-        t.error = QStringLiteral("The matches could not be counted");
+        t.error = QCoreApplication::translate("SearchBar", "The matches could not be counted");
     }
     return t;
 }
@@ -57,40 +58,39 @@ RichEdit* activeEditor() {
     return doc != nullptr ? doc->Editor : nullptr;
 }
 
-const QString TopAgain = QStringLiteral("Continued from the top");
-const QString BottomAgain = QStringLiteral("Continued from the bottom");
+const QString TopAgain = QCoreApplication::translate("SearchBar", "Continued from the top");
+const QString BottomAgain = QCoreApplication::translate("SearchBar", "Continued from the bottom");
 
 } // namespace
 
 SearchBar::SearchBar(QWidget* parent)
     : QWidget(parent),
-      FindText(
-          makeEdit(this, "FindText", QStringLiteral("The text to find, or a regular expression"))),
+      FindText(makeEdit(this, "FindText", tr("The text to find, or a regular expression"))),
       ReplaceText(makeEdit(this, "ReplaceText",
-                           QStringLiteral("What replaces a match; with a regular expression "
-                                          "$1 or \\1 stands for its first group"))),
-      MatchCase(makeCheck(this, "MatchCase", QStringLiteral("Match case"),
-                          QStringLiteral("Find only text in the same case"))),
-      WholeWords(makeCheck(this, "WholeWords", QStringLiteral("Whole words"),
-                           QStringLiteral("Find only text that is not part of a longer word"))),
-      RegularExpression(makeCheck(this, "RegularExpression", QStringLiteral("Regular expression"),
-                                  QStringLiteral("Read the text to find as a regular expression"))),
-      Next(makeButton(this, "Next", QStringLiteral("Next"))),
-      Previous(makeButton(this, "Previous", QStringLiteral("Previous"))),
-      Replace(makeButton(this, "Replace", QStringLiteral("Replace"))),
-      ReplaceAll(makeButton(this, "ReplaceAll", QStringLiteral("Replace all"))),
-      CloseBar(makeButton(this, "CloseBar", QStringLiteral("Close"))),
+                           tr("What replaces a match; with a regular expression "
+                              "$1 or \\1 stands for its first group"))),
+      MatchCase(
+          makeCheck(this, "MatchCase", tr("Match case"), tr("Find only text in the same case"))),
+      WholeWords(makeCheck(this, "WholeWords", tr("Whole words"),
+                           tr("Find only text that is not part of a longer word"))),
+      RegularExpression(makeCheck(this, "RegularExpression", tr("Regular expression"),
+                                  tr("Read the text to find as a regular expression"))),
+      Next(makeButton(this, "Next", tr("Next"))),
+      Previous(makeButton(this, "Previous", tr("Previous"))),
+      Replace(makeButton(this, "Replace", tr("Replace"))),
+      ReplaceAll(makeButton(this, "ReplaceAll", tr("Replace all"))),
+      CloseBar(makeButton(this, "CloseBar", tr("Close"))),
       Status(makeLabel(this, "Status", QString())), count_(new LatestJob(this)) {
     setObjectName(QStringLiteral("SearchBar"));
-    setHint(Next, QStringLiteral("Find the next match from the caret (Enter)"));
-    setHint(Previous, QStringLiteral("Find the match before the caret (Shift+Enter)"));
-    setHint(Replace, QStringLiteral("Replace the match found and find the next"));
-    setHint(ReplaceAll, QStringLiteral("Replace every match in the page"));
-    setHint(CloseBar, QStringLiteral("Close the search bar (Esc)"));
+    setHint(Next, tr("Find the next match from the caret (Enter)"));
+    setHint(Previous, tr("Find the match before the caret (Shift+Enter)"));
+    setHint(Replace, tr("Replace the match found and find the next"));
+    setHint(ReplaceAll, tr("Replace every match in the page"));
+    setHint(CloseBar, tr("Close the search bar (Esc)"));
     Status->setMinimumWidth(160);
 
     auto* findRow = new QHBoxLayout;
-    findRow->addWidget(makeLabel(this, "FindLabel", QStringLiteral("Find:")));
+    findRow->addWidget(makeLabel(this, "FindLabel", tr("Find:")));
     findRow->addWidget(FindText, 1);
     findRow->addWidget(Previous);
     findRow->addWidget(Next);
@@ -99,7 +99,7 @@ SearchBar::SearchBar(QWidget* parent)
     findRow->addWidget(RegularExpression);
     findRow->addWidget(CloseBar);
     auto* replaceRow = new QHBoxLayout;
-    replaceRow->addWidget(makeLabel(this, "ReplaceLabel", QStringLiteral("Replace with:")));
+    replaceRow->addWidget(makeLabel(this, "ReplaceLabel", tr("Replace with:")));
     replaceRow->addWidget(ReplaceText, 1);
     replaceRow->addWidget(Replace);
     replaceRow->addWidget(ReplaceAll);
@@ -214,7 +214,7 @@ void SearchBar::find(bool forward) {
     } catch (const Error& error) {
         return setStatus(error.message());
     }
-    if (!m) return setStatus(QStringLiteral("Not found"));
+    if (!m) return setStatus(tr("Not found"));
     showMatch(*e, *m, wrapped);
 }
 
@@ -232,7 +232,7 @@ void SearchBar::showMatch(RichEdit& editor, const TextMatch& match, const QStrin
                       if (!t.error.isEmpty())
                           Status->setText(t.error);
                       else if (!wrapNotice_)
-                          Status->setText(QStringLiteral("%1 of %2").arg(t.ordinal).arg(t.total));
+                          Status->setText(tr("%1 of %2").arg(t.ordinal).arg(t.total));
                   });
 }
 
@@ -264,7 +264,7 @@ void SearchBar::ReplaceClick() {
             if (next)
                 showMatch(e, *next, wrapped);
             else
-                setStatus(QStringLiteral("Not found"));
+                setStatus(tr("Not found"));
         } catch (const Error& error) {
             setStatus(error.message());
         }
@@ -285,7 +285,7 @@ void SearchBar::ReplaceAllClick() {
             return setStatus(error.message());
         }
         const std::vector<ByteEdit>& edits = plan.edits;
-        if (edits.empty()) return setStatus(QStringLiteral("Not found"));
+        if (edits.empty()) return setStatus(tr("Not found"));
         // The caret goes behind the last text put in, as after the replace dialog: the texts
         // put in before it (all of pieces before its own) moved it by what they replaced.
         const ByteEdit& last = edits.back();
@@ -295,7 +295,7 @@ void SearchBar::ReplaceAllClick() {
         const qsizetype caret = last.start + (last.from - replacedBefore) + last.size;
         replaceByteRanges(e, edits, plan.pieces);
         selectBytes(e, caret, caret);
-        setStatus(QStringLiteral("%1 replaced").arg(edits.size()));
+        setStatus(tr("%1 replaced").arg(edits.size()));
     });
 }
 

@@ -130,12 +130,12 @@ QStringList tagListNames() {
 }
 
 TTagslist::TTagslist(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TTagslist"), QStringLiteral("List all HTML tags")),
+    : ModelessDialog(parent, QStringLiteral("TTagslist"), tr("List all HTML tags")),
       subscrib(named(new QListWidget(this), "subscrib")),
       tags(named(new QListWidget(this), "tags")),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Insert tag"))),
-      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Done"), ButtonRole::Default)),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", tr("Insert tag"))),
+      BitBtn3(makeButton(this, "BitBtn3", tr("Done"), ButtonRole::Default)),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Cancel"))) {
     showRows();
     subscrib->setSelectionMode(QAbstractItemView::SingleSelection);
     tags->hide();

@@ -32,14 +32,14 @@ const char16_t SpecialCharacters[] =
 } // namespace
 
 TChars2::TChars2(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TChars2"), QStringLiteral("Special characters")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Select character:"), LabelStyle::Bold)),
+    : ModelessDialog(parent, QStringLiteral("TChars2"), tr("Special characters")),
+      Label1(makeLabel(this, "Label1", tr("Select character:"), LabelStyle::Bold)),
       ListBox1(named(new QListWidget(this), "ListBox1")),
       ListBox2(named(new QListWidget(this), "ListBox2")),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Selected:"), LabelStyle::Bold)),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("Character to insert:"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Insert"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      Label2(makeLabel(this, "Label2", tr("Selected:"), LabelStyle::Bold)),
+      Edit1(makeEdit(this, "Edit1", tr("Character to insert:"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Insert"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))) {
     for (const char16_t* c = SpecialCharacters; *c != 0; ++c) {
         ListBox1->addItem(QString(QChar(*c)));
         ListBox2->addItem(QStringLiteral("&#%1;").arg(static_cast<unsigned>(*c)));
@@ -51,7 +51,7 @@ TChars2::TChars2(QWidget* parent)
     ListBox1->setFont(letters);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 4px; }"));
     ListBox2->hide();
-    setHint(ListBox1, QStringLiteral("Select special character to use"));
+    setHint(ListBox1, tr("Select special character to use"));
 
     auto* buttons = buttonRow({BitBtn1, BitBtn2});
     auto* layout = new QVBoxLayout(this);

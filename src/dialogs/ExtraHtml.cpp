@@ -16,12 +16,12 @@ namespace bv {
 
 ExtraHtmlForm::ExtraHtmlForm(QWidget* parent, const QString& className, const QString& label,
                              const QString& startText, QString& value, LabelStyle labelStyle)
-    : ModelessDialog(parent, className, QStringLiteral("Extra HTML")),
+    : ModelessDialog(parent, className, tr("Extra HTML")),
       // The label names a tag, such as <IMG>, that shows as typed.
       Label1(makeLabel(this, "Label1", label, labelStyle)),
       Memo1(named(new QPlainTextEdit(this), "Memo1")),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("OK"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))), value_(value) {
+      BitBtn1(makeButton(this, "BitBtn1", tr("OK"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), value_(value) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);

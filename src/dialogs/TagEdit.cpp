@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void TagEdit::write(const QByteArray& bytes) {
     if (bytes == t.bytes) return;
     RichEdit* e = t.editor;
     if (e == nullptr) {
-        platform().notice(QStringLiteral("The page of the tag was closed; nothing was written."));
+        platform().notice(QCoreApplication::translate(
+            "TagEdit", "The page of the tag was closed; nothing was written."));
         return;
     }
     // Only the tag finder's reach around the tag is read, so a large page costs nothing.
@@ -68,8 +70,8 @@ void TagEdit::write(const QByteArray& bytes) {
         }
     }
     if (at < 0) {
-        platform().notice(
-            QStringLiteral("The tag changed while its dialog was open; nothing was written."));
+        platform().notice(QCoreApplication::translate(
+            "TagEdit", "The tag changed while its dialog was open; nothing was written."));
         return;
     }
     RichEdit::UndoGroup group(e);
@@ -139,8 +141,9 @@ void SourceTagEdit::end() {
 }
 
 void noticeBusy(const QWidget& dialog) {
-    platform().notice(QStringLiteral("Finish \"") + dialog.windowTitle() +
-                      QStringLiteral("\" first: it is waiting for its own buttons."));
+    platform().notice(
+        QCoreApplication::translate("TagEdit", "Finish \"%1\" first: it is waiting for its own buttons.")
+            .arg(dialog.windowTitle()));
 }
 
 } // namespace bv

@@ -1,5 +1,6 @@
 #include "dialogs/TagFields.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -209,9 +210,10 @@ TagRegion tagRegionAtCaret(QByteArrayView page, qsizetype caret) {
 }
 
 QString noDialogNotice(const QByteArray& upperName) {
-    if (upperName.isEmpty()) return QStringLiteral("No dialog edits the tag at the caret.");
-    return QStringLiteral("No dialog edits the tag <") + QString::fromUtf8(upperName) +
-           QStringLiteral(">.");
+    if (upperName.isEmpty())
+        return QCoreApplication::translate("TagFields", "No dialog edits the tag at the caret.");
+    return QCoreApplication::translate("TagFields", "No dialog edits the tag <%1>.")
+        .arg(QString::fromUtf8(upperName));
 }
 
 // ---- values ----

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
@@ -41,15 +42,17 @@ QString unencodableQuestion(const QString& path, char32_t first) {
                               ? QStringLiteral("\"") + QString::fromUcs4(&first, 1) +
                                     QStringLiteral("\" (") + code + QLatin1Char(')')
                               : code;
-    return unencodableMessage(path) + QStringLiteral(". The first is ") + named + QLatin1Char('.');
+    return unencodableMessage(path) +
+           QCoreApplication::translate("ChildWeb", ". The first is %1.").arg(named);
 }
 
 // The answers to that question, in the order of its buttons.
 enum class UnencodableAnswer { SaveAsUtf8, WriteReferences, Cancel };
 const QStringList& unencodableChoices() {
-    static const QStringList choices{QStringLiteral("Save as UTF-8"),
-                                     QStringLiteral("Write character references"),
-                                     QStringLiteral("Cancel")};
+    static const QStringList choices{
+        QCoreApplication::translate("ChildWeb", "Save as UTF-8"),
+        QCoreApplication::translate("ChildWeb", "Write character references"),
+        QCoreApplication::translate("ChildWeb", "Cancel")};
     return choices;
 }
 } // namespace
@@ -121,15 +124,15 @@ TEditForm::TEditForm(QWidget* parent)
     PopupMenu1->addSeparator();
     Delete2 = item("Delete2", "Delete", [](RichEdit& e) { e.deleteSelection(); });
     PopupMenu1->addSeparator();
-    Edittag2 = PopupMenu1->addAction(QStringLiteral("Edit tag..."));
+    Edittag2 = PopupMenu1->addAction(tr("Edit tag..."));
     Edittag2->setObjectName(QStringLiteral("Edittag2"));
-    Edittag2->setStatusTip(QStringLiteral("Change the tag at the caret in its dialog"));
+    Edittag2->setStatusTip(tr("Change the tag at the caret in its dialog"));
     // Pick colour joins the menu, behind a separator, only while it is opened over a colour.
     auto* colourSeparator = new QAction(this);
     colourSeparator->setSeparator(true);
-    Pickcolour2 = new QAction(QStringLiteral("Pick colour"), this);
+    Pickcolour2 = new QAction(tr("Pick colour"), this);
     Pickcolour2->setObjectName(QStringLiteral("Pickcolour2"));
-    Pickcolour2->setStatusTip(QStringLiteral("Change this colour in the colour dialog"));
+    Pickcolour2->setStatusTip(tr("Change this colour in the colour dialog"));
     connect(PopupMenu1, &QMenu::aboutToShow, this, guarded([this, colourSeparator] {
                 PopupMenu1->removeAction(colourSeparator);
                 PopupMenu1->removeAction(Pickcolour2);
@@ -308,14 +311,13 @@ bool TEditForm::save() {
 }
 
 bool TEditForm::saveAs() {
-    FileDialogSpec spec{QStringLiteral("Save web as"),
-                        QStringLiteral("Html - files|*.htm|Text - files|*.txt"),
+    FileDialogSpec spec{tr("Save web as"), tr("Html - files|*.htm|Text - files|*.txt"),
                         QStringLiteral("htm"), CurrentFileName};
     const auto chosen = platform().saveFileName(spec);
     if (!chosen) return false;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (QFileInfo::exists(path) &&
-        platform().confirm(format(QStringLiteral("OK to overwrite %s"), path)) != Answer::Yes)
+        platform().confirm(format(tr("OK to overwrite %s"), path)) != Answer::Yes)
         return false;
     const QString oldCaption = caption();
     const QString oldCurrentFileName = CurrentFileName;
@@ -332,7 +334,7 @@ bool TEditForm::saveAs() {
 void TEditForm::Printweb1Click() {
     if (!platform().printDialog(*printer_)) return;
     if (!Editor->printText(*printer_, CurrentFileName))
-        throw Error(format(QStringLiteral("Cannot print %s"), CurrentFileName));
+        throw Error(format(tr("Cannot print %s"), CurrentFileName));
 }
 
 void TEditForm::Printsetup() {
@@ -341,7 +343,7 @@ void TEditForm::Printsetup() {
 
 bool TEditForm::FormCloseQuery() {
     if (!Editor->modified()) return true;
-    switch (platform().confirm(QStringLiteral("Save changes to ") + caption() + QLatin1Char('?'))) {
+    switch (platform().confirm(tr("Save changes to %1?").arg(caption()))) {
     case Answer::Yes: {
         // A cancelled Save As or a failed save keeps the window open with its changes.
         bool saved = false;

@@ -4,6 +4,7 @@
 #include "document/RichEdit.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -105,7 +106,9 @@ QString editorFontText(const QString& family, int size) {
 }
 
 QString editorFontName(const EditorFont& font) {
-    return QStringLiteral("%1, %2 pt").arg(font.family).arg(font.size);
+    return QCoreApplication::translate("EditorOptions", "%1, %2 pt")
+        .arg(font.family)
+        .arg(font.size);
 }
 
 void setEditorFont(RichEdit& editor, const EditorFont& font) {
@@ -121,14 +124,17 @@ void setEditorFont(RichEdit& editor, const EditorFont& font) {
 QString statusDetails(qsizetype line, qsizetype column, const TextFormat& format, bool modified) {
     QString encoding = QStringLiteral("Windows-1252");
     if (format.encoding == Encoding::Utf8)
-        encoding =
-            format.byteOrderMark ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
+        encoding = format.byteOrderMark
+                       ? QCoreApplication::translate("EditorOptions", "UTF-8 with BOM")
+                       : QStringLiteral("UTF-8");
     const QString breaks = format.lineBreak == LineBreak::CRLF ? QStringLiteral("CRLF")
                            : format.lineBreak == LineBreak::LF ? QStringLiteral("LF")
                                                                : QStringLiteral("CR");
-    QString out =
-        QStringLiteral("Ln %1, Col %2   %3   %4").arg(line).arg(column).arg(encoding, breaks);
-    if (modified) out += QStringLiteral("   Modified");
+    QString out = QCoreApplication::translate("EditorOptions", "Ln %1, Col %2   %3   %4")
+                      .arg(line)
+                      .arg(column)
+                      .arg(encoding, breaks);
+    if (modified) out += QCoreApplication::translate("EditorOptions", "   Modified");
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -108,7 +109,8 @@ int EditorStyles::styleFor(int base, const CharAttributes& change) {
         }
         collectUnused();
     }
-    throw Error(QStringLiteral("Too many different text attributes in this document"));
+    throw Error(QCoreApplication::translate("EditorStyles",
+                                            "Too many different text attributes in this document"));
 }
 
 } // namespace bv

@@ -56,18 +56,16 @@ OutsideChangeBar::OutsideChangeBar(QWidget* parent) : QFrame(parent) {
     Message->setWordWrap(true);
     Message->setTextFormat(Qt::PlainText);
     Message->setFocusPolicy(Qt::NoFocus);
-    ReloadButton = barButton(this, "ReloadButton", QStringLiteral("Reload"),
-                             QStringLiteral("Load the file as the other program left it; Undo "
-                                            "brings back your text"));
-    DifferencesButton =
-        barButton(this, "DifferencesButton", QStringLiteral("Show differences"),
-                  QStringLiteral("Show how your page differs from the file, in a window of its "
-                                 "own"));
-    KeepButton = barButton(this, "KeepButton", QStringLiteral("Keep mine"),
-                           QStringLiteral("Keep your text; saving asks before it overwrites the "
-                                          "file"));
-    CloseButton =
-        barButton(this, "CloseButton", QStringLiteral("Close"), QStringLiteral("Close this bar"));
+    ReloadButton = barButton(this, "ReloadButton", tr("Reload"),
+                             tr("Load the file as the other program left it; Undo "
+                                "brings back your text"));
+    DifferencesButton = barButton(this, "DifferencesButton", tr("Show differences"),
+                                  tr("Show how your page differs from the file, in a window of its "
+                                     "own"));
+    KeepButton = barButton(this, "KeepButton", tr("Keep mine"),
+                           tr("Keep your text; saving asks before it overwrites the "
+                              "file"));
+    CloseButton = barButton(this, "CloseButton", tr("Close"), tr("Close this bar"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 3, 6, 3);
@@ -112,9 +110,8 @@ void TDifferences::keyPressEvent(QKeyEvent* e) {
 }
 
 void TDifferences::showDifferences(const QString& path, const QString& diff) {
-    setWindowTitle(QStringLiteral("Differences - ") + path);
-    Diff->setPlainText(diff.isEmpty() ? QStringLiteral("The page and the file are the same.")
-                                      : diff);
+    setWindowTitle(tr("Differences - ") + path);
+    Diff->setPlainText(diff.isEmpty() ? tr("The page and the file are the same.") : diff);
 }
 
 OutsideChanges::OutsideChanges(TEditForm& form)
@@ -179,20 +176,20 @@ void OutsideChanges::tell(OutsideChangeBar::News news) {
     QString message;
     switch (news) {
     case News::Changed:
-        message = QStringLiteral("%s has been changed by another program. Your unsaved changes "
-                                 "stay as they are until you choose.");
+        message = tr("%s has been changed by another program. Your unsaved changes "
+                     "stay as they are until you choose.");
         break;
     case News::Reloaded:
-        message = QStringLiteral("%s has been changed by another program and was loaded again. "
-                                 "Undo brings back the text as it was.");
+        message = tr("%s has been changed by another program and was loaded again. "
+                     "Undo brings back the text as it was.");
         break;
     case News::Gone:
-        message = QStringLiteral("%s has been deleted or moved by another program. Save web "
-                                 "writes it anew.");
+        message = tr("%s has been deleted or moved by another program. Save web "
+                     "writes it anew.");
         break;
     case News::Failed:
-        message = QStringLiteral("%s has been changed by another program, and loading it again "
-                                 "failed: ") +
+        message = tr("%s has been changed by another program, and loading it again "
+                     "failed: ") +
                   failure_ + QLatin1Char('.');
         break;
     }
@@ -254,9 +251,8 @@ void OutsideChanges::DifferencesButtonClick() {
     const PageBytes file = loadTextFile(path_);
     const QByteArray page = form_.Editor->pageUtf8();
     if (!differences_) differences_ = new TDifferences(&form_);
-    differences_->showDifferences(path_, unifiedDiff(file.utf8, page,
-                                                     path_ + QStringLiteral(" (the file)"),
-                                                     path_ + QStringLiteral(" (this page)")));
+    differences_->showDifferences(
+        path_, unifiedDiff(file.utf8, page, path_ + tr(" (the file)"), path_ + tr(" (this page)")));
     differences_->show();
     differences_->raise();
     differences_->activateWindow();
@@ -277,8 +273,7 @@ bool OutsideChanges::mayOverwrite(const QString& path) {
     if (!now.exists || now == loaded_) return true;
     noticed_ = now;
     return platform().askYesNo(format(
-        QStringLiteral("%s has been changed by another program since it was opened. Overwrite it?"),
-        path));
+        tr("%s has been changed by another program since it was opened. Overwrite it?"), path));
 }
 
 } // namespace bv

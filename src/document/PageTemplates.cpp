@@ -2,6 +2,7 @@
 
 #include "document/ChildWeb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,9 +32,11 @@ QString html5PageText(const QString& language, const QString& stylesheet) {
 
 QList<PageTemplate> builtInTemplates(const QString& language) {
     return {
-        {QStringLiteral("Branvel page"), QString(), initialPageText(), false},
-        {QStringLiteral("HTML5 page"), QString(), html5PageText(language), true},
-        {QStringLiteral("HTML5 page with a stylesheet"), QString(),
+        {QCoreApplication::translate("PageTemplates", "Branvel page"), QString(), initialPageText(),
+         false},
+        {QCoreApplication::translate("PageTemplates", "HTML5 page"), QString(),
+         html5PageText(language), true},
+        {QCoreApplication::translate("PageTemplates", "HTML5 page with a stylesheet"), QString(),
          html5PageText(language, QStringLiteral("style.css")), true},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLockFile>
 
@@ -231,13 +232,13 @@ std::optional<RecoveredPage> readRecoveredPage(const QString& recordPath) {
 QString diskText(RecoveredPage::Disk disk) {
     switch (disk) {
     case RecoveredPage::Disk::NoFile:
-        return QStringLiteral("no file yet");
+        return QCoreApplication::translate("RecoveryJournal", "no file yet");
     case RecoveredPage::Disk::Unchanged:
-        return QStringLiteral("unchanged");
+        return QCoreApplication::translate("RecoveryJournal", "unchanged");
     case RecoveredPage::Disk::Changed:
-        return QStringLiteral("changed by another program since");
+        return QCoreApplication::translate("RecoveryJournal", "changed by another program since");
     case RecoveredPage::Disk::Missing:
-        return QStringLiteral("deleted or moved since");
+        return QCoreApplication::translate("RecoveryJournal", "deleted or moved since");
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -273,21 +274,22 @@ bool isReadOnlyFile(const QString& path) {
 QString leftAloneReason(LeftAlone why) {
     switch (why) {
     case LeftAlone::ChangedOnDisk:
-        return QStringLiteral("changed since the search");
+        return QCoreApplication::translate("SiteFiles", "changed since the search");
     case LeftAlone::ReadOnly:
-        return QStringLiteral("read-only");
+        return QCoreApplication::translate("SiteFiles", "read-only");
     case LeftAlone::Unencodable:
-        return QStringLiteral("its encoding, Windows-1252, cannot hold the replacement");
+        return QCoreApplication::translate(
+            "SiteFiles", "its encoding, Windows-1252, cannot hold the replacement");
     case LeftAlone::NotWritten:
-        return QStringLiteral("could not be written; it is as it was");
+        return QCoreApplication::translate("SiteFiles", "could not be written; it is as it was");
     case LeftAlone::Unreadable:
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("SiteFiles", "cannot be read");
     case LeftAlone::Binary:
-        return QStringLiteral("not a text file");
+        return QCoreApplication::translate("SiteFiles", "not a text file");
     case LeftAlone::NoMatch:
-        return QStringLiteral("no match left in it");
+        return QCoreApplication::translate("SiteFiles", "no match left in it");
     case LeftAlone::SearchFailed:
-        return QStringLiteral("the expression needs too much work in it");
+        return QCoreApplication::translate("SiteFiles", "the expression needs too much work in it");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -247,15 +248,17 @@ QString withLineBreaks(const QString& text, LineBreak style) {
 PageBytes loadTextFile(const QString& path) {
     FileStamp stamp;
     auto bytes = readRegularFile(path, &stamp);
-    if (!bytes) throw Error(format(QStringLiteral("Cannot open file %s"), path));
+    if (!bytes)
+        throw Error(format(QCoreApplication::translate("TextFile", "Cannot open file %s"), path));
     PageBytes page = decodeToUtf8(std::move(*bytes));
     page.stamp = stamp;
     return page;
 }
 
 QString unencodableMessage(const QString& path) {
-    return format(QStringLiteral("%s is saved as Windows-1252, which cannot hold some of its "
-                                 "characters"),
+    return format(QCoreApplication::translate(
+                      "TextFile", "%s is saved as Windows-1252, which cannot hold some of its "
+                                  "characters"),
                   path);
 }
 
@@ -264,7 +267,7 @@ void saveTextFile(const QString& path, QStringView text, const TextFormat& fmt,
     const std::optional<QByteArray> bytes = encodeText(text, fmt, unencodable);
     if (!bytes) throw Error(unencodableMessage(path));
     if (!replaceFile(path, *bytes))
-        throw Error(format(QStringLiteral("Cannot create file %s"), path));
+        throw Error(format(QCoreApplication::translate("TextFile", "Cannot create file %s"), path));
 }
 
 QString appendedLines(const QStringList& lines, bool endsWithBreak, const QString& lineBreak) {

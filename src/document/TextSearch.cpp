@@ -5,6 +5,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace bv {
@@ -52,7 +53,7 @@ QString wholeWordsOf(const QString& expression) {
 
 pcre2_code* compile(const QByteArray& utf8, uint32_t flags, int& code, PCRE2_SIZE& offset) {
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
-    if (context == nullptr) throw Error(QStringLiteral("Out of memory"));
+    if (context == nullptr) throw Error(QCoreApplication::translate("TextSearch", "Out of memory"));
     pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
     pcre2_set_compile_extra_options(context, PCRE2_EXTRA_ALT_BSUX);
     pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()),
@@ -64,7 +65,7 @@ pcre2_code* compile(const QByteArray& utf8, uint32_t flags, int& code, PCRE2_SIZ
 QString pcreMessage(int code) {
     PCRE2_UCHAR buffer[256];
     if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
-        return QStringLiteral("error %1").arg(code);
+        return QCoreApplication::translate("TextSearch", "error %1").arg(code);
     return QString::fromUtf8(reinterpret_cast<const char*>(buffer));
 }
 
@@ -81,7 +82,8 @@ struct TextSearch::Session {
     explicit Session(const Compiled& c)
         : compiled(c), data(pcre2_match_data_create_from_pattern(c.code, nullptr)),
           context(pcre2_match_context_create(nullptr)) {
-        if (data == nullptr || context == nullptr) throw Error(QStringLiteral("Out of memory"));
+        if (data == nullptr || context == nullptr)
+            throw Error(QCoreApplication::translate("TextSearch", "Out of memory"));
         pcre2_set_match_limit(context, MatchLimit);
         if (c.jit) {
             stack = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
@@ -108,7 +110,8 @@ struct TextSearch::Session {
         if (rc == PCRE2_ERROR_NOMATCH) return false;
         if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
             rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT)
-            throw Error(QStringLiteral(
+            throw Error(QCoreApplication::translate(
+                "TextSearch",
                 "The regular expression needs too much work at one place of the page"));
         if (rc < 0) throw Error(pcreMessage(rc));
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
@@ -149,16 +152,18 @@ TextSearch::TextSearch(const QString& pattern, const SearchOptions& options)
     pcre2_code* compiled = compile(utf8, flags, code, offset);
     if (compiled == nullptr) {
         const qsizetype at = QString::fromUtf8(utf8.left(static_cast<qsizetype>(offset))).size();
-        error_ = QStringLiteral("Regular expression: %1, at character %2")
-                     .arg(pcreMessage(code))
-                     .arg(at + 1);
+        error_ =
+            QCoreApplication::translate("TextSearch", "Regular expression: %1, at character %2")
+                .arg(pcreMessage(code))
+                .arg(at + 1);
         return;
     }
     if (options.wholeWords) {
         pcre2_code_free(compiled);
         compiled = compile(wholeWordsOf(expression).toUtf8(), flags, code, offset);
         if (compiled == nullptr) {
-            error_ = QStringLiteral("Whole words cannot be found with this regular expression");
+            error_ = QCoreApplication::translate(
+                "TextSearch", "Whole words cannot be found with this regular expression");
             return;
         }
     }

@@ -19,15 +19,15 @@
 namespace bv {
 
 TFTPing::TFTPing(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFTPing"), QStringLiteral("Change FTP program")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the location of your FTP program:"))),
+    : ModelessDialog(parent, QStringLiteral("TFTPing"), tr("Change FTP program")),
+      Label1(makeLabel(this, "Label1", tr("Enter the location of your FTP program:"))),
       Edit1(makeEdit(this, "Edit1")),
       // The browse dialog offers every file: no filter, no default extension.
       SpeedButton1(makeBrowseButton(this, "SpeedButton1", Edit1, FileDialogSpec{},
                                     style()->standardIcon(QStyle::SP_DirOpenIcon))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("OK"), ButtonRole::Default)),
-      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Launch FTP"))),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      BitBtn1(makeButton(this, "BitBtn1", tr("OK"), ButtonRole::Default)),
+      BitBtn3(makeButton(this, "BitBtn3", tr("Launch FTP"))),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))) {
     Label1->setBuddy(Edit1);
     SpeedButton1->setAutoRaise(true);
 

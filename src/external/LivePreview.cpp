@@ -342,7 +342,7 @@ private:
 // ---- the pane ----
 
 TLivePreview::TLivePreview(QWidget* parent)
-    : QDockWidget(QStringLiteral("Live preview"), parent), marking_(new LatestJob(this)) {
+    : QDockWidget(tr("Live preview"), parent), marking_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TLivePreview"));
     clock_.start();
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);

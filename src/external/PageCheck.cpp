@@ -3,6 +3,7 @@
 #include "external/HtmlScan.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -158,8 +159,9 @@ QList<Problem> missingFiles(QByteArrayView html, const QString& folder,
         const QStringList paths = localPaths(r.value, from);
         if (paths.isEmpty() || std::any_of(paths.cbegin(), paths.cend(), exists)) continue;
         const auto [line, column] = lines.at(r.offset);
-        out.append({line, column, QStringLiteral("Missing file"),
-                    QStringLiteral("%1 \"%2\" names a file that is not there: %3")
+        out.append({line, column, QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Missing file")),
+                    QCoreApplication::translate("PageCheck",
+                                                "%1 \"%2\" names a file that is not there: %3")
                         .arg(r.attribute, r.value, paths.last())});
     }
     return out;
@@ -172,15 +174,15 @@ std::optional<Problem> tidyProblem(int level, int line, int column, const QStrin
     QString kind;
     switch (level) {
     case TidyWarning:
-        kind = QStringLiteral("Warning");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Warning"));
         break;
     case TidyAccess:
-        kind = QStringLiteral("Access");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Access"));
         break;
     case TidyError:
     case TidyBadDocument:
     case TidyFatal:
-        kind = QStringLiteral("Error");
+        kind = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Error"));
         break;
     default:
         return std::nullopt;
@@ -205,50 +207,50 @@ namespace {
 // What takes the place of the elements HTML5 has no more.
 const std::pair<const char*, const char*> ModernElements[] = {
     {"acronym", "<abbr>"},
-    {"applet", "<object> or <embed>"},
-    {"basefont", "CSS font rules for the body"},
+    {"applet", QT_TRANSLATE_NOOP("PageCheck", "<object> or <embed>")},
+    {"basefont", QT_TRANSLATE_NOOP("PageCheck", "CSS font rules for the body")},
     {"bgsound", "<audio src=\"...\" autoplay loop>"},
     {"big", "style=\"font-size:larger\""},
-    {"blink", "a CSS animation"},
-    {"center", "style=\"text-align:center\" on the element"},
+    {"blink", QT_TRANSLATE_NOOP("PageCheck", "a CSS animation")},
+    {"center", QT_TRANSLATE_NOOP("PageCheck", "style=\"text-align:center\" on the element")},
     {"dir", "<ul>"},
     {"font", "<span style=\"font-family:...; font-size:...; color:...\">"},
-    {"frame", "<iframe> or a CSS layout"},
-    {"frameset", "<iframe> or a CSS layout"},
-    {"ilayer", "a <div> placed with CSS"},
-    {"isindex", "a <form> with an <input>"},
-    {"layer", "a <div> placed with CSS"},
+    {"frame", QT_TRANSLATE_NOOP("PageCheck", "<iframe> or a CSS layout")},
+    {"frameset", QT_TRANSLATE_NOOP("PageCheck", "<iframe> or a CSS layout")},
+    {"ilayer", QT_TRANSLATE_NOOP("PageCheck", "a <div> placed with CSS")},
+    {"isindex", QT_TRANSLATE_NOOP("PageCheck", "a <form> with an <input>")},
+    {"layer", QT_TRANSLATE_NOOP("PageCheck", "a <div> placed with CSS")},
     {"listing", "<pre>"},
-    {"marquee", "a CSS animation"},
-    {"multicol", "CSS columns"},
+    {"marquee", QT_TRANSLATE_NOOP("PageCheck", "a CSS animation")},
+    {"multicol", QT_TRANSLATE_NOOP("PageCheck", "CSS columns")},
     {"nobr", "style=\"white-space:nowrap\""},
-    {"noframes", "<iframe> or a CSS layout"},
+    {"noframes", QT_TRANSLATE_NOOP("PageCheck", "<iframe> or a CSS layout")},
     {"plaintext", "<pre>"},
-    {"spacer", "CSS margin or padding"},
-    {"strike", "<s> or <del>"},
-    {"tt", "<code>, <kbd> or <samp>"},
+    {"spacer", QT_TRANSLATE_NOOP("PageCheck", "CSS margin or padding")},
+    {"strike", QT_TRANSLATE_NOOP("PageCheck", "<s> or <del>")},
+    {"tt", QT_TRANSLATE_NOOP("PageCheck", "<code>, <kbd> or <samp>")},
     {"xmp", "<pre>"},
 };
 
 // What takes the place of the attributes HTML5 has no more.
 const std::pair<const char*, const char*> ModernAttributes[] = {
-    {"alink", "a CSS rule a:active { color:... }"},
+    {"alink", QT_TRANSLATE_NOOP("PageCheck", "a CSS rule a:active { color:... }")},
     {"background", "style=\"background-image:url(...)\""},
     {"bgcolor", "style=\"background-color:...\""},
-    {"cellpadding", "CSS padding on the cells"},
-    {"cellspacing", "CSS border-spacing on the table"},
+    {"cellpadding", QT_TRANSLATE_NOOP("PageCheck", "CSS padding on the cells")},
+    {"cellspacing", QT_TRANSLATE_NOOP("PageCheck", "CSS border-spacing on the table")},
     {"clear", "style=\"clear:...\""},
     {"height", "style=\"height:...\""},
     {"hspace", "style=\"margin-left:...; margin-right:...\""},
-    {"language", "type=\"...\", or nothing for JavaScript"},
-    {"link", "a CSS rule a:link { color:... }"},
+    {"language", QT_TRANSLATE_NOOP("PageCheck", "type=\"...\", or nothing for JavaScript")},
+    {"link", QT_TRANSLATE_NOOP("PageCheck", "a CSS rule a:link { color:... }")},
     {"noshade", "style=\"border-style:solid\""},
     {"nowrap", "style=\"white-space:nowrap\""},
     {"size", "style=\"height:...\""},
     {"text", "style=\"color:...\""},
     {"type", "style=\"list-style-type:...\""},
     {"valign", "style=\"vertical-align:...\""},
-    {"vlink", "a CSS rule a:visited { color:... }"},
+    {"vlink", QT_TRANSLATE_NOOP("PageCheck", "a CSS rule a:visited { color:... }")},
     {"vspace", "style=\"margin-top:...; margin-bottom:...\""},
     {"width", "style=\"width:...\""},
 };
@@ -264,7 +266,8 @@ const char* lookUp(const std::pair<const char*, const char*> (&table)[N], const 
 const char* modernAlign(const QString& element) {
     for (const char* e : {"img", "table", "iframe", "object", "embed", "applet"})
         if (element.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
-            return "style=\"float:left\" or float:right, or vertical-align";
+            return QT_TRANSLATE_NOOP("PageCheck",
+                                     "style=\"float:left\" or float:right, or vertical-align");
     return "style=\"text-align:...\"";
 }
 
@@ -288,8 +291,9 @@ QString withModernForm(const QString& message) {
             form = lookUp(ModernAttributes, name);
     }
     if (form == nullptr) return message;
-    return message + QStringLiteral(": use ") + QString::fromUtf8(form) +
-           QStringLiteral(" instead");
+    return message + QCoreApplication::translate("PageCheck", ": use ") +
+           QCoreApplication::translate("PageCheck", form) +
+           QCoreApplication::translate("PageCheck", " instead");
 }
 
 namespace {
@@ -383,7 +387,8 @@ CheckResult checkPage(QByteArrayView html, const QString& folder,
     }
     CheckResult& result = collector.result;
     if (cancelled.load()) return {{}, 0, true};
-    if (collector.failed) throw Error(QStringLiteral("The page could not be checked"));
+    if (collector.failed)
+        throw Error(QCoreApplication::translate("PageCheck", "The page could not be checked"));
     const QList<Problem> missing =
         missingFiles(html, folder, [](const QString& p) { return QFileInfo::exists(p); });
     for (const Problem& m : missing) {

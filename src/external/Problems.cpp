@@ -9,6 +9,7 @@
 #include "platform/LatestJob.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -31,16 +32,27 @@ enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn, FileColumn };
 constexpr int HandleRole = Qt::UserRole;
 constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it names
 
+QString problemsText(const char* text) {
+    return QCoreApplication::translate("bv::TProblems", text);
+}
+
 // How the note counts problems.
-const std::array<QString, 3> ProblemWords{QStringLiteral("No problems found in "),
-                                          QStringLiteral("1 problem in "),
-                                          QStringLiteral("%1 problems in ")};
+std::array<QString, 3> problemWords() {
+    return {problemsText("No problems found in "), problemsText("1 problem in "),
+            problemsText("%1 problems in ")};
+}
+
+// A row's kind as the user reads it: the checks name their kinds in English.
+QString problemKind(const QString& kind) {
+    return QCoreApplication::translate("Problems", kind.toUtf8().constData());
+}
 
 // A row of the list: line, column, kind and message (and, for a site, the file), the numbers
 // aligned right.
 QTreeWidgetItem* problemRow(const Problem& p, const QStringList& more = {}) {
-    auto* row = new QTreeWidgetItem(
-        QStringList{QString::number(p.line), QString::number(p.column), p.kind, p.message} + more);
+    auto* row = new QTreeWidgetItem(QStringList{QString::number(p.line), QString::number(p.column),
+                                                problemKind(p.kind), p.message} +
+                                    more);
     row->setTextAlignment(LineColumn, Qt::AlignRight);
     row->setTextAlignment(ColumnColumn, Qt::AlignRight);
     return row;
@@ -55,14 +67,14 @@ std::pair<QString, QString> countWords(qsizetype listed, qsizetype unlisted,
                            : found == 1 ? counted[1]
                                         : counted[2].arg(found);
     QString after;
-    if (unlisted > 0) after = QStringLiteral(" (the first %1 are listed)").arg(listed);
+    if (unlisted > 0) after = problemsText(" (the first %1 are listed)").arg(listed);
     return {before, after};
 }
 
 } // namespace
 
 TProblems::TProblems(QWidget* parent)
-    : QDockWidget(QStringLiteral("Problems"), parent), job_(new LatestJob(this)),
+    : QDockWidget(tr("Problems"), parent), job_(new LatestJob(this)),
       spellingJob_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TProblems"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
@@ -74,9 +86,7 @@ TProblems::TProblems(QWidget* parent)
     Problems->setRootIsDecorated(false);
     Problems->setUniformRowHeights(true);
     Problems->setAllColumnsShowFocus(true);
-    Problems->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Column"),
-                               QStringLiteral("Kind"), QStringLiteral("Message"),
-                               QStringLiteral("File")});
+    Problems->setHeaderLabels({tr("Line"), tr("Column"), tr("Kind"), tr("Message"), tr("File")});
     Problems->header()->setStretchLastSection(true);
     // The file shows only with the rows of a site check.
     Problems->setColumnHidden(FileColumn, true);
@@ -121,7 +131,7 @@ void TProblems::check(TEditForm* document) {
     if (document == nullptr) return;
     QByteArray text = document->Editor->pageUtf8();
     const QString folder = QFileInfo(pagePath(*document)).absolutePath();
-    setNote(document, QStringLiteral("Checking "), QStringLiteral("..."));
+    setNote(document, tr("Checking "), QStringLiteral("..."));
     job_->start(
         [text = std::move(text), folder](const std::atomic_bool& cancelled) {
             return checkPage(text, folder, cancelled);
@@ -178,7 +188,7 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     showDocument(document);
     if (document == nullptr) return;
     addRows(result.problems);
-    setCountNote(document, result.problems.size(), result.unlisted, ProblemWords);
+    setCountNote(document, result.problems.size(), result.unlisted, problemWords());
     emit checked();
 }
 
@@ -189,7 +199,7 @@ bool TProblems::checkingSpelling() const {
 void TProblems::checkSpelling(TEditForm* document) {
     if (document == nullptr) return;
     QByteArray text = document->Editor->pageUtf8();
-    setNote(document, QStringLiteral("Checking the spelling of "), QStringLiteral("..."));
+    setNote(document, tr("Checking the spelling of "), QStringLiteral("..."));
     spellingJob_->start(
         [text = std::move(text), fallback = fallbackSpellLanguage(),
          ignored = ignoredWords(*document->Editor)](const std::atomic_bool& cancelled) {
@@ -201,7 +211,7 @@ void TProblems::checkSpelling(TEditForm* document) {
 void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& document) {
     if (result.cancelled) return;
     // The rows of the last check of the same page stay; the last spelling rows go.
-    const QString spelling = QStringLiteral("Spelling");
+    const QString spelling = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Spelling"));
     if (checked_ != document) {
         Problems->clear();
         showDocument(document);
@@ -214,12 +224,12 @@ void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& do
     addRows(result.problems);
     QString missing;
     if (!result.missing.isEmpty())
-        missing = QStringLiteral("; no dictionary is installed for %1")
+        missing = tr("; no dictionary is installed for %1")
                       .arg(result.missing.join(QStringLiteral(", ")));
-    setCountNote(document, result.problems.size(), result.unlisted,
-                 {QStringLiteral("No misspelt words found in "),
-                  QStringLiteral("1 misspelt word in "), QStringLiteral("%1 misspelt words in ")},
-                 missing);
+    setCountNote(
+        document, result.problems.size(), result.unlisted,
+        {tr("No misspelt words found in "), tr("1 misspelt word in "), tr("%1 misspelt words in ")},
+        missing);
     emit spellingChecked();
 }
 
@@ -274,7 +284,7 @@ void TProblems::checkSite(const QString& folder) {
     checked_ = nullptr;
     disconnect(gone_);
     setNote(nullptr, QString());
-    ProblemsNote->setText(QStringLiteral("Checking the site ") + QDir::toNativeSeparators(folder) +
+    ProblemsNote->setText(tr("Checking the site ") + QDir::toNativeSeparators(folder) +
                           QStringLiteral("..."));
     auto done = std::make_shared<std::atomic<qsizetype>>(0);
     auto total = std::make_shared<std::atomic<qsizetype>>(0);
@@ -309,11 +319,11 @@ void TProblems::showSiteResult(const SiteCheckResult& result, const QString& fol
         rows << row;
     }
     Problems->addTopLevelItems(rows);
-    const auto [before, after] = countWords(result.problems.size(), result.unlisted, ProblemWords);
+    const auto [before, after] =
+        countWords(result.problems.size(), result.unlisted, problemWords());
     setNote(nullptr, QString());
     ProblemsNote->setText(
-        before +
-        QStringLiteral("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder)) +
+        before + tr("%1 pages of %2").arg(result.pages).arg(QDir::toNativeSeparators(folder)) +
         after);
     emit checked();
 }

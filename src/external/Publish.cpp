@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -43,7 +44,8 @@ void PublishRunner::cancel() {
 
 void PublishRunner::start(PublishJob job, bool askAboutHosts, Progress progress,
                           Finished finished) {
-    if (thread_ != nullptr) throw Error(QStringLiteral("A publish is still running"));
+    if (thread_ != nullptr)
+        throw Error(QCoreApplication::translate("Publish", "A publish is still running"));
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     cancelled_ = cancelled;
     PublishHooks hooks;
@@ -94,7 +96,9 @@ bool loginNeedsSecret(const PublishSettings& s) {
     if (s.login == PublishLogin::Password) return true;
     if (s.login != PublishLogin::KeyFile) return false;
     const std::optional<QByteArray> key = readRegularFile(s.keyFile);
-    if (!key) throw Error(format(QStringLiteral("Cannot open file %s"), s.keyFile));
+    if (!key)
+        throw Error(
+            format(QCoreApplication::translate("Publish", "Cannot open file %s"), s.keyFile));
     return keyIsEncrypted(*key);
 }
 
@@ -103,8 +107,9 @@ SecretAnswer askLoginSecret(const PublishSettings& s) {
     if (!loginNeedsSecret(s)) return out;
     const QString prompt =
         s.login == PublishLogin::Password
-            ? QStringLiteral("Password of %1 on %2:").arg(s.user, s.host)
-            : QStringLiteral("Passphrase of the key %1:").arg(QDir::toNativeSeparators(s.keyFile));
+            ? QCoreApplication::translate("Publish", "Password of %1 on %2:").arg(s.user, s.host)
+            : QCoreApplication::translate("Publish", "Passphrase of the key %1:")
+                  .arg(QDir::toNativeSeparators(s.keyFile));
     std::optional<QString> typed = platform().askSecret(prompt);
     if (!typed) {
         out.cancelled = true;
@@ -126,13 +131,15 @@ PublishJob jobFor(const QString& folder, const PublishSettings& s) {
 }
 
 QString sizeText(qint64 bytes) {
-    if (bytes < 10 * 1024) return QStringLiteral("%1 bytes").arg(bytes);
-    if (bytes < 10 * 1024 * 1024) return QStringLiteral("%1 KB").arg(bytes / 1024);
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes < 10 * 1024) return QCoreApplication::translate("Publish", "%1 bytes").arg(bytes);
+    if (bytes < 10 * 1024 * 1024)
+        return QCoreApplication::translate("Publish", "%1 KB").arg(bytes / 1024);
+    return QCoreApplication::translate("Publish", "%1 MB").arg(bytes / (1024 * 1024));
 }
 
 QString fileCount(qsizetype n) {
-    return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n);
+    return n == 1 ? QCoreApplication::translate("Publish", "1 file")
+                  : QCoreApplication::translate("Publish", "%1 files").arg(n);
 }
 
 QListWidget* makeList(QWidget* parent, const char* name) {
@@ -141,44 +148,44 @@ QListWidget* makeList(QWidget* parent, const char* name) {
     return list;
 }
 
+// Where the key file is chosen: the user's SSH folder.
+FileDialogSpec keyFileDialog() {
+    return {QCoreApplication::translate("bv::TPublishSettings", "Key file"), QString(), QString(),
+            QDir::homePath() + QStringLiteral("/.ssh/")};
+}
+
 } // namespace
 
 // ---- the settings of a site ----
 
 TPublishSettings::TPublishSettings(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TPublishSettings"),
-                     QStringLiteral("Publish settings")),
+    : ModelessDialog(parent, QStringLiteral("TPublishSettings"), tr("Publish settings")),
       SiteFolder(makeDisplayField(this, "SiteFolder", QString())),
-      Host(makeEdit(this, "Host", QStringLiteral("The server's name or address"))),
-      Port(makeEdit(this, "Port", QStringLiteral("The server's SSH port"))),
-      User(makeEdit(this, "User", QStringLiteral("Your user name on the server"))),
-      RemoteFolder(
-          makeEdit(this, "RemoteFolder",
-                   QStringLiteral("The folder on the server that receives the site; "
-                                  "relative to your home folder unless it starts with /"))),
-      LoginAgent(makeRadio(this, "LoginAgent", QStringLiteral("The SSH agent"))),
-      LoginKey(makeRadio(this, "LoginKey", QStringLiteral("A key file:"))),
-      KeyFile(makeEdit(this, "KeyFile")),
-      KeyBrowse(makeBrowseButton(this, "KeyBrowse", KeyFile,
-                                 FileDialogSpec{QStringLiteral("Key file"), QString(), QString(),
-                                                QDir::homePath() + QStringLiteral("/.ssh/")},
+      Host(makeEdit(this, "Host", tr("The server's name or address"))),
+      Port(makeEdit(this, "Port", tr("The server's SSH port"))),
+      User(makeEdit(this, "User", tr("Your user name on the server"))),
+      RemoteFolder(makeEdit(this, "RemoteFolder",
+                            tr("The folder on the server that receives the site; "
+                               "relative to your home folder unless it starts with /"))),
+      LoginAgent(makeRadio(this, "LoginAgent", tr("The SSH agent"))),
+      LoginKey(makeRadio(this, "LoginKey", tr("A key file:"))), KeyFile(makeEdit(this, "KeyFile")),
+      KeyBrowse(makeBrowseButton(this, "KeyBrowse", KeyFile, keyFileDialog(),
                                  style()->standardIcon(QStyle::SP_DirOpenIcon))),
-      LoginPassword(
-          makeRadio(this, "LoginPassword", QStringLiteral("A password, asked at each publish"))),
+      LoginPassword(makeRadio(this, "LoginPassword", tr("A password, asked at each publish"))),
       Exclude(makeEdit(this, "Exclude",
-                       QStringLiteral("Names and patterns of files and folders not to publish, "
-                                      "separated by \";\""))),
-      OKButton(makeButton(this, "OKButton", QStringLiteral("OK"), ButtonRole::Default)),
-      CancelButton(makeButton(this, "CancelButton", QStringLiteral("Cancel"))) {
+                       tr("Names and patterns of files and folders not to publish, "
+                          "separated by \";\""))),
+      OKButton(makeButton(this, "OKButton", tr("OK"), ButtonRole::Default)),
+      CancelButton(makeButton(this, "CancelButton", tr("Cancel"))) {
     auto* group = new QButtonGroup(this);
     for (QRadioButton* r : {LoginAgent, LoginKey, LoginPassword})
         group->addButton(r);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Site folder:"), SiteFolder);
-    form->addRow(QStringLiteral("Host:"), Host);
-    form->addRow(QStringLiteral("Port:"), Port);
-    form->addRow(QStringLiteral("User:"), User);
-    form->addRow(QStringLiteral("Folder on the server:"), RemoteFolder);
+    form->addRow(tr("Site folder:"), SiteFolder);
+    form->addRow(tr("Host:"), Host);
+    form->addRow(tr("Port:"), Port);
+    form->addRow(tr("User:"), User);
+    form->addRow(tr("Folder on the server:"), RemoteFolder);
     auto* key = new QHBoxLayout;
     key->addWidget(LoginKey);
     key->addWidget(KeyFile, 1);
@@ -187,8 +194,8 @@ TPublishSettings::TPublishSettings(QWidget* parent)
     login->addWidget(LoginAgent);
     login->addLayout(key);
     login->addWidget(LoginPassword);
-    form->addRow(QStringLiteral("Log in with:"), login);
-    form->addRow(QStringLiteral("Leave out:"), Exclude);
+    form->addRow(tr("Log in with:"), login);
+    form->addRow(tr("Leave out:"), Exclude);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch(1);
@@ -226,11 +233,11 @@ PublishSettings TPublishSettings::settings() const {
     PublishSettings s;
     s.host = Host->text().trimmed();
     if (!s.host.isEmpty() && !isPlainHost(s.host))
-        throw Error(QStringLiteral("\"%1\" is not a host name or address").arg(s.host));
+        throw Error(tr("\"%1\" is not a host name or address").arg(s.host));
     bool ok = false;
     s.port = Port->text().trimmed().toInt(&ok);
     if (!ok || s.port <= 0 || s.port > 65535)
-        throw Error(QStringLiteral("\"%1\" is not a port number").arg(Port->text()));
+        throw Error(tr("\"%1\" is not a port number").arg(Port->text()));
     s.user = User->text().trimmed();
     s.remoteFolder = RemoteFolder->text().trimmed();
     s.login = LoginKey->isChecked()        ? PublishLogin::KeyFile
@@ -238,7 +245,7 @@ PublishSettings TPublishSettings::settings() const {
                                            : PublishLogin::Agent;
     s.keyFile = KeyFile->text().trimmed();
     if (s.login == PublishLogin::KeyFile && s.keyFile.isEmpty())
-        throw Error(QStringLiteral("Name the key file to log in with"));
+        throw Error(tr("Name the key file to log in with"));
     s.exclude = Exclude->text();
     return s;
 }
@@ -251,30 +258,28 @@ void TPublishSettings::OKButtonClick() {
 // ---- the publish window ----
 
 TPublish::TPublish(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TPublish"), QStringLiteral("Publish site")),
+    : ModelessDialog(parent, QStringLiteral("TPublish"), tr("Publish site")),
       SiteFolder(makeDisplayField(this, "SiteFolder", QString())),
       SendList(makeList(this, "SendList")), DeleteList(makeList(this, "DeleteList")),
       ExcludedList(makeList(this, "ExcludedList")),
-      DeleteRemote(makeCheck(this, "DeleteRemote",
-                             QStringLiteral("Delete these files on the server"),
-                             QStringLiteral("Files published before that the site no longer has"))),
-      DryRun(makeCheck(this, "DryRun", QStringLiteral("Dry run: only list what would be done"))),
+      DeleteRemote(makeCheck(this, "DeleteRemote", tr("Delete these files on the server"),
+                             tr("Files published before that the site no longer has"))),
+      DryRun(makeCheck(this, "DryRun", tr("Dry run: only list what would be done"))),
       Progress(named(new QProgressBar(this), "Progress")),
       StatusLabel(makeLabel(this, "StatusLabel", QString())),
-      PublishButton(
-          makeButton(this, "PublishButton", QStringLiteral("Publish"), ButtonRole::Default)),
-      SettingsButton(makeButton(this, "SettingsButton", QStringLiteral("Settings..."))),
-      CancelButton(makeButton(this, "CancelButton", QStringLiteral("Cancel"))) {
+      PublishButton(makeButton(this, "PublishButton", tr("Publish"), ButtonRole::Default)),
+      SettingsButton(makeButton(this, "SettingsButton", tr("Settings..."))),
+      CancelButton(makeButton(this, "CancelButton", tr("Cancel"))) {
     StatusLabel->setWordWrap(true);
     Progress->setRange(0, 1000);
     Progress->setValue(0);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SiteFolder);
-    layout->addWidget(makeLabel(this, "SendLabel", QStringLiteral("Files to send:")));
+    layout->addWidget(makeLabel(this, "SendLabel", tr("Files to send:")));
     layout->addWidget(SendList, 2);
     layout->addWidget(DeleteRemote);
     layout->addWidget(DeleteList, 1);
-    layout->addWidget(makeLabel(this, "ExcludedLabel", QStringLiteral("Left out:")));
+    layout->addWidget(makeLabel(this, "ExcludedLabel", tr("Left out:")));
     layout->addWidget(ExcludedList, 1);
     layout->addWidget(DryRun);
     layout->addWidget(Progress);
@@ -299,7 +304,7 @@ void TPublish::publishSite(const QString& siteFolder) {
         if (settingsDialog_) settingsDialog_->editSite(folder_);
         return;
     }
-    SiteFolder->setText(QStringLiteral("%1 to %2@%3:%4")
+    SiteFolder->setText(tr("%1 to %2@%3:%4")
                             .arg(QDir::toNativeSeparators(folder_), settings_.user, settings_.host,
                                  settings_.remoteFolder));
     DeleteRemote->setChecked(false);
@@ -314,7 +319,7 @@ void TPublish::replan() {
     SendList->clear();
     DeleteList->clear();
     ExcludedList->clear();
-    StatusLabel->setText(QStringLiteral("Comparing the site with what was published..."));
+    StatusLabel->setText(tr("Comparing the site with what was published..."));
     PublishButton->setEnabled(false);
     const QString folder = folder_;
     const QStringList patterns = excludePatterns(settings_.exclude);
@@ -332,18 +337,18 @@ void TPublish::showPlan(const PublishPlan& plan) {
     DeleteList->clear();
     ExcludedList->clear();
     for (const QString& p : plan.newFiles)
-        SendList->addItem(QStringLiteral("new: ") + p);
+        SendList->addItem(tr("new: ") + p);
     for (const QString& p : plan.changedFiles)
-        SendList->addItem(QStringLiteral("changed: ") + p);
+        SendList->addItem(tr("changed: ") + p);
     DeleteList->addItems(plan.deletions);
     ExcludedList->addItems(plan.excluded);
     for (const QString& p : plan.unreadable)
-        ExcludedList->addItem(p + QStringLiteral(" (cannot be read)"));
+        ExcludedList->addItem(p + tr(" (cannot be read)"));
     const qsizetype files = plan.newFiles.size() + plan.changedFiles.size();
     const QString summary =
         files == 0 && plan.deletions.isEmpty()
-            ? QStringLiteral("The server has the site as it is.")
-            : QStringLiteral("%1 to send (%2), %3 on the server that the site no longer has.")
+            ? tr("The server has the site as it is.")
+            : tr("%1 to send (%2), %3 on the server that the site no longer has.")
                   .arg(fileCount(files), sizeText(plan.bytesToSend),
                        fileCount(plan.deletions.size()));
     // What the last publish came to stays in view above the new list's summary.
@@ -362,14 +367,13 @@ void TPublish::PublishButtonClick() {
     if (runner_.running() || planner_.busy() || folder_.isEmpty()) return;
     const bool deleting = DeleteRemote->isChecked();
     if (DryRun->isChecked()) {
-        StatusLabel->setText(
-            QStringLiteral("Dry run: %1 would be sent and %2 deleted. Nothing was sent.")
-                .arg(fileCount(plan_.toSend().size()),
-                     fileCount(deleting ? plan_.deletions.size() : 0)));
+        StatusLabel->setText(tr("Dry run: %1 would be sent and %2 deleted. Nothing was sent.")
+                                 .arg(fileCount(plan_.toSend().size()),
+                                      fileCount(deleting ? plan_.deletions.size() : 0)));
         return;
     }
     if (plan_.nothingToDo(deleting)) {
-        StatusLabel->setText(QStringLiteral("Nothing to send: the server has the site as it is."));
+        StatusLabel->setText(tr("Nothing to send: the server has the site as it is."));
         return;
     }
     SecretAnswer secret = askLoginSecret(settings_);
@@ -381,7 +385,7 @@ void TPublish::PublishButtonClick() {
     secret.secret.clear();
     setBusy(true);
     Progress->setValue(0);
-    StatusLabel->setText(QStringLiteral("Connecting to %1...").arg(settings_.host));
+    StatusLabel->setText(tr("Connecting to %1...").arg(settings_.host));
     runner_.start(
         std::move(job), true, [this](const PublishProgress& p) { showProgress(p); },
         [this](const PublishOutcome& o) { finished(o); });
@@ -392,7 +396,7 @@ void TPublish::showProgress(const PublishProgress& p) {
                             ? double(p.bytesDone) / double(p.bytesTotal)
                             : (p.filesTotal > 0 ? double(p.filesDone) / p.filesTotal : 0.0);
     Progress->setValue(static_cast<int>(part * 1000));
-    StatusLabel->setText(QStringLiteral("%1 of %2 files, %3 of %4: %5")
+    StatusLabel->setText(tr("%1 of %2 files, %3 of %4: %5")
                              .arg(p.filesDone)
                              .arg(p.filesTotal)
                              .arg(sizeText(p.bytesDone), sizeText(p.bytesTotal), p.file));
@@ -404,17 +408,17 @@ void TPublish::finished(const PublishOutcome& o) {
     switch (o.end) {
     case PublishOutcome::End::Done:
         Progress->setValue(1000);
-        text = QStringLiteral("Published: %1 sent, %2 deleted.")
+        text = tr("Published: %1 sent, %2 deleted.")
                    .arg(fileCount(o.sent.size()), fileCount(o.deleted.size()));
         break;
     case PublishOutcome::End::Cancelled:
-        text = QStringLiteral("Cancelled after %1; the next publish sends the rest.")
+        text = tr("Cancelled after %1; the next publish sends the rest.")
                    .arg(fileCount(o.sent.size() + o.deleted.size()));
         break;
     case PublishOutcome::End::Failed:
         text = o.failedFile.isEmpty()
                    ? o.message
-                   : QStringLiteral("Publishing stopped at %1: %2").arg(o.failedFile, o.message);
+                   : tr("Publishing stopped at %1: %2").arg(o.failedFile, o.message);
         break;
     }
     outcome_ = text;
@@ -428,7 +432,7 @@ void TPublish::finished(const PublishOutcome& o) {
 void TPublish::CancelButtonClick() {
     if (runner_.running()) {
         runner_.cancel();
-        StatusLabel->setText(QStringLiteral("Cancelling..."));
+        StatusLabel->setText(tr("Cancelling..."));
         return;
     }
     planner_.cancel();
@@ -464,28 +468,32 @@ void PagePublisher::next() {
             asks = loginNeedsSecret(s);
         } catch (const Error& e) {
             // Told as every failure after a save is: nothing modal comes by itself.
-            const QString text = QStringLiteral("%1 was not published: %2").arg(name, e.message());
+            const QString text = QCoreApplication::translate("Publish", "%1 was not published: %2")
+                                     .arg(name, e.message());
             status_(text);
             platform().backgroundNotice(text);
             continue;
         }
         if (asks) {
-            status_(QStringLiteral("%1 was not published: the login asks for a password or "
+            status_(QCoreApplication::translate(
+                        "Publish", "%1 was not published: the login asks for a password or "
                                    "passphrase. Use Publish site.")
                         .arg(name));
             continue;
         }
         PublishJob job = jobFor(*site, s);
         job.send = {relative};
-        status_(QStringLiteral("Publishing %1 to %2...").arg(name, s.host));
+        status_(QCoreApplication::translate("Publish", "Publishing %1 to %2...").arg(name, s.host));
         runner_.start(
             std::move(job), false, [](const PublishProgress&) {},
             [this, name, host = s.host](const PublishOutcome& o) {
                 if (o.end == PublishOutcome::End::Done) {
-                    status_(QStringLiteral("Published %1 to %2.").arg(name, host));
+                    status_(QCoreApplication::translate("Publish", "Published %1 to %2.")
+                                .arg(name, host));
                 } else {
                     const QString text =
-                        QStringLiteral("%1 was not published: %2").arg(name, o.message);
+                        QCoreApplication::translate("Publish", "%1 was not published: %2")
+                            .arg(name, o.message);
                     status_(text);
                     platform().backgroundNotice(text);
                 }

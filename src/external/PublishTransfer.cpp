@@ -1,5 +1,6 @@
 #include "external/PublishTransfer.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,7 +76,10 @@ QByteArray keyBlob(const curl_khkey* key) {
 }
 
 QString hostLabel(const PublishSettings& s) {
-    return s.port == 22 ? s.host : QStringLiteral("%1 (port %2)").arg(s.host).arg(s.port);
+    return s.port == 22 ? s.host
+                        : QCoreApplication::translate("PublishTransfer", "%1 (port %2)")
+                              .arg(s.host)
+                              .arg(s.port);
 }
 
 bool appendKnownHost(const QString& file, const QByteArray& line) {
@@ -122,7 +126,8 @@ int checkHostKey(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch
     // The line is added here rather than by libcurl, which would write the whole file anew
     // from what it understood of it.
     if (!appendKnownHost(check->job->knownHosts, knownHostsLine(s.host, s.port, blob))) {
-        check->failure = QStringLiteral("Unable to write to %1").arg(check->job->knownHosts);
+        check->failure = QCoreApplication::translate("PublishTransfer", "Unable to write to %1")
+                             .arg(check->job->knownHosts);
         return CURLKHSTAT_REJECT;
     }
     return CURLKHSTAT_FINE;
@@ -233,23 +238,28 @@ public:
         const PublishSettings& s = job_.settings;
         if (!check_.failure.isEmpty()) return check_.failure;
         if (check_.changed)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "PublishTransfer",
                        "The host key of %1 is not the one in %2: its key is now %3. Someone may "
                        "be pretending to be the server. Nothing was sent; if the server's key "
                        "really changed, remove its old line from that file")
                 .arg(hostLabel(s), job_.knownHosts, check_.fingerprint);
         if (check_.refused && !check_.hooks->unknownHost)
-            return QStringLiteral("The server %1 is not among your known hosts yet (its key is "
-                                  "%2). Publish the site once to add it. Nothing was sent")
+            return QCoreApplication::translate(
+                       "PublishTransfer",
+                       "The server %1 is not among your known hosts yet (its key is "
+                       "%2). Publish the site once to add it. Nothing was sent")
                 .arg(hostLabel(s), check_.fingerprint);
         if (check_.refused)
-            return QStringLiteral("The host key of %1 (%2) was not accepted. Nothing was sent")
+            return QCoreApplication::translate(
+                       "PublishTransfer",
+                       "The host key of %1 (%2) was not accepted. Nothing was sent")
                 .arg(hostLabel(s), check_.fingerprint);
         QString words = QString::fromUtf8(error_);
         if (words.isEmpty()) words = QString::fromUtf8(curl_easy_strerror(code));
         if (code == CURLE_LOGIN_DENIED)
-            words =
-                QStringLiteral("%1 refused the login of %2: %3").arg(hostLabel(s), s.user, words);
+            words = QCoreApplication::translate("PublishTransfer", "%1 refused the login of %2: %3")
+                        .arg(hostLabel(s), s.user, words);
         if (!job_.secret.isEmpty()) words.replace(job_.secret, QStringLiteral("..."));
         return words;
     }
@@ -431,12 +441,16 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
     };
     const PublishSettings& s = job.settings;
     if (!isPlainHost(s.host))
-        return fail(QStringLiteral("\"%1\" is not a host name or address").arg(s.host));
+        return fail(
+            QCoreApplication::translate("PublishTransfer", "\"%1\" is not a host name or address")
+                .arg(s.host));
     initialiseCurl();
     if (!curlSpeaksSftp())
-        return fail(QStringLiteral("The libcurl on this computer cannot send files over SFTP"));
+        return fail(QCoreApplication::translate(
+            "PublishTransfer", "The libcurl on this computer cannot send files over SFTP"));
     Session session(job, hooks, cancelled);
-    if (!session.ready()) return fail(QStringLiteral("libcurl could not be started"));
+    if (!session.ready())
+        return fail(QCoreApplication::translate("PublishTransfer", "libcurl could not be started"));
     RecordWriter record(job.recordFile);
     switch (record.open(cancelled)) {
     case RecordWriter::Opened::Yes:
@@ -445,7 +459,8 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
         out.end = PublishOutcome::End::Cancelled;
         return out;
     case RecordWriter::Opened::Failed:
-        return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile));
+        return fail(QCoreApplication::translate("PublishTransfer", "Unable to write to %1")
+                        .arg(job.recordFile));
     }
 
     PublishProgress progress;
@@ -462,7 +477,9 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
         Upload up;
         up.file.setFileName(site.filePath(path));
         if (!up.file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Cannot open file %1").arg(up.file.fileName()), path);
+            return fail(QCoreApplication::translate("PublishTransfer", "Cannot open file %1")
+                            .arg(up.file.fileName()),
+                        path);
         up.before = progress.bytesDone;
         up.progress = &progress;
         up.hooks = &hooks;
@@ -491,13 +508,17 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
                 return out;
             }
             if (up.failedToRead)
-                return fail(QStringLiteral("Cannot read file %1").arg(up.file.fileName()), path);
+                return fail(QCoreApplication::translate("PublishTransfer", "Cannot read file %1")
+                                .arg(up.file.fileName()),
+                            path);
             // A failure to reach the server or to log in is no fault of the file.
             return fail(session.failure(code),
                         connectionFailed(code) || session.hostRejected() ? QString() : path);
         }
         if (!record.append(recordSentLine(path, FileState{up.sent, up.hash.result()})))
-            return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile), path);
+            return fail(QCoreApplication::translate("PublishTransfer", "Unable to write to %1")
+                            .arg(job.recordFile),
+                        path);
         out.sent << path;
         ++progress.filesDone;
         progress.bytesDone = up.before + up.sent;
@@ -529,7 +550,9 @@ PublishOutcome runPublish(const PublishJob& job, const PublishHooks& hooks,
                 return fail(why, path);
         }
         if (!record.append(recordDeletedLine(path)))
-            return fail(QStringLiteral("Unable to write to %1").arg(job.recordFile), path);
+            return fail(QCoreApplication::translate("PublishTransfer", "Unable to write to %1")
+                            .arg(job.recordFile),
+                        path);
         out.deleted << path;
         ++progress.filesDone;
         if (hooks.progress) hooks.progress(progress);

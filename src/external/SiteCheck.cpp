@@ -4,6 +4,7 @@
 #include "external/HtmlScan.h"
 #include "external/SiteLinks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -156,8 +157,10 @@ SiteCheckResult checkSite(const QString& folderGiven, const std::atomic_bool& ca
             // A place in a file that is no page of the site is not looked for.
             if (target == pageIndex.constEnd()) continue;
             if (pages[*target].places.contains(w.fragment)) continue;
-            rows.append({page.lines[i].first, page.lines[i].second, QStringLiteral("Missing place"),
-                         QStringLiteral("%1 \"%2\" names a place that %3 does not have: #%4")
+            rows.append({page.lines[i].first, page.lines[i].second,
+                         QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Missing place")),
+                         QCoreApplication::translate(
+                             "SiteCheck", "%1 \"%2\" names a place that %3 does not have: #%4")
                              .arg(w.attribute, w.value, QDir(folder).relativeFilePath(w.target),
                                   w.fragment)});
         }
@@ -171,8 +174,8 @@ SiteCheckResult checkSite(const QString& folderGiven, const std::atomic_bool& ca
         const QString name = QFileInfo(e.path).fileName();
         if (!pagePatterns.matches(name) && !imagePatterns.matches(name)) continue;
         if (linked.contains(e.path) || isEntryPage(folder, e.path)) continue;
-        add(e.path, {1, 1, QStringLiteral("Not linked"),
-                     QStringLiteral("No page of the site links to %1")
+        add(e.path, {1, 1, QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Not linked")),
+                     QCoreApplication::translate("SiteCheck", "No page of the site links to %1")
                          .arg(QDir(folder).relativeFilePath(e.path))});
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "external/PageCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -144,7 +145,7 @@ QStringList describeLinkEdits(const QString& site, const QList<LinkEdit>& edits)
     QStringList out;
     const QDir dir(site);
     for (const LinkEdit& e : edits)
-        out << QStringLiteral("%1, line %2: %3 -> %4")
+        out << QCoreApplication::translate("SiteLinks", "%1, line %2: %3 -> %4")
                    .arg(QDir::toNativeSeparators(dir.relativeFilePath(e.page)))
                    .arg(e.line)
                    .arg(e.before, e.after);

@@ -161,7 +161,8 @@ SpellingResult checkSpelling(QByteArrayView page, const QString& fallback,
             QString message = p.word.word;
             if (!v.suggestions.isEmpty())
                 message += QStringLiteral(": ") + v.suggestions.join(QStringLiteral(", "));
-            result.problems.append({line, column, QStringLiteral("Spelling"), message});
+            result.problems.append(
+                {line, column, QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Spelling")), message});
         }
     }
     return result;
@@ -259,8 +260,7 @@ QString LiveSpelling::dictionaryOf(const QString& language) {
         if (it->isEmpty() && !told_.contains(named)) {
             told_.insert(named);
             if (statusLine())
-                statusLine()(
-                    QStringLiteral("No spelling dictionary is installed for \"%1\"").arg(named));
+                statusLine()(tr("No spelling dictionary is installed for \"%1\"").arg(named));
         }
     }
     return *it;
@@ -458,12 +458,12 @@ void LiveSpelling::contextMenu(QMenu* menu, qsizetype position) {
     if (!suggestions.isEmpty()) {
         added << menu->insertSeparator(first);
     }
-    add(QStringLiteral("Addtodictionary1"), QStringLiteral("Add to dictionary"), [this, f] {
+    add(QStringLiteral("Addtodictionary1"), tr("Add to dictionary"), [this, f] {
         Speller::use([&](Speller& s) { s.add(f.dictionary, f.word.word); });
         verdicts().insert(verdictKey(f.dictionary, f.word.word), true);
         forget();
     });
-    add(QStringLiteral("Ignoreforthispage1"), QStringLiteral("Ignore for this page"), [this, f] {
+    add(QStringLiteral("Ignoreforthispage1"), tr("Ignore for this page"), [this, f] {
         if (editor_) ignoredWords(*editor_).insert(f.word.word);
         forget();
     });

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -168,9 +169,10 @@ SourcePicker::SourcePicker(QWidget* parent, const Choice& onDisk, const Choice& 
     disk = choice("RadioButton1", onDisk, diskLabel);
     diskPath = makeEdit(parent, "Edit1", onDisk.hint);
     diskPath->setMinimumWidth(260);
-    browse = makeBrowseButton(parent, "SpeedButton1", diskPath,
-                              {QStringLiteral("Open"), filter, QString(), QString()},
-                              QIcon(QStringLiteral(":/icons/Open.svg")));
+    browse = makeBrowseButton(
+        parent, "SpeedButton1", diskPath,
+        {QCoreApplication::translate("DialogFields", "Open"), filter, QString(), QString()},
+        QIcon(QStringLiteral(":/icons/Open.svg")));
     web = choice("RadioButton2", onWeb, webLabel);
     prefix = makeLabel(parent, prefixLabel, QStringLiteral("HTTP://"));
     webAddress = makeEdit(parent, "Edit2", onWeb.hint);

@@ -38,7 +38,7 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpo
       color_(new QPushButton(this)), sample_(new QLabel(this)), chosen_(initial.color),
       given_(initial.name) {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     family_->setObjectName(QStringLiteral("Family"));
     size_->setObjectName(QStringLiteral("Size"));
     color_->setObjectName(QStringLiteral("Color"));
@@ -61,12 +61,12 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent, Purpose purpo
     sample_->setMinimumHeight(48);
     sample_->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Font:"), family_);
-    form->addRow(QStringLiteral("&Size:"), size_);
+    form->addRow(tr("&Font:"), family_);
+    form->addRow(tr("&Size:"), size_);
     if (purpose == Purpose::EditorFont) {
         color_->hide();
     } else {
-        form->addRow(QStringLiteral("&Color:"), color_);
+        form->addRow(tr("&Color:"), color_);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);

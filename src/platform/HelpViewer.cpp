@@ -21,15 +21,15 @@ HelpViewer& HelpViewer::instance() {
 
 HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Branvel Help"));
+    setWindowTitle(tr("Branvel Help"));
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     setCentralWidget(browser_);
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
-    bar->addAction(QStringLiteral("Contents"), browser_, &QTextBrowser::home);
-    bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-    bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+    QToolBar* bar = addToolBar(tr("Navigation"));
+    bar->addAction(tr("Contents"), browser_, &QTextBrowser::home);
+    bar->addAction(tr("Back"), browser_, &QTextBrowser::backward);
+    bar->addAction(tr("Forward"), browser_, &QTextBrowser::forward);
     resize(720, 640);
 }
 
@@ -74,9 +74,9 @@ QString HelpViewer::locate(const QString& helpFile, const QStringList& directori
 void HelpViewer::showHelpFile(const QString& helpFile) {
     const QString path = locate(helpFile, searchDirectories());
     if (path.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Branvel Help"),
-                        QStringLiteral("Cannot find the %1 file. Check that the file exists in "
-                                       "the program's folder or its help folder.")
+        QMessageBox box(QMessageBox::Warning, tr("Branvel Help"),
+                        tr("Cannot find the %1 file. Check that the file exists in "
+                           "the program's folder or its help folder.")
                             .arg(helpFile),
                         QMessageBox::Ok);
         box.exec();

@@ -7,6 +7,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QThreadPool>
 #include <atomic>
@@ -43,7 +44,7 @@ public:
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());
             } catch (...) {
-                failure = QStringLiteral("Unknown error");
+                failure = QCoreApplication::translate("LatestJob", "Unknown error");
             }
             // This object outlives its worker (its destructor waits), and an event posted to
             // it is dropped if it goes before the event is handled.

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace bv {
@@ -25,56 +26,82 @@ bool readable(const PreferenceSpec& spec, const QString& stored) {
 const std::vector<PreferenceSpec>& preferenceSpecs() {
     using K = PreferenceSpec::Kind;
     static const std::vector<PreferenceSpec> specs{
-        {QStringLiteral("HighlightSyntax"), QStringLiteral("Colour the HTML as I type"),
+        {QStringLiteral("HighlightSyntax"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Colour the HTML as I type")),
          QStringLiteral("0"), K::Flag},
-        {QStringLiteral("LineNumbers"), QStringLiteral("Show line numbers"), QStringLiteral("0"),
+        {QStringLiteral("LineNumbers"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Show line numbers")), QStringLiteral("0"),
          K::Flag},
-        {QStringLiteral("StandardShortcuts"), QStringLiteral("Standard keyboard shortcuts"),
+        {QStringLiteral("StandardShortcuts"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Standard keyboard shortcuts")),
          QStringLiteral("0"), K::Flag},
-        {QStringLiteral("WrapLines"), QStringLiteral("Wrap long lines"), QStringLiteral("1"),
+        {QStringLiteral("WrapLines"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Wrap long lines")), QStringLiteral("1"),
          K::Flag},
-        {QStringLiteral("TabbedDocuments"), QStringLiteral("Show documents as tabs"),
+        {QStringLiteral("TabbedDocuments"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Show documents as tabs")),
          QStringLiteral("0"), K::Flag},
         // Empty: the program's own font of the default text.
-        {QStringLiteral("EditorFont"), QStringLiteral("Editor font..."), QString(), K::Font},
-        {QStringLiteral("ReopenPages"), QStringLiteral("Open the same pages at the next start"),
+        {QStringLiteral("EditorFont"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Editor font...")), QString(), K::Font},
+        {QStringLiteral("ReopenPages"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Open the same pages at the next start")),
          QStringLiteral("0"), K::Flag},
         {QStringLiteral("StatusDetails"),
-         QStringLiteral("Show line, column and encoding in the status line"), QStringLiteral("0"),
-         K::Flag},
-        {QStringLiteral("AutoCloseTags"), QStringLiteral("Close tags as I type"),
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("Preferences", "Show line, column and encoding in the status line")),
          QStringLiteral("0"), K::Flag},
-        {QStringLiteral("CompleteTags"), QStringLiteral("Offer tag and attribute names"),
+        {QStringLiteral("AutoCloseTags"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Close tags as I type")),
          QStringLiteral("0"), K::Flag},
-        {QStringLiteral("MatchTags"), QStringLiteral("Mark the matching tag"), QStringLiteral("0"),
-         K::Flag},
-        {QStringLiteral("RelativePaths"), QStringLiteral("Write local files relative to the page"),
+        {QStringLiteral("CompleteTags"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Offer tag and attribute names")),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("MatchTags"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Mark the matching tag")),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("RelativePaths"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Write local files relative to the page")),
          QStringLiteral("0"), K::Flag},
         {QStringLiteral("PreviewRemote"),
-         QStringLiteral("Let the live preview load from the network"), QStringLiteral("0"),
-         K::Flag},
-        {QStringLiteral("PreviewScripts"), QStringLiteral("Run scripts in the live preview"),
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("Preferences", "Let the live preview load from the network")),
+         QStringLiteral("0"), K::Flag},
+        {QStringLiteral("PreviewScripts"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Run scripts in the live preview")),
          QStringLiteral("1"), K::Flag},
-        {QStringLiteral("CheckAsIType"), QStringLiteral("Check the page as I type"),
+        {QStringLiteral("CheckAsIType"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Check the page as I type")),
          QStringLiteral("0"), K::Flag},
         // Off: the program starts without the start-up window and its waits.
-        {QStringLiteral("StartupWindow"), QStringLiteral("Show the start-up window"),
+        {QStringLiteral("StartupWindow"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Show the start-up window")),
          QStringLiteral("1"), K::Flag},
-        {QStringLiteral("PublishOnSave"), QStringLiteral("Publish a page when it is saved"),
+        {QStringLiteral("PublishOnSave"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Publish a page when it is saved")),
          QStringLiteral("0"), K::Flag},
-        {QStringLiteral("SpellCheck"), QStringLiteral("Check spelling as I type"),
+        {QStringLiteral("SpellCheck"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Check spelling as I type")),
          QStringLiteral("0"), K::Flag},
         // A language tag ("en", "en_US", "de_DE", "fr"); empty: the user's locale.
-        {QStringLiteral("SpellLanguage"), QStringLiteral("Spelling language"), QString(), K::Text},
+        {QStringLiteral("SpellLanguage"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Spelling language")), QString(), K::Text},
         // On: the element and structure dialogs write HTML5 with CSS.
-        {QStringLiteral("WriteHtml5"), QStringLiteral("Write HTML5 and CSS"), QStringLiteral("0"),
-         K::Flag},
+        {QStringLiteral("WriteHtml5"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Write HTML5 and CSS")),
+         QStringLiteral("0"), K::Flag},
         // In the HTML5 mode the sizes are filled in whatever this says.
         {QStringLiteral("ImageSizes"),
-         QStringLiteral("Fill in an image's width and height from its file"), QStringLiteral("0"),
-         K::Flag},
-        {QStringLiteral("ExpandAbbreviations"), QStringLiteral("Expand abbreviations with Tab"),
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("Preferences", "Fill in an image's width and height from its file")),
          QStringLiteral("0"), K::Flag},
+        {QStringLiteral("ExpandAbbreviations"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Expand abbreviations with Tab")),
+         QStringLiteral("0"), K::Flag},
+        // A language of the program's texts ("de", "en", "fr"); empty: the user's locale. Read
+        // once, at start.
+        {QStringLiteral("Language"), QStringLiteral(QT_TRANSLATE_NOOP("Preferences", "Language")),
+         QString(), K::Choice},
     };
     return specs;
 }
@@ -119,6 +146,10 @@ void Preferences::apply(const QHash<QString, QString>& values) {
 void Preferences::reset() {
     values_.clear();
     emit changed();
+}
+
+QString translatedCaption(const PreferenceSpec& spec) {
+    return QCoreApplication::translate("Preferences", spec.caption.toUtf8().constData());
 }
 
 bool writeHtml5() {

@@ -13,13 +13,16 @@ namespace bv {
 
 struct PreferenceSpec {
     // A flag is a check box; a font is a button that opens the font dialog and shows the
-    // font's name.
-    enum class Kind { Flag, Text, Font };
+    // font's name; a choice is a list of the values the preferences window offers for it.
+    enum class Kind { Flag, Text, Font, Choice };
     QString key;     // the settings key, and the objectName of its control
     QString caption; // the control's caption
     QString defaultValue;
     Kind kind = Kind::Flag;
 };
+
+// A preference's caption in the language of the program's texts.
+QString translatedCaption(const PreferenceSpec& spec);
 
 // Every preference, in the order the preferences window shows them.
 const std::vector<PreferenceSpec>& preferenceSpecs();

@@ -108,8 +108,8 @@ std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& message, QWidget*
 }
 
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent) {
-    return messageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
-                      parent);
+    return messageBox(QMessageBox::Critical, QCoreApplication::translate("QtPlatform", "Error"),
+                      message, QMessageBox::Ok, parent);
 }
 
 std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget* parent) {
@@ -119,11 +119,12 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString& message, QWidget*
 
 std::unique_ptr<QMessageBox> makeConfirmBox(const QString& question, QWidget* parent) {
     // Qt's own Yes, No and Cancel buttons, so that they look like the OK of the other boxes.
-    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
-    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    auto box =
+        messageBox(QMessageBox::Question, QCoreApplication::translate("QtPlatform", "Confirm"),
+                   question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPlatform", "&Yes"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("QtPlatform", "&No"));
+    box->button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPlatform", "Cancel"));
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;
@@ -136,8 +137,9 @@ constexpr const char* choiceProperty = "choice";
 
 std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStringList& choices,
                                            int cancelIndex, QWidget* parent) {
-    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                          QMessageBox::NoButton, parent);
+    auto box =
+        messageBox(QMessageBox::Question, QCoreApplication::translate("QtPlatform", "Confirm"),
+                   question, QMessageBox::NoButton, parent);
     for (qsizetype i = 0; i < choices.size(); ++i) {
         QPushButton* b = box->addButton(choices[i], i == cancelIndex ? QMessageBox::RejectRole
                                                                      : QMessageBox::AcceptRole);
@@ -149,10 +151,11 @@ std::unique_ptr<QMessageBox> makeChoiceBox(const QString& question, const QStrin
 }
 
 std::unique_ptr<QMessageBox> makeYesNoBox(const QString& question, QWidget* parent) {
-    auto box = messageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                          QMessageBox::Yes | QMessageBox::No, parent);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    auto box =
+        messageBox(QMessageBox::Question, QCoreApplication::translate("QtPlatform", "Confirm"),
+                   question, QMessageBox::Yes | QMessageBox::No, parent);
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPlatform", "&Yes"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("QtPlatform", "&No"));
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
     return box;
@@ -317,8 +320,9 @@ std::optional<QString> QtPlatform::askSecret(const QString& prompt) {
 std::unique_ptr<QMessageBox> makeTrustHostBox(const QString& host, const QString& fingerprint,
                                               QWidget* parent) {
     auto box = makeYesNoBox(
-        QStringLiteral("The server %1 is not among your known hosts. Its key's fingerprint is\n"
-                       "%2\n\nTrust this server and add it to your known hosts?")
+        QCoreApplication::translate(
+            "QtPlatform", "The server %1 is not among your known hosts. Its key's fingerprint is\n"
+                          "%2\n\nTrust this server and add it to your known hosts?")
             .arg(host, fingerprint),
         parent);
     box->setIcon(QMessageBox::Warning);

@@ -19,20 +19,18 @@ QString recoveryTime(const QDateTime& when) {
 TRecovery::TRecovery(const QList<RecoverablePage>& pages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("TRecovery"));
-    setWindowTitle(QStringLiteral("Recover unsaved pages"));
+    setWindowTitle(tr("Recover unsaved pages"));
     setModal(true);
 
-    Label1 = makeLabel(
-        this, "Label1",
-        QStringLiteral("These pages had changes that were not saved when Branvel last ended. "
-                       "Recover opens each of them in a window of its own, as it was typed; the "
-                       "files on disk stay as they are. A page whose file another program "
-                       "changed or took away since shows a bar above its text, from which you "
-                       "can compare it with the file or load the file."));
+    Label1 = makeLabel(this, "Label1",
+                       tr("These pages had changes that were not saved when Branvel last ended. "
+                          "Recover opens each of them in a window of its own, as it was typed; the "
+                          "files on disk stay as they are. A page whose file another program "
+                          "changed or took away since shows a bar above its text, from which you "
+                          "can compare it with the file or load the file."));
     Label1->setWordWrap(true);
     Pages = named(new QTreeWidget(this), "Pages");
-    Pages->setHeaderLabels(
-        {QStringLiteral("Page"), QStringLiteral("Last changed"), QStringLiteral("File on disk")});
+    Pages->setHeaderLabels({tr("Page"), tr("Last changed"), tr("File on disk")});
     Pages->setRootIsDecorated(false);
     Pages->setSelectionMode(QAbstractItemView::NoSelection);
     Pages->setFocusPolicy(Qt::NoFocus);
@@ -46,12 +44,12 @@ TRecovery::TRecovery(const QList<RecoverablePage>& pages, QWidget* parent)
     Pages->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     Pages->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
-    Recover = makeButton(this, "Recover", QStringLiteral("Recover"), ButtonRole::Default);
-    Discard = makeButton(this, "Discard", QStringLiteral("Discard"));
-    Later = makeButton(this, "Later", QStringLiteral("Later"));
-    setHint(Recover, QStringLiteral("Open each page with its unsaved changes"));
-    setHint(Discard, QStringLiteral("Throw the unsaved changes away"));
-    setHint(Later, QStringLiteral("Keep the unsaved changes and ask again at the next start"));
+    Recover = makeButton(this, "Recover", tr("Recover"), ButtonRole::Default);
+    Discard = makeButton(this, "Discard", tr("Discard"));
+    Later = makeButton(this, "Later", tr("Later"));
+    setHint(Recover, tr("Open each page with its unsaved changes"));
+    setHint(Discard, tr("Throw the unsaved changes away"));
+    setHint(Later, tr("Keep the unsaved changes and ask again at the next start"));
     connect(Recover, &QPushButton::clicked, this, guarded([this] { RecoverClick(); }));
     connect(Discard, &QPushButton::clicked, this, guarded([this] { DiscardClick(); }));
     connect(Later, &QPushButton::clicked, this, guarded([this] { LaterClick(); }));

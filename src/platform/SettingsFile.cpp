@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
@@ -164,10 +165,13 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
     const WriteLock lock(path_);
-    if (!lock.acquired()) throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+    if (!lock.acquired())
+        throw Error(
+            format(QCoreApplication::translate("SettingsFile", "Unable to write to %s"), path_));
     const QByteArray data = readRegularFile(path_).value_or(QByteArray());
     if (!replaceFile(path_, withValue(data, section, key, value)))
-        throw Error(format(QStringLiteral("Unable to write to %s"), path_));
+        throw Error(
+            format(QCoreApplication::translate("SettingsFile", "Unable to write to %s"), path_));
 }
 
 QByteArray IniFile::withValue(const QByteArray& data, const QString& section, const QString& key,

@@ -9,10 +9,12 @@
 // follow. --scale renders
 // at a higher device pixel ratio (for instance 2), to see whether pictures stay sharp. --dark
 // gives the program the palette of a dark desktop and colours the page as it is typed, to see
-// that texts, pictures and colours stay legible there.
+// that texts, pictures and colours stay legible there. The texts are in the language the program
+// would choose (LANGUAGE=de or fr pictures a translation).
 // Nothing waits for the user: every question the program might ask is answered "Cancel".
 #include "app/Main.h"
 #include "app/AboutBV.h"
+#include "app/Language.h"
 #include "app/StartBV.h"
 #include "app/WindowArrangement.h"
 #include "commands/Findtext.h"
@@ -41,6 +43,7 @@
 #include "dialogs/structures/XTable.h"
 #include "document/ChildWeb.h"
 #include "external/FTPs.h"
+#include "platform/Error.h"
 #include "platform/FontDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModelessDialog.h"
@@ -187,6 +190,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The language of the texts, as the program chooses it (LANGUAGE=de pictures German).
+    bv::installStartLanguage();
     if (dark) QApplication::setPalette(darkPalette());
     QApplication::setApplicationName(QStringLiteral("Branvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/branvel.svg")));
@@ -288,32 +293,42 @@ int main(int argc, char* argv[]) {
         save(&font, QStringLiteral("fontdialog"));
     }
 
-    // The message boxes, with texts the program shows in them.
+    // The message boxes, with texts the program shows in them, in the program's language.
+    const auto text = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
     const std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> boxes = [&] {
         std::vector<std::pair<const char*, std::unique_ptr<QMessageBox>>> b;
-        b.emplace_back("30-confirm", bv::makeConfirmBox(QStringLiteral("Save changes to ") + page +
-                                                            QStringLiteral("?"),
-                                                        main.get()));
+        b.emplace_back(
+            "30-confirm",
+            bv::makeConfirmBox(text("bv::TEditForm", "Save changes to %1?").arg(page), main.get()));
         b.emplace_back("31-notice",
-                       bv::makeNoticeBox(QStringLiteral("Unable to locate file"), main.get()));
+                       bv::makeNoticeBox(text("Recent", "Unable to locate file"), main.get()));
         b.emplace_back(
             "31-information",
-            bv::makeInformationBox(QStringLiteral("No dialog edits the tag <H1>."), main.get()));
-        b.emplace_back("32-error",
-                       bv::makeErrorReportBox(QStringLiteral("Cannot open file ") +
-                                                  work.filePath(QStringLiteral("missing.htm")),
-                                              main.get()));
-        b.emplace_back("33-choice",
-                       bv::makeChoiceBox(
-                           page + QStringLiteral(" is saved as Windows-1252, which "
-                                                 "cannot hold some of its characters. "
-                                                 "The first is \"\u2192\" (U+2192)."),
-                           {QStringLiteral("Save as UTF-8"),
-                            QStringLiteral("Write character references"), QStringLiteral("Cancel")},
-                           2, main.get()));
+            bv::makeInformationBox(
+                text("TagFields", "No dialog edits the tag <%1>.").arg(QStringLiteral("H1")),
+                main.get()));
+        b.emplace_back("32-error", bv::makeErrorReportBox(
+                                       bv::format(text("TextFile", "Cannot open file %s"),
+                                                  work.filePath(QStringLiteral("missing.htm"))),
+                                       main.get()));
+        b.emplace_back(
+            "33-choice",
+            bv::makeChoiceBox(bv::format(text("TextFile", "%s is saved as Windows-1252, which "
+                                                          "cannot hold some of its characters"),
+                                         page) +
+                                  text("ChildWeb", ". The first is %1.")
+                                      .arg(QStringLiteral("\"\u2192\" (U+2192)")),
+                              {text("ChildWeb", "Save as UTF-8"),
+                               text("ChildWeb", "Write character references"),
+                               text("ChildWeb", "Cancel")},
+                              2, main.get()));
         b.emplace_back("34-yesno",
-                       bv::makeYesNoBox(page + QStringLiteral(" has been changed by another "
-                                                              "program. Load it again?"),
+                       bv::makeYesNoBox(bv::format(text("bv::OutsideChanges",
+                                                        "%s has been changed by another program "
+                                                        "since it was opened. Overwrite it?"),
+                                                   page),
                                         main.get()));
         return b;
     }();
@@ -326,12 +341,12 @@ int main(int argc, char* argv[]) {
     // The recovery window of a start after a crash, with a page of each kind.
     {
         const QDateTime when = QDateTime::currentDateTime().addSecs(-90);
-        bv::TRecovery recovery(
-            {{page, when, QStringLiteral("unchanged")},
-             {work.filePath(QStringLiteral("news.htm")), when.addSecs(30),
-              QStringLiteral("changed by another program since")},
-             {QStringLiteral("Untitled2"), when.addSecs(60), QStringLiteral("no file yet")}},
-            main.get());
+        bv::TRecovery recovery({{page, when, text("RecoveryJournal", "unchanged")},
+                                {work.filePath(QStringLiteral("news.htm")), when.addSecs(30),
+                                 text("RecoveryJournal", "changed by another program since")},
+                                {QStringLiteral("Untitled2"), when.addSecs(60),
+                                 text("RecoveryJournal", "no file yet")}},
+                               main.get());
         recovery.show();
         save(&recovery, QStringLiteral("35-TRecovery"));
     }

@@ -12,20 +12,16 @@
 namespace bv {
 
 TBackImage::TBackImage(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBackImage"),
-                     QStringLiteral("Set the background image")),
-      Label3(makeLabel(this, "Label3", QStringLiteral("Enter the image file (Jpeg or Gif):"))),
-      source_(new SourcePicker(this,
-                               {QStringLiteral("Use image located on disk:"), "Label1",
-                                QStringLiteral("Where is the image located?")},
-                               {QStringLiteral("Use image located on the web:"), "Label2",
-                                QStringLiteral("What's the URL to the image?")},
-                               "Label4",
-                               QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-                               SourcePicker::OtherField::Emptied)),
+    : ModelessDialog(parent, QStringLiteral("TBackImage"), tr("Set the background image")),
+      Label3(makeLabel(this, "Label3", tr("Enter the image file (Jpeg or Gif):"))),
+      source_(new SourcePicker(
+          this, {tr("Use image located on disk:"), "Label1", tr("Where is the image located?")},
+          {tr("Use image located on the web:"), "Label2", tr("What's the URL to the image?")},
+          "Label4", tr("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
+          SourcePicker::OtherField::Emptied)),
       edit_([this] { return tagValues(); }, source_) {
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label3);
@@ -33,8 +29,7 @@ TBackImage::TBackImage(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
 
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the background image"),
-                          QStringLiteral("Change image"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit the background image"), tr("Change image"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

@@ -15,27 +15,24 @@
 namespace bv {
 
 TBackSound::TBackSound(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBackSound"),
-                     QStringLiteral("Set the background sound")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter the sound file (Midi or Wave):"))),
-      source_(new SourcePicker(this,
-                               {QStringLiteral("Use sound file located on disk:"), nullptr,
-                                QStringLiteral("Where is the sound file located?")},
-                               {QStringLiteral("Use sound file located on the web:"), nullptr,
-                                QStringLiteral("Enter URL to sound file")},
-                               "Label2",
-                               QStringLiteral("Wave & Midi files|*.wav;*.mid|All files|*.*"),
-                               SourcePicker::OtherField::Emptied)),
+    : ModelessDialog(parent, QStringLiteral("TBackSound"), tr("Set the background sound")),
+      Label1(makeLabel(this, "Label1", tr("Enter the sound file (Midi or Wave):"))),
+      source_(new SourcePicker(
+          this,
+          {tr("Use sound file located on disk:"), nullptr, tr("Where is the sound file located?")},
+          {tr("Use sound file located on the web:"), nullptr, tr("Enter URL to sound file")},
+          "Label2", tr("Wave & Midi files|*.wav;*.mid|All files|*.*"),
+          SourcePicker::OtherField::Emptied)),
       edit_([this] { return tagValues(); }, source_) {
     CheckBox1 = makeCheck(this, "CheckBox1", QString());
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Number of repeats (optional):"));
+    Label3 = makeLabel(this, "Label3", tr("Number of repeats (optional):"));
     labelFor(Label3, CheckBox1);
     ComboBox1 = makeCombo(this, "ComboBox1",
                           {QStringLiteral("infinite"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("infinite"), QStringLiteral("How much repeats?"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+                          QStringLiteral("infinite"), tr("How much repeats?"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
     auto* repeats = new QHBoxLayout;
     repeats->addWidget(CheckBox1);
@@ -49,8 +46,7 @@ TBackSound::TBackSound(QWidget* parent)
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
 
     tieFields(CheckBox1, {ComboBox1});
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the background sound"),
-                          QStringLiteral("Change sound"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit the background sound"), tr("Change sound"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

@@ -19,23 +19,23 @@
 namespace bv {
 
 TBullets::TBullets(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TBullets"), QStringLiteral("Insert a bulletted list")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Enter items to add:"))),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter item and the click on Add to list"))),
+    : ModelessDialog(parent, QStringLiteral("TBullets"), tr("Insert a bulletted list")),
+      Label1(makeLabel(this, "Label1", tr("Enter items to add:"))),
+      Edit1(makeEdit(this, "Edit1", tr("Enter item and the click on Add to list"))),
       // Enter adds the item typed, so items are entered by typing each and pressing Enter.
-      Button1(makeButton(this, "Button1", QStringLiteral("Add to list"), ButtonRole::Default)),
-      Button2(makeButton(this, "Button2", QStringLiteral("Delete from list"))),
-      Button3(makeButton(this, "Button3", QStringLiteral("Clear list"))),
+      Button1(makeButton(this, "Button1", tr("Add to list"), ButtonRole::Default)),
+      Button2(makeButton(this, "Button2", tr("Delete from list"))),
+      Button3(makeButton(this, "Button3", tr("Clear list"))),
       ListBox1(named(new QListWidget(this), "ListBox1")),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Select bullet to use:"))),
-      ComboBox1(makeCombo(
-          this, "ComboBox1",
-          {QStringLiteral("Circles"), QStringLiteral("Squares"), QStringLiteral("Numbers"),
-           QStringLiteral("Capital letters"), QStringLiteral("Normal letters"),
-           QStringLiteral("Roman numbers (caps)"), QStringLiteral("Roman numbers (norm)")},
-          QStringLiteral("Circles"), QStringLiteral("What bullet type do you prefer?"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"))),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))) {
+      Label2(makeLabel(this, "Label2", tr("Select bullet to use:"))),
+      ComboBox1(makeCombo(this, "ComboBox1",
+                          {QStringLiteral("Circles"), QStringLiteral("Squares"),
+                           QStringLiteral("Numbers"), QStringLiteral("Capital letters"),
+                           QStringLiteral("Normal letters"), QStringLiteral("Roman numbers (caps)"),
+                           QStringLiteral("Roman numbers (norm)")},
+                          QStringLiteral("Circles"), tr("What bullet type do you prefer?"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Continue"))),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))) {
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -61,8 +61,7 @@ TBullets::TBullets(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the bulletted list"),
-                          QStringLiteral("Change list"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit the bulletted list"), tr("Change list"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
 }

@@ -47,18 +47,18 @@ int component(const QLineEdit* edit) {
 } // namespace
 
 TFontColor::TFontColor(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFontColor"), QStringLiteral("Select color")),
+    : ModelessDialog(parent, QStringLiteral("TFontColor"), tr("Select color")),
       Panel1(makeColorPanel(this, "Panel1", Qt::black, QSize(120, 160))),
       Shape1(makeColorPanel(this, "Shape1", Qt::red, QSize(16, 12))),
       Shape2(makeColorPanel(this, "Shape2", Qt::green, QSize(16, 12))),
       Shape3(makeColorPanel(this, "Shape3", Qt::blue, QSize(16, 12))),
-      RedScroll(makeSlider(this, "RedScroll", QStringLiteral("Red color index"))),
-      GreenScroll(makeSlider(this, "GreenScroll", QStringLiteral("Green color index"))),
-      BlueScroll(makeSlider(this, "BlueScroll", QStringLiteral("Blue color index"))),
+      RedScroll(makeSlider(this, "RedScroll", tr("Red color index"))),
+      GreenScroll(makeSlider(this, "GreenScroll", tr("Green color index"))),
+      BlueScroll(makeSlider(this, "BlueScroll", tr("Blue color index"))),
       RedEdit(makeValue(this, "RedEdit")), GreenEdit(makeValue(this, "GreenEdit")),
       Blueedit(makeValue(this, "Blueedit")),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Continue"), ButtonRole::Default)),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Cancel"))) {
+      BitBtn2(makeButton(this, "BitBtn2", tr("Continue"), ButtonRole::Default)),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Cancel"))) {
     auto* sliders = new QGridLayout;
     int column = 0;
     for (auto [shape, bar, edit] :

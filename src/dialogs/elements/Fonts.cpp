@@ -20,22 +20,20 @@
 namespace bv {
 
 TFonts::TFonts(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFonts"), QStringLiteral("Set text font")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Select font:"))),
+    : ModelessDialog(parent, QStringLiteral("TFonts"), tr("Set text font")),
+      Label1(makeLabel(this, "Label1", tr("Select font:"))),
       ComboBox1(makeCombo(this, "ComboBox1", {}, QStringLiteral("Arial"),
-                          QStringLiteral("Select font you want to use..."))),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Select fontsize:"))),
+                          tr("Select font you want to use..."))),
+      Label2(makeLabel(this, "Label2", tr("Select fontsize:"))),
       ComboBox2(makeCombo(this, "ComboBox2",
                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                            QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("1"), QStringLiteral("What size do you prefer?"))),
-      Label3(makeLabel(this, "Label3", QStringLiteral("Select fontcolor:"))),
-      Panel1(
-          makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Select color to use with font"))),
+                          QStringLiteral("1"), tr("What size do you prefer?"))),
+      Label3(makeLabel(this, "Label3", tr("Select fontcolor:"))),
+      Panel1(makeSwatch(this, "Panel1", Qt::black, tr("Select color to use with font"))),
       Edit1(makeDisplayField(this, "Edit1", QStringLiteral("#000000"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
-      edit_([this] { return tagValues(); }) {
+      BitBtn1(makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), edit_([this] { return tagValues(); }) {
     ComboBox1->setMinimumWidth(200);
 
     auto* grid = new QGridLayout;
@@ -53,8 +51,7 @@ TFonts::TFonts(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit text font"),
-                          QStringLiteral("Change font"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit text font"), tr("Change font"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     guard([this] { FormCreate(); });

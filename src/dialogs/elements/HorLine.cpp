@@ -19,31 +19,27 @@
 namespace bv {
 
 THorLine::THorLine(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("THorLine"), QStringLiteral("Insert horizontal line")),
-      Label5(
-          makeLabel(this, "Label5", QStringLiteral("Select and fill out line-display options:"))),
-      Label1(makeLabel(this, "Label1", QStringLiteral("Height:"))),
+    : ModelessDialog(parent, QStringLiteral("THorLine"), tr("Insert horizontal line")),
+      Label5(makeLabel(this, "Label5", tr("Select and fill out line-display options:"))),
+      Label1(makeLabel(this, "Label1", tr("Height:"))),
       ComboBox4(makeCombo(this, "ComboBox4",
                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                            QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("1"),
-                          QStringLiteral("How thick do you want the line to be?"))),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Width:"))),
-      Edit1(makeEdit(this, "Edit1", QStringLiteral("Enter line width"))),
-      RadioButton1(makeRadio(this, "RadioButton1", QStringLiteral("Percent(%)"))),
-      RadioButton2(makeRadio(this, "RadioButton2", QStringLiteral("Pixels"))),
-      Label3(makeLabel(this, "Label3", QStringLiteral("Align:"))),
-      ComboBox1(
-          makeCombo(this, "ComboBox1",
-                    {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")},
-                    QStringLiteral("Center"),
-                    QStringLiteral("Where do you want to align the horizontal line?"))),
-      Label4(makeLabel(this, "Label4", QStringLiteral("Shade:"))),
-      RadioButton3(makeRadio(this, "RadioButton3", QStringLiteral("Yes"))),
-      RadioButton4(makeRadio(this, "RadioButton4", QStringLiteral("No"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create line"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
-      edit_([this] { return tagValues(); }) {
+                          QStringLiteral("1"), tr("How thick do you want the line to be?"))),
+      Label2(makeLabel(this, "Label2", tr("Width:"))),
+      Edit1(makeEdit(this, "Edit1", tr("Enter line width"))),
+      RadioButton1(makeRadio(this, "RadioButton1", tr("Percent(%)"))),
+      RadioButton2(makeRadio(this, "RadioButton2", tr("Pixels"))),
+      Label3(makeLabel(this, "Label3", tr("Align:"))),
+      ComboBox1(makeCombo(
+          this, "ComboBox1",
+          {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")},
+          QStringLiteral("Center"), tr("Where do you want to align the horizontal line?"))),
+      Label4(makeLabel(this, "Label4", tr("Shade:"))),
+      RadioButton3(makeRadio(this, "RadioButton3", tr("Yes"))),
+      RadioButton4(makeRadio(this, "RadioButton4", tr("No"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Create line"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), edit_([this] { return tagValues(); }) {
     auto* width = new QButtonGroup(this);
     width->addButton(RadioButton1);
     width->addButton(RadioButton2);
@@ -77,8 +73,7 @@ THorLine::THorLine(QWidget* parent)
     RadioButton1->setChecked(true);
     RadioButton3->setChecked(true);
 
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit horizontal line"),
-                          QStringLiteral("Change line"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit horizontal line"), tr("Change line"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
 }

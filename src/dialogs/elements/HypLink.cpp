@@ -19,18 +19,15 @@
 namespace bv {
 
 THyper::THyper(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("THyper"), QStringLiteral("Create hyperlink")),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Make an hyperlink to:"))),
+    : ModelessDialog(parent, QStringLiteral("THyper"), tr("Create hyperlink")),
+      Label2(makeLabel(this, "Label2", tr("Make an hyperlink to:"))),
       ComboBox1(makeCombo(this, "ComboBox1", linkSchemes(), QStringLiteral("HTTP://"))),
-      LinkTo(makeEdit(this, "LinkTo", QStringLiteral("Enter URL to link to"))),
-      BitBtn3(makeButton(this, "BitBtn3", QStringLiteral("Extra HTML"))),
-      Label1(makeLabel(this, "Label1",
-                       QStringLiteral("Enter the text displayed with the hyperlink:"))),
-      LinkText(makeEdit(this, "LinkText",
-                        QStringLiteral("This is the text that appears on the webpage"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Create link"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
-      edit_([this] { return tagValues(); }) {
+      LinkTo(makeEdit(this, "LinkTo", tr("Enter URL to link to"))),
+      BitBtn3(makeButton(this, "BitBtn3", tr("Extra HTML"))),
+      Label1(makeLabel(this, "Label1", tr("Enter the text displayed with the hyperlink:"))),
+      LinkText(makeEdit(this, "LinkText", tr("This is the text that appears on the webpage"))),
+      BitBtn1(makeButton(this, "BitBtn1", tr("Create link"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), edit_([this] { return tagValues(); }) {
     LinkTo->setMinimumWidth(220);
 
     auto* target = new QHBoxLayout;
@@ -55,8 +52,7 @@ THyper::THyper(QWidget* parent)
 
     bv::setTabOrder({LinkText, ComboBox1, LinkTo, BitBtn3, BitBtn1, BitBtn2});
 
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit hyperlink"),
-                          QStringLiteral("Change link"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit hyperlink"), tr("Change link"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));

@@ -32,28 +32,23 @@ constexpr QSize PreviewBox(96, 96);
 } // namespace
 
 TImageAdd::TImageAdd(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TImageAdd"), QStringLiteral("Insert image")),
+    : ModelessDialog(parent, QStringLiteral("TImageAdd"), tr("Insert image")),
       PageControl1(new QTabWidget(this)), edit_([this] { return imageValues(); }) {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     // ---- Image file ----
     auto* page1 = new QWidget;
     page1->setObjectName(QStringLiteral("TabSheet1"));
-    Label1 = makeLabel(page1, "Label1", QStringLiteral("Enter the image file (Gif or Jpeg):"));
-    BitBtn3 = makeButton(page1, "BitBtn3", QStringLiteral("Extra HTML"));
-    source_ =
-        new SourcePicker(page1,
-                         {QStringLiteral("Use image located on disk:"), "Label2",
-                          QStringLiteral("Where is the image file located?")},
-                         {QStringLiteral("Use image located on the web:"), "Label3",
-                          QStringLiteral("Enter URL to image file")},
-                         "Label4", QStringLiteral("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"),
-                         SourcePicker::OtherField::Kept);
+    Label1 = makeLabel(page1, "Label1", tr("Enter the image file (Gif or Jpeg):"));
+    BitBtn3 = makeButton(page1, "BitBtn3", tr("Extra HTML"));
+    source_ = new SourcePicker(
+        page1, {tr("Use image located on disk:"), "Label2", tr("Where is the image file located?")},
+        {tr("Use image located on the web:"), "Label3", tr("Enter URL to image file")}, "Label4",
+        tr("Gif and Jpeg files|*.gif;*.jpg|All files|*.*"), SourcePicker::OtherField::Kept);
     edit_.setSourcePicker(source_, QStringLiteral("HTTP://"));
-    CheckBox1 = makeCheck(page1, "CheckBox1", QStringLiteral("(optional)"));
-    Label5 = makeLabel(page1, "Label5", QStringLiteral("Alternative text:"));
-    Edit3 =
-        makeEdit(page1, "Edit3", QStringLiteral("Alternative text in case the image doesn't load"));
+    CheckBox1 = makeCheck(page1, "CheckBox1", tr("(optional)"));
+    Label5 = makeLabel(page1, "Label5", tr("Alternative text:"));
+    Edit3 = makeEdit(page1, "Edit3", tr("Alternative text in case the image doesn't load"));
 
     auto* head1 = new QHBoxLayout;
     head1->addWidget(Label1, 1);
@@ -72,32 +67,29 @@ TImageAdd::TImageAdd(QWidget* parent)
     // ---- Display options ----
     auto* page2 = new QWidget;
     page2->setObjectName(QStringLiteral("TabSheet2"));
-    Label6 = makeLabel(page2, "Label6",
-                       QStringLiteral("Select and set the display options you prefer:"));
-    CheckBox5 = makeCheck(page2, "CheckBox5", QStringLiteral("Height (pixels)"));
-    Edit6 = makeEdit(page2, "Edit6", QStringLiteral("Enter image height"));
-    CheckBox4 = makeCheck(page2, "CheckBox4", QStringLiteral("Width (pixels)"));
-    Edit7 = makeEdit(page2, "Edit7", QStringLiteral("Enter image width"));
-    CheckBox2 = makeCheck(page2, "CheckBox2", QStringLiteral("Border thickness"));
+    Label6 = makeLabel(page2, "Label6", tr("Select and set the display options you prefer:"));
+    CheckBox5 = makeCheck(page2, "CheckBox5", tr("Height (pixels)"));
+    Edit6 = makeEdit(page2, "Edit6", tr("Enter image height"));
+    CheckBox4 = makeCheck(page2, "CheckBox4", tr("Width (pixels)"));
+    Edit7 = makeEdit(page2, "Edit7", tr("Enter image width"));
+    CheckBox2 = makeCheck(page2, "CheckBox2", tr("Border thickness"));
     ComboBox2 = makeCombo(page2, "ComboBox2",
                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                            QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("1"), QStringLiteral("Select border width. "));
-    CheckBox3 = makeCheck(page2, "CheckBox3", QStringLiteral("Alignment"));
-    ComboBox1 = makeCombo(
-        page2, "ComboBox1",
-        {QStringLiteral("middle"), QStringLiteral("left"), QStringLiteral("right"),
-         QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("texttop"),
-         QStringLiteral("baseline"), QStringLiteral("absmiddle"), QStringLiteral("absbottom")},
-        QStringLiteral("middle"), QStringLiteral("How do you want to align the image?"));
+                          QStringLiteral("1"), tr("Select border width. "));
+    CheckBox3 = makeCheck(page2, "CheckBox3", tr("Alignment"));
+    ComboBox1 = makeCombo(page2, "ComboBox1",
+                          {QStringLiteral("middle"), QStringLiteral("left"),
+                           QStringLiteral("right"), QStringLiteral("top"), QStringLiteral("bottom"),
+                           QStringLiteral("texttop"), QStringLiteral("baseline"),
+                           QStringLiteral("absmiddle"), QStringLiteral("absbottom")},
+                          QStringLiteral("middle"), tr("How do you want to align the image?"));
     CheckBox6 = makeCheck(page2, "CheckBox6", QString());
-    Label7 = makeLabel(page2, "Label7", QStringLiteral("Empty space between image and text:"));
-    Label8 = makeLabel(page2, "Label8", QStringLiteral("Horizontal (pixels):"));
-    Edit4 =
-        makeEdit(page2, "Edit4", QStringLiteral("Free space between image and text (horizontal)"));
-    Label9 = makeLabel(page2, "Label9", QStringLiteral("Vertical (pixels):"));
-    Edit5 =
-        makeEdit(page2, "Edit5", QStringLiteral("Free space between image and text (vertical)"));
+    Label7 = makeLabel(page2, "Label7", tr("Empty space between image and text:"));
+    Label8 = makeLabel(page2, "Label8", tr("Horizontal (pixels):"));
+    Edit4 = makeEdit(page2, "Edit4", tr("Free space between image and text (horizontal)"));
+    Label9 = makeLabel(page2, "Label9", tr("Vertical (pixels):"));
+    Edit5 = makeEdit(page2, "Edit5", tr("Free space between image and text (vertical)"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(CheckBox5, 0, 0);
@@ -129,14 +121,14 @@ TImageAdd::TImageAdd(QWidget* parent)
     // ---- Hyperlink ----
     auto* page3 = new QWidget;
     page3->setObjectName(QStringLiteral("TabSheet3"));
-    Label10 = makeLabel(page3, "Label10", QStringLiteral("Create an hyperlink with the image:"));
+    Label10 = makeLabel(page3, "Label10", tr("Create an hyperlink with the image:"));
     Image1 = named(new QLabel(page3), "Image1");
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/Hyperlink.svg")).pixmap(32, 32));
     CheckBox7 = makeCheck(page3, "CheckBox7", QString());
-    Label11 = makeLabel(page3, "Label11", QStringLiteral("Make an hyperlink to:"));
-    BitBtn4 = makeButton(page3, "BitBtn4", QStringLiteral("Extra HTML"));
+    Label11 = makeLabel(page3, "Label11", tr("Make an hyperlink to:"));
+    BitBtn4 = makeButton(page3, "BitBtn4", tr("Extra HTML"));
     ComboBox3 = makeCombo(page3, "ComboBox3", linkSchemes(), QStringLiteral("HTTP://"));
-    Edit8 = makeEdit(page3, "Edit8", QStringLiteral("Enter URL to link to"));
+    Edit8 = makeEdit(page3, "Edit8", tr("Enter URL to link to"));
 
     auto* head3 = new QHBoxLayout;
     head3->addWidget(Image1);
@@ -152,12 +144,12 @@ TImageAdd::TImageAdd(QWidget* parent)
     l3->addLayout(target);
     l3->addStretch(1);
 
-    PageControl1->addTab(page1, QStringLiteral("Image file"));
-    PageControl1->addTab(page2, QStringLiteral("Display options"));
-    PageControl1->addTab(page3, QStringLiteral("Hyperlink"));
+    PageControl1->addTab(page1, tr("Image file"));
+    PageControl1->addTab(page2, tr("Display options"));
+    PageControl1->addTab(page3, tr("Hyperlink"));
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
@@ -171,8 +163,7 @@ TImageAdd::TImageAdd(QWidget* parent)
     tieFields(CheckBox7, {ComboBox3, Edit8});
     resetFields();
 
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit image"),
-                          QStringLiteral("Change image"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit image"), tr("Change image"));
     connect(source_->diskPath, &QLineEdit::textChanged, this, guarded([this] { sourceChanged(); }));
     connect(source_->disk, &QRadioButton::toggled, this, guarded([this] { sourceChanged(); }));
     for (QLineEdit* size : {Edit6, Edit7})

@@ -17,16 +17,15 @@
 namespace bv {
 
 TLinkColor::TLinkColor(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TLinkColor"), QStringLiteral("Set the link colors")),
-      Label1(makeLabel(this, "Label1", QStringLiteral("New link:"))),
-      Panel1(makeSwatch(this, "Panel1", Qt::black, QStringLiteral("Click to select color"))),
+    : ModelessDialog(parent, QStringLiteral("TLinkColor"), tr("Set the link colors")),
+      Label1(makeLabel(this, "Label1", tr("New link:"))),
+      Panel1(makeSwatch(this, "Panel1", Qt::black, tr("Click to select color"))),
       Edit1(makeDisplayField(this, "Edit1", QStringLiteral("#000000"))),
-      Label2(makeLabel(this, "Label2", QStringLiteral("Followed link:"))),
-      Panel2(makeSwatch(this, "Panel2", Qt::white, QStringLiteral("Click to select color"))),
+      Label2(makeLabel(this, "Label2", tr("Followed link:"))),
+      Panel2(makeSwatch(this, "Panel2", Qt::white, tr("Click to select color"))),
       Edit2(makeDisplayField(this, "Edit2", QStringLiteral("#FFFFFF"))),
-      BitBtn1(makeButton(this, "BitBtn1", QStringLiteral("Continue"), ButtonRole::Default)),
-      BitBtn2(makeButton(this, "BitBtn2", QStringLiteral("Cancel"))),
-      edit_([this] { return tagValues(); }) {
+      BitBtn1(makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default)),
+      BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))), edit_([this] { return tagValues(); }) {
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -43,8 +42,7 @@ TLinkColor::TLinkColor(QWidget* parent)
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
     connect(Panel2, &QPushButton::clicked, this, guarded([this] { Panel2Click(); }));
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit the link colors"),
-                          QStringLiteral("Change colors"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit the link colors"), tr("Change colors"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
 }

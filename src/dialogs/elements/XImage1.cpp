@@ -4,7 +4,7 @@ namespace bv {
 
 TXImages1::TXImages1(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXImages1"),
-                    QStringLiteral("Enter all extra HTML or JavaScript code for the <IMG> tag:"),
+                    tr("Enter all extra HTML or JavaScript code for the <IMG> tag:"),
                     QStringLiteral(""), ImageExtraHtml) {}
 
 } // namespace bv

@@ -4,7 +4,7 @@ namespace bv {
 
 TXImages2::TXImages2(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXImages2"),
-                    QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
+                    tr("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
                     QStringLiteral("\r\n"), ImageLinkExtraHtml) {}
 
 } // namespace bv

@@ -4,7 +4,7 @@ namespace bv {
 
 TXLinks::TXLinks(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXLinks"),
-                    QStringLiteral("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
+                    tr("Enter all extra HTML or JavaScript code for the <HREF> tag:"),
                     QStringLiteral(""), LinkExtraHtml) {}
 
 } // namespace bv

@@ -63,49 +63,49 @@ void stepOutOfTags(RichEdit& e) {
 } // namespace
 
 TFormAdd::TFormAdd(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFormAdd"), QStringLiteral("Create a Form")),
+    : ModelessDialog(parent, QStringLiteral("TFormAdd"), tr("Create a Form")),
       edit_([this] { return tagValues(); }) {
-    RadioButton1 = makeRadio(this, "RadioButton1", QStringLiteral("Create new form"));
-    RadioButton2 = makeRadio(this, "RadioButton2", QStringLiteral("Use excisting form"));
+    RadioButton1 = makeRadio(this, "RadioButton1", tr("Create new form"));
+    RadioButton2 = makeRadio(this, "RadioButton2", tr("Use excisting form"));
     auto* which = new QButtonGroup(this);
     which->addButton(RadioButton1);
     which->addButton(RadioButton2);
 
     QFrame* methodBox = makeGroupBox(this);
-    Label2 = makeLabel(methodBox, "Label2", QStringLiteral("Form method:"));
+    Label2 = makeLabel(methodBox, "Label2", tr("Form method:"));
     RadioButton3 = makeRadio(methodBox, "RadioButton3", QStringLiteral("Post"));
     RadioButton4 = makeRadio(methodBox, "RadioButton4", QStringLiteral("Get"));
     auto* method = new QButtonGroup(this);
     method->addButton(RadioButton3);
     method->addButton(RadioButton4);
-    Label3 = makeLabel(methodBox, "Label3", QStringLiteral("Action:"));
+    Label3 = makeLabel(methodBox, "Label3", tr("Action:"));
     ComboBox2 = makeCombo(methodBox, "ComboBox2", ActionSchemes, ActionSchemes.first(), {},
                           TypedCase::TakesItems);
     Edit1 = makeEdit(methodBox, "Edit1");
 
     QFrame* kindBox = makeGroupBox(this);
-    Label1 = makeLabel(kindBox, "Label1", QStringLiteral("Select component to add:"));
-    ComboBox1 = makeCombo(kindBox, "ComboBox1", componentKinds(), componentKinds().first(),
-                          QStringLiteral("Select the component you want to add to the form"),
-                          TypedCase::TakesItems);
-    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("Extra HTML"));
+    Label1 = makeLabel(kindBox, "Label1", tr("Select component to add:"));
+    ComboBox1 =
+        makeCombo(kindBox, "ComboBox1", componentKinds(), componentKinds().first(),
+                  tr("Select the component you want to add to the form"), TypedCase::TakesItems);
+    BitBtn4 = makeButton(this, "BitBtn4", tr("Extra HTML"));
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Name:"));
+    Label4 = makeLabel(this, "Label4", tr("Name:"));
     Name = makeEdit(this, "Name");
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Size:"));
+    Label5 = makeLabel(this, "Label5", tr("Size:"));
     Size = makeEdit(this, "Size");
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Value:"));
+    Label6 = makeLabel(this, "Label6", tr("Value:"));
     Value = makeEdit(this, "Value");
-    CheckBox1 = makeCheck(this, "CheckBox1", QStringLiteral("Checked"));
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Rows:"));
+    CheckBox1 = makeCheck(this, "CheckBox1", tr("Checked"));
+    Label7 = makeLabel(this, "Label7", tr("Rows:"));
     Rows = makeEdit(this, "Rows");
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Columns:"));
+    Label8 = makeLabel(this, "Label8", tr("Columns:"));
     Columns = makeEdit(this, "Columns");
-    CheckBox2 = makeCheck(this, "CheckBox2", QStringLiteral("Multiselect"));
+    CheckBox2 = makeCheck(this, "CheckBox2", tr("Multiselect"));
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Add component"));
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Done"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Add component"));
+    BitBtn3 = makeButton(this, "BitBtn3", tr("Done"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(RadioButton1);
@@ -181,7 +181,7 @@ void TFormAdd::setKindLayout(const QString& kind) {
     const bool area = kind == QLatin1String("Textarea");
     const bool button =
         kind == QLatin1String("Submit button") || kind == QLatin1String("Reset button");
-    Label4->setText(button ? QStringLiteral("Caption:") : QStringLiteral("Name:"));
+    Label4->setText(button ? tr("Caption:") : tr("Name:"));
     Label5->setHidden(!sized);
     Size->setHidden(!sized);
     Label6->setHidden(!valued);

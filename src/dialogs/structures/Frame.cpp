@@ -37,12 +37,12 @@ QPushButton* picture(QWidget* parent, QLayout* row, const char* name, bool rows,
 } // namespace
 
 TFrames::TFrames(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TFrames"), QStringLiteral("Create frames")) {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Select a frame template:"));
+    : ModelessDialog(parent, QStringLiteral("TFrames"), tr("Create frames")) {
+    Label1 = makeLabel(this, "Label1", tr("Select a frame template:"));
     auto* pictures = new QHBoxLayout;
-    Image1 = picture(this, pictures, "Image1", true, QStringLiteral("Horizontal split"));
-    Image2 = picture(this, pictures, "Image2", false, QStringLiteral("Vertical split"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Cancel"));
+    Image1 = picture(this, pictures, "Image1", true, tr("Horizontal split"));
+    Image2 = picture(this, pictures, "Image2", false, tr("Vertical split"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(pictures);

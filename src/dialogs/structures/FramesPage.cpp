@@ -43,29 +43,28 @@ QPixmap splitPagePicture(bool rows, int width, int height) {
 }
 
 FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bool rows)
-    : ModelessDialog(parent, className, QStringLiteral("Create webpage with frames")), rows_(rows) {
-    const QString first = rows ? QStringLiteral("top") : QStringLiteral("left");
-    const QString second = rows ? QStringLiteral("bottom") : QStringLiteral("right");
-    const QString sizeLabel =
-        rows ? QStringLiteral("Frame height:") : QStringLiteral("Frame width:");
+    : ModelessDialog(parent, className, tr("Create webpage with frames")), rows_(rows) {
+    // The frames' places, as the hints name them.
+    const QString first = rows ? tr("top") : tr("left");
+    const QString second = rows ? tr("bottom") : tr("right");
+    const QString sizeLabel = rows ? tr("Frame height:") : tr("Frame width:");
     const auto sizeHint = [&](const QString& which) {
-        return rows ? QStringLiteral("Enter height of ") + which + QStringLiteral(" frame")
-                    : QStringLiteral("Enter the width of the ") + which + QStringLiteral(" frame");
+        return rows ? tr("Enter height of %1 frame").arg(which)
+                    : tr("Enter the width of the %1 frame").arg(which);
     };
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Image1->setPixmap(splitPagePicture(rows, 64, 48));
-    QLabel* unit = makeLabel(
-        this, "", rows ? QStringLiteral("Frameheight in:") : QStringLiteral("Framewidth in:"),
-        LabelStyle::Bold);
-    RadioButton1 = makeRadio(this, "RadioButton1", QStringLiteral("Percent (%)"));
-    RadioButton2 = makeRadio(this, "RadioButton2", QStringLiteral("Pixels"));
+    QLabel* unit =
+        makeLabel(this, "", rows ? tr("Frameheight in:") : tr("Framewidth in:"), LabelStyle::Bold);
+    RadioButton1 = makeRadio(this, "RadioButton1", tr("Percent (%)"));
+    RadioButton2 = makeRadio(this, "RadioButton2", tr("Pixels"));
     auto* units = new QButtonGroup(this);
     units->addButton(RadioButton1);
     units->addButton(RadioButton2);
     RadioButton1->setChecked(true);
-    QLabel* borderLabel = makeLabel(this, "", QStringLiteral("Frameborder:"), LabelStyle::Bold);
+    QLabel* borderLabel = makeLabel(this, "", tr("Frameborder:"), LabelStyle::Bold);
     // The choices of two words each take an item's spelling when typed in another case.
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     ComboBox5 = makeCombo(this, "ComboBox5", yesNo, yesNo.first(), {}, TypedCase::TakesItems);
@@ -96,12 +95,8 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
         QFont big = figure->font();
         big.setPointSize(24);
         figure->setFont(big);
-        file =
-            makeEdit(box, fileName,
-                     QStringLiteral("HTML-file to use with ") + which + QStringLiteral(" frame"));
-        name =
-            makeEdit(box, nameName,
-                     QStringLiteral("Enter name to link with ") + which + QStringLiteral(" frame"));
+        file = makeEdit(box, fileName, tr("HTML-file to use with %1 frame").arg(which));
+        name = makeEdit(box, nameName, tr("Enter name to link with %1 frame").arg(which));
         size = makeEdit(box, sizeName, sizeHint(which));
         const QStringList autoNo{QStringLiteral("Auto"), QStringLiteral("No")};
         scrolling =
@@ -109,15 +104,15 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
         resizable = makeCombo(box, resizableName, yesNo, yesNo.first(), {}, TypedCase::TakesItems);
         auto* grid = new QGridLayout(box);
         grid->addWidget(figure, 0, 0, 3, 1, Qt::AlignTop);
-        grid->addWidget(makeLabel(box, "", QStringLiteral("HTML-file:")), 0, 1);
+        grid->addWidget(makeLabel(box, "", tr("HTML-file:")), 0, 1);
         grid->addWidget(file, 0, 2);
-        grid->addWidget(makeLabel(box, "", QStringLiteral("Frame name:")), 1, 1);
+        grid->addWidget(makeLabel(box, "", tr("Frame name:")), 1, 1);
         grid->addWidget(name, 1, 2);
         grid->addWidget(makeLabel(box, "", sizeLabel), 2, 1);
         grid->addWidget(size, 2, 2);
-        grid->addWidget(makeLabel(box, "", QStringLiteral("Scrolling:")), 0, 3);
+        grid->addWidget(makeLabel(box, "", tr("Scrolling:")), 0, 3);
         grid->addWidget(scrolling, 0, 4);
-        grid->addWidget(makeLabel(box, "", QStringLiteral("Resizable:")), 1, 3);
+        grid->addWidget(makeLabel(box, "", tr("Resizable:")), 1, 3);
         grid->addWidget(resizable, 1, 4);
         return box;
     };
@@ -126,14 +121,13 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
     QFrame* box2 = frameBox(QStringLiteral("2"), second, Edit4, "Edit4", Edit5, "Edit5", Edit6,
                             "Edit6", ComboBox3, "ComboBox3", ComboBox4, "ComboBox4");
 
-    BitBtn1 =
-        makeButton(this, "BitBtn1", QStringLiteral("Create this webpage"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Create this webpage"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
     // Shown only while the dialogs write HTML5.
     Html5Note = makeLabel(this, "Html5Note",
-                          QStringLiteral("HTML5 has no frames: this page is written with the "
-                                         "frames of HTML 4."));
+                          tr("HTML5 has no frames: this page is written with the "
+                             "frames of HTML 4."));
     Html5Note->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -19,16 +19,15 @@
 namespace bv {
 
 TListboxs::TListboxs(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TListboxs"), QStringLiteral("Listbox items")) {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Add items to your listbox:"));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Item text:"));
-    Text = makeEdit(this, "Text", QStringLiteral("Enter text to display in the listbox"));
-    label3 = makeLabel(this, "label3", QStringLiteral("Item value:"));
-    Value =
-        makeEdit(this, "Value", QStringLiteral("Enter value to go with the item entered above"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Add to listbox"));
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Done"), ButtonRole::Default);
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Cancel"));
+    : ModelessDialog(parent, QStringLiteral("TListboxs"), tr("Listbox items")) {
+    Label1 = makeLabel(this, "Label1", tr("Add items to your listbox:"));
+    Label2 = makeLabel(this, "Label2", tr("Item text:"));
+    Text = makeEdit(this, "Text", tr("Enter text to display in the listbox"));
+    label3 = makeLabel(this, "label3", tr("Item value:"));
+    Value = makeEdit(this, "Value", tr("Enter value to go with the item entered above"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Add to listbox"));
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Done"), ButtonRole::Default);
+    BitBtn3 = makeButton(this, "BitBtn3", tr("Cancel"));
 
     auto* edits = new QGridLayout;
     edits->addWidget(Label2, 0, 0);

@@ -1,5 +1,7 @@
 #include "dialogs/structures/StructureHtml.h"
 
+#include <QCoreApplication>
+
 #include "dialogs/Html5Markup.h"
 #include "platform/Error.h"
 
@@ -21,7 +23,9 @@ int hexDigit(QChar c) {
 
 int toInteger(const QString& text) {
     const auto invalid = [&] {
-        return Error(format(QStringLiteral("'%s' is not a valid integer value"), text));
+        return Error(format(
+            QCoreApplication::translate("StructureHtml", "'%s' is not a valid integer value"),
+            text));
     };
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -57,9 +61,11 @@ void checkTableSize(int rows, int columns) {
     if (rows <= 0) return;
     const qint64 cells = qint64(rows) * qint64(std::max(columns, 1));
     if (cells > MaxTableCells)
-        throw Error(format(QStringLiteral("A table of %s cells is too large; at most 100000 cells "
-                                          "can be created at once"),
-                           QString::number(cells)));
+        throw Error(format(
+            QCoreApplication::translate("StructureHtml",
+                                        "A table of %s cells is too large; at most 100000 cells "
+                                        "can be created at once"),
+            QString::number(cells)));
 }
 
 namespace {

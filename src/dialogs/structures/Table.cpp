@@ -23,37 +23,35 @@
 namespace bv {
 
 TTables::TTables(QWidget* parent)
-    : ModelessDialog(parent, QStringLiteral("TTables"), QStringLiteral("Create table")),
+    : ModelessDialog(parent, QStringLiteral("TTables"), tr("Create table")),
       edit_([this] { return tagValues(); }) {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Table settings:"), LabelStyle::Bold);
+    Label1 = makeLabel(this, "Label1", tr("Table settings:"), LabelStyle::Bold);
     // Each count offers 1 to 6 and takes any number typed.
     const QStringList oneToSix{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Number of rows:"));
+    Label3 = makeLabel(this, "Label3", tr("Number of rows:"));
     ComboBox1 = makeCombo(this, "ComboBox1", oneToSix, oneToSix.first(),
-                          QStringLiteral("Enter number of rows in table"), TypedCase::TakesItems);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Number of columns:"));
-    ComboBox2 =
-        makeCombo(this, "ComboBox2", oneToSix, oneToSix.first(),
-                  QStringLiteral("Enter number of columns in table"), TypedCase::TakesItems);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Extra options:"), LabelStyle::Bold);
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Extra HTML"));
-    CheckBox1 = makeCheck(this, "CheckBox1", QStringLiteral("Border"),
-                          QStringLiteral("Check to display a border"));
-    CheckBox2 = makeCheck(this, "CheckBox2", QStringLiteral("Caption:"),
-                          QStringLiteral("The caption appears at the top of the table"));
+                          tr("Enter number of rows in table"), TypedCase::TakesItems);
+    Label4 = makeLabel(this, "Label4", tr("Number of columns:"));
+    ComboBox2 = makeCombo(this, "ComboBox2", oneToSix, oneToSix.first(),
+                          tr("Enter number of columns in table"), TypedCase::TakesItems);
+    Label2 = makeLabel(this, "Label2", tr("Extra options:"), LabelStyle::Bold);
+    BitBtn3 = makeButton(this, "BitBtn3", tr("Extra HTML"));
+    CheckBox1 = makeCheck(this, "CheckBox1", tr("Border"), tr("Check to display a border"));
+    CheckBox2 = makeCheck(this, "CheckBox2", tr("Caption:"),
+                          tr("The caption appears at the top of the table"));
     Edit1 = makeEdit(this, "Edit1");
-    CheckBox3 = makeCheck(this, "CheckBox3", QStringLiteral("Cellspacing:"));
-    Edit2 = makeEdit(this, "Edit2", QStringLiteral("Empty space between the cells"));
-    CheckBox4 = makeCheck(this, "CheckBox4", QStringLiteral("Cellpadding:"));
-    Edit3 = makeEdit(this, "Edit3", QStringLiteral("Empty space in the cell"));
+    CheckBox3 = makeCheck(this, "CheckBox3", tr("Cellspacing:"));
+    Edit2 = makeEdit(this, "Edit2", tr("Empty space between the cells"));
+    CheckBox4 = makeCheck(this, "CheckBox4", tr("Cellpadding:"));
+    Edit3 = makeEdit(this, "Edit3", tr("Empty space in the cell"));
     CheckBox5 = makeCheck(this, "CheckBox5", QString());
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Table height:"));
-    Edit4 = makeEdit(this, "Edit4", QStringLiteral("Enter table height"));
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Table width:"));
-    Edit5 = makeEdit(this, "Edit5", QStringLiteral("Enter table width"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Create table"), ButtonRole::Default);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    Label5 = makeLabel(this, "Label5", tr("Table height:"));
+    Edit4 = makeEdit(this, "Edit4", tr("Enter table height"));
+    Label6 = makeLabel(this, "Label6", tr("Table width:"));
+    Edit5 = makeEdit(this, "Edit5", tr("Enter table width"));
+    BitBtn1 = makeButton(this, "BitBtn1", tr("Create table"), ButtonRole::Default);
+    BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
     // First group: the two counts side by side.
     QFrame* settings = makeGroupBox(this);
@@ -107,8 +105,7 @@ TTables::TTables(QWidget* parent)
     tieFields(CheckBox3, {Edit2});
     tieFields(CheckBox4, {Edit3});
     tieFields(CheckBox5, {Edit4, Edit5});
-    edit_.setEditCaptions(this, BitBtn1, QStringLiteral("Edit table"),
-                          QStringLiteral("Change table"));
+    edit_.setEditCaptions(this, BitBtn1, tr("Edit table"), tr("Change table"));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guarded([this] { BitBtn3Click(); }));

@@ -4,7 +4,7 @@ namespace bv {
 
 TXForms::TXForms(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXForms"),
-                    QStringLiteral("Enter all extra HTML or JavaScript code for the <FORM> tag:"),
+                    tr("Enter all extra HTML or JavaScript code for the <FORM> tag:"),
                     QStringLiteral("\r\n"), FormExtraHtml) {}
 
 } // namespace bv

@@ -4,7 +4,7 @@ namespace bv {
 
 TXTables::TXTables(QWidget* parent)
     : ExtraHtmlForm(parent, QStringLiteral("TXTables"),
-                    QStringLiteral("Enter all extra HTML or JavaScript code for the <TABLE> tag:"),
+                    tr("Enter all extra HTML or JavaScript code for the <TABLE> tag:"),
                     QStringLiteral("\r\n"), TableExtraHtml, LabelStyle::Bold) {}
 
 } // namespace bv
