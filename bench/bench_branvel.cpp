@@ -631,6 +631,12 @@ int childComforts(const QString& path, const QString& mode) {
     // The caret does not blink, which would cost the same CPU with the comforts on and off
     // (with the preview shown it rests 1.5 s after each key) and hide what the keys cost.
     QApplication::setCursorFlashTime(0);
+    // The preferences and the pane shown go into the settings file beside the program, which
+    // every run of the benchmark reads: it is left as it was.
+    QFile ini(QCoreApplication::applicationDirPath() + QStringLiteral("/bvdata.ini"));
+    const bool hadIni = ini.open(QIODevice::ReadOnly);
+    const QByteArray settings = hadIni ? ini.readAll() : QByteArray();
+    ini.close();
     bv::installPlatform(std::make_unique<bv::ScriptedPlatform>());
     bv::Preferences::current().reset();
     std::unique_ptr<bv::TFrameForm> main(bv::startProgram({}));
@@ -647,7 +653,8 @@ int childComforts(const QString& path, const QString& mode) {
     bv::Preferences::current().apply(values);
     main->openFiles({path});
     // (the command needs a document)
-    if (on("preview")) main->action(QStringLiteral("Livepreview1"))->trigger();
+    if (on("preview") != main->docks().LivePreview->isVisible())
+        main->action(QStringLiteral("Livepreview1"))->trigger();
     bv::RichEdit& editor = *main->activeDocument()->Editor;
     editor.setSelStart(editor.textLength() / 2);
     editor.ensureCursorVisible();
@@ -683,6 +690,11 @@ int childComforts(const QString& path, const QString& mode) {
     std::fflush(stdout);
     for (bv::TEditForm* d : main->documents())
         d->Editor->setModified(false);
+    main.reset();
+    if (!hadIni)
+        QFile::remove(ini.fileName());
+    else if (!bv::replaceFile(ini.fileName(), settings))
+        fail("cannot put the settings file back");
     return 0;
 }
 

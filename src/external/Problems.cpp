@@ -246,6 +246,8 @@ void TProblems::showPart(const CheckResult& result, const DocumentRef& document,
             rowLine(row) <= lastLine)
             delete Problems->takeTopLevelItem(i);
     }
+    // (finding where an earlier mark of a line stands costs a look at every line of the page)
+    marks_.unmark(firstLine, lastLine);
     int at = 0;
     while (at < Problems->topLevelItemCount() &&
            Problems->topLevelItem(at)->text(KindColumn) != spelling &&
