@@ -37,10 +37,12 @@
 #include "document/ScintillaCalls.h"
 #include "document/SiteFiles.h"
 #include "document/TextFile.h"
+#include "external/LivePreview.h"
 #include "external/Problems.h"
 #include "external/Spelling.h"
 #include "html/HtmlLexer.h"
 #include "platform/FileIo.h"
+#include "platform/Preferences.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QAction>
@@ -74,7 +76,9 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -544,6 +548,156 @@ int childPeak(const QString& path) {
     return 0;
 }
 
+// ---- the comforts on and off, in child processes ----
+
+// The user and system CPU of this process, all its threads, in milliseconds.
+double ownCpuMs() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+// The processes this one started, and theirs (the browser engine's).
+QList<qint64> descendants(qint64 pid) {
+    QList<qint64> all;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task + QStringLiteral("/children")));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& child : f.readAll().split(' ')) {
+            bool ok = false;
+            const qint64 c = child.trimmed().toLongLong(&ok);
+            if (!ok) continue;
+            all << c << descendants(c);
+        }
+    }
+    return all;
+}
+
+// The user and system CPU of the processes this one started, in milliseconds, and their
+// resident memory in MB.
+std::pair<double, double> childrenCpuMs() {
+    static const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double ms = 0;
+    double rss = 0;
+    for (const qint64 pid : descendants(getpid())) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray stat = f.readAll();
+        // The fields after the command's name (which may hold spaces) begin with the state.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 22) continue;
+        ms += (fields[11].toDouble() + fields[12].toDouble()) * 1e3 / tick;
+        rss += fields[21].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / MB;
+    }
+    return {ms, rss};
+}
+
+// Runs the event loop for a time.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until the program and the engine have used less than 2 % of a core for
+// a second, or for at most `most` ms; the time it took.
+double waitQuiet(double most) {
+    QElapsedTimer t;
+    t.start();
+    double last = ownCpuMs() + childrenCpuMs().first;
+    QElapsedTimer window;
+    window.start();
+    while (msSince(t) < most) {
+        runFor(250);
+        if (window.elapsed() < 1000) continue;
+        const double now = ownCpuMs() + childrenCpuMs().first;
+        if (now - last < 20) break;
+        last = now;
+        window.restart();
+    }
+    return msSince(t);
+}
+
+// Opens the page with the comforts of `mode` on ("off", "all", or one of "colouring",
+// "spelling", "preview", "check"), waits until the program and the engine are idle, then types
+// keys in the middle of the page as a user does: words of five keys 150 ms apart, a pause of
+// 700 ms (longer than the typing pause after which the preview and the checker look again)
+// after each word. Prints the CPU per key of the program (every thread) and of the engine's
+// processes, counted until they are idle again; the CPU of both from 2 to 4 s after the last
+// key; the program's peak memory and the engine's resident memory. The caret does not blink.
+int childComforts(const QString& path, const QString& mode) {
+    // The caret does not blink, which would cost the same CPU with the comforts on and off
+    // (with the preview shown it rests 1.5 s after each key) and hide what the keys cost.
+    QApplication::setCursorFlashTime(0);
+    // The preferences and the pane shown go into the settings file beside the program, which
+    // every run of the benchmark reads: it is left as it was.
+    QFile ini(QCoreApplication::applicationDirPath() + QStringLiteral("/bvdata.ini"));
+    const bool hadIni = ini.open(QIODevice::ReadOnly);
+    const QByteArray settings = hadIni ? ini.readAll() : QByteArray();
+    ini.close();
+    bv::installPlatform(std::make_unique<bv::ScriptedPlatform>());
+    bv::Preferences::current().reset();
+    std::unique_ptr<bv::TFrameForm> main(bv::startProgram({}));
+    if (!waitExposed(main.get())) return 1;
+    main->activeDocument()->Editor->setModified(false);
+    main->action(QStringLiteral("Closeweb1"))->trigger();
+    settle();
+    const auto on = [&](const char* comfort) { return mode == "all" || mode == comfort; };
+    QHash<QString, QString> values;
+    values.insert(QStringLiteral("HighlightSyntax"), on("colouring") ? "1" : "0");
+    values.insert(QStringLiteral("LineNumbers"), on("colouring") ? "1" : "0");
+    values.insert(QStringLiteral("CheckAsIType"), on("check") ? "1" : "0");
+    values.insert(QStringLiteral("SpellCheck"), on("spelling") ? "1" : "0");
+    bv::Preferences::current().apply(values);
+    main->openFiles({path});
+    // (the command needs a document)
+    if (on("preview") != main->docks().LivePreview->isVisible())
+        main->action(QStringLiteral("Livepreview1"))->trigger();
+    bv::RichEdit& editor = *main->activeDocument()->Editor;
+    editor.setSelStart(editor.textLength() / 2);
+    editor.ensureCursorVisible();
+    // The first key begins the recovery record, a copy of the page on the disk: it is typed
+    // before the keys measured.
+    typeKey(&editor, Qt::Key_X, QStringLiteral("x"));
+    const double settled = waitQuiet(180000);
+    if (on("preview") && childrenCpuMs().second <= 0) fail("the browser engine did not start");
+    constexpr int Words = 6;
+    constexpr int Letters = 5;
+    const double cpu0 = ownCpuMs();
+    const double engine0 = childrenCpuMs().first;
+    for (int w = 0; w < Words; ++w) {
+        for (int k = 0; k < Letters; ++k) {
+            typeKey(&editor, Qt::Key_X, QStringLiteral("x"));
+            runFor(150);
+        }
+        if (w + 1 < Words) runFor(700);
+    }
+    runFor(2000);
+    const double idle0 = ownCpuMs();
+    const double idleEngine0 = childrenCpuMs().first;
+    runFor(2000);
+    const double idleOwn = ownCpuMs() - idle0;
+    const double idleEngine = childrenCpuMs().first - idleEngine0;
+    const double after = waitQuiet(180000);
+    const double keys = Words * Letters;
+    const auto [engine1, engineMb] = childrenCpuMs();
+    std::printf("%.3f %.3f %.1f %.1f %.1f %.1f %.1f %.1f\n", (ownCpuMs() - cpu0) / keys,
+                (engine1 - engine0) / keys, idleOwn, idleEngine,
+                static_cast<double>(statusKb("VmHWM:")) / 1024, engineMb, settled / 1000,
+                after / 1000);
+    std::fflush(stdout);
+    for (bv::TEditForm* d : main->documents())
+        d->Editor->setModified(false);
+    main.reset();
+    if (!hadIni)
+        QFile::remove(ini.fileName());
+    else if (!bv::replaceFile(ini.fileName(), settings))
+        fail("cannot put the settings file back");
+    return 0;
+}
+
 // ---- the editor control's layout, in child processes ----
 
 double cpuMs() {
@@ -760,6 +914,7 @@ private:
     void measureLayout();
     void measureChecking(const BenchPage& big);
     void measureSite();
+    void measureComforts();
     Row& row(const QString& command, const char* reference) {
         for (Row& r : rows_)
             if (r.command == command) return r;
@@ -1596,6 +1751,46 @@ void Bench::measureSite() {
             .arg(undoStall, 0, 'f', 1));
 }
 
+// The comforts (live colouring with line numbers, the live preview shown, the check as the
+// user types and the spelling marks) all on and all off, on pages of 1 and 50 MB, each in a
+// child process of its own: the CPU a typed key costs the program and the browser engine,
+// counted until both are idle again, what they use from 2 to 4 s after the last key, and
+// memory. BENCH_COMFORTS=off,all,colouring,spelling,preview,check picks the states.
+void Bench::measureComforts() {
+    const QStringList modes =
+        qEnvironmentVariable("BENCH_COMFORTS", QStringLiteral("off,all")).split(QLatin1Char(','));
+    QString table = QStringLiteral(
+        "Typing with the comforts (CPU per key until idle; idle: CPU from 2 to 4 s after the "
+        "last key)\n"
+        "page   comforts    program ms/key  engine ms/key  idle program ms  idle engine ms  "
+        "peak MB  engine MB  settled s  idle after s\n");
+    for (const qsizetype size : {1 * MB, 50 * MB}) {
+        const QString path = dir_.filePath(QStringLiteral("page-comforts-%1.htm").arg(size / MB));
+        if (!bv::replaceFile(path, generatePage(size).toUtf8()))
+            fail("cannot write the page to type in");
+        for (const QString& mode : modes) {
+            std::fprintf(stderr, "  %lld MB page, comforts %s...\n",
+                         static_cast<long long>(size / MB), qPrintable(mode));
+            const QList<QByteArray> f =
+                runChild({QStringLiteral("--comforts"), path, mode}).trimmed().split(' ');
+            if (f.size() != 8) fail("the comforts child printed nonsense");
+            table += QStringLiteral("%1 MB  %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+                         .arg(size / MB, 3)
+                         .arg(mode, -10)
+                         .arg(f[0].toDouble(), 15, 'f', 3)
+                         .arg(f[1].toDouble(), 14, 'f', 3)
+                         .arg(f[2].toDouble(), 16, 'f', 1)
+                         .arg(f[3].toDouble(), 15, 'f', 1)
+                         .arg(f[4].toDouble(), 8, 'f', 0)
+                         .arg(f[5].toDouble(), 10, 'f', 0)
+                         .arg(f[6].toDouble(), 10, 'f', 1)
+                         .arg(f[7].toDouble(), 13, 'f', 1);
+        }
+        QFile::remove(path);
+    }
+    notes_.push_back(table);
+}
+
 void Bench::run() {
     if (!dir_.isValid()) fail("no temporary folder");
     const qsizetype sizes[] = {1 * MB, 8 * MB, 50 * MB};
@@ -1637,6 +1832,11 @@ void Bench::run() {
         measureSite();
     }
 
+    if (wanted(QStringLiteral("comforts"))) {
+        std::fprintf(stderr, "measuring typing with the comforts on and off...\n");
+        measureComforts();
+    }
+
     if (wanted(QStringLiteral("layout"))) measureLayout();
 
     printTable(rows_);
@@ -1662,8 +1862,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(quietHandler);
+    // The child that types with the live preview starts the browser engine.
+    if (argc >= 4 && std::strcmp(argv[1], "--comforts") == 0) bv::prepareBrowserEngine();
     BenchApp app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--comforts"))
+        return childComforts(args[2], args[3]);
     if (args.size() >= 2 && args[1] == QLatin1String("--startup")) return childStartup();
     if (args.size() >= 2 && args[1] == QLatin1String("--qt-only")) return childQtOnly();
     if (args.size() >= 3 && args[1] == QLatin1String("--peak")) return childPeak(args[2]);

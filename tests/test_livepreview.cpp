@@ -6,6 +6,7 @@
 
 #include "app/Docks.h"
 #include "external/LivePreview.h"
+#include "external/PagePart.h"
 #include "external/PreviewSource.h"
 #include "platform/Preferences.h"
 
@@ -638,6 +639,93 @@ private slots:
     // With the pane shown, the main window is drawn through the engine's compositing, so any
     // repaint costs the whole window; a moment after the last key nothing is drawn any more:
     // the caret rests (shown) and the pane neither reads the page again nor redraws.
+    // A page too large to show whole is shown by the lines around those on screen, with its
+    // head's styles and the elements they stand in, and a line at the top that says so.
+    void aVeryLargePageIsShownByThePartOnScreen() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        QString body = QStringLiteral("<DIV id=outer class=box>\r\n");
+        body.reserve(12'000'000);
+        for (int i = 0; i < 140000; ++i)
+            body += QStringLiteral("<P id=p%1>Paragraph %1 of a very large page, with words "
+                                   "enough to fill a line</P>\r\n")
+                        .arg(i);
+        body += QStringLiteral("</DIV>");
+        const QString html =
+            QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Huge</TITLE>\r\n<STYLE>P { color: "
+                           "rgb(200, 0, 0) } .box P { margin-left: 7px }</STYLE>\r\n</HEAD>\r\n"
+                           "<BODY>\r\n%1\r\n</BODY>\r\n</HTML>\r\n")
+                .arg(body);
+        QVERIFY(html.size() > bv::PreviewWholeLimit);
+        p.editor().setText(html);
+        p.editor().goToLine(100000);
+        const QString note =
+            QStringLiteral("(function () { var n = document.getElementById('branvel-part');"
+                           " return n ? n.textContent : ''; })()");
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(preview, note).toString().contains(QLatin1String("of")),
+                                 Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.readyState")).toString(),
+            QStringLiteral("complete"), Wait);
+        const QString said = evaluate(preview, note).toString();
+        QVERIFY2(said.startsWith(QLatin1String("This page is too large to preview whole")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QLocale().toString(p.editor().page().lineCount())),
+                 qPrintable(said));
+        // The paragraphs around the lines on screen, styled as in the whole page and inside
+        // the element that holds them; none far away.
+        QCOMPARE(evaluate(preview, QStringLiteral("getComputedStyle(document.getElementById("
+                                                  "'p99990')).color"))
+                     .toString(),
+                 QStringLiteral("rgb(200, 0, 0)"));
+        QCOMPARE(evaluate(preview, QStringLiteral("getComputedStyle(document.getElementById("
+                                                  "'p99990')).marginLeft"))
+                     .toString(),
+                 QStringLiteral("7px"));
+        QCOMPARE(evaluate(preview, QStringLiteral("document.getElementById('p99990')."
+                                                  "parentElement.id"))
+                     .toString(),
+                 QStringLiteral("outer"));
+        QCOMPARE(evaluate(preview, QStringLiteral("!!document.getElementById('p10')")).toBool(),
+                 false);
+        QVERIFY(evaluate(preview, QStringLiteral("document.querySelectorAll('p').length")).toInt() <
+                5000);
+        // A click there still finds its source in the whole page.
+        QVERIFY(clickElement(preview, QStringLiteral("p99995")));
+        QTRY_COMPARE_WITH_TIMEOUT(p.editor().selStart(),
+                                  p.editor().text().indexOf(QStringLiteral("<P id=p99995>")), Wait);
+        // The screen goes elsewhere: so does the part.
+        p.editor().goToLine(139990);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("!!document.getElementById('p139990')")).toBool(),
+            Wait);
+        QCOMPARE(evaluate(preview, QStringLiteral("!!document.getElementById('p99990')")).toBool(),
+                 false);
+    }
+
+    // The page is read into the pane again only when its text changed: not for a move of the
+    // caret, nor for a change undone before typing paused.
+    void readsThePageAgainOnlyWhenItsTextChanged() {
+        bvtest::Program p;
+        TLivePreview& preview = showPreview(p);
+        showPage(p, preview, page(QStringLiteral("Once"), QStringLiteral("<P id=m>marker</P>")),
+                 QStringLiteral("Once"));
+        QSignalSpy loads(preview.page(), &QWebEnginePage::loadStarted);
+        bv::RichEdit& e = p.editor();
+        e.setSelStart(e.text().indexOf(QStringLiteral("marker")));
+        QTest::qWait(2 * bv::TypingPause);
+        e.insertAtCaret(QStringLiteral("x"));
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        QTest::qWait(3 * bv::TypingPause);
+        QCOMPARE(loads.count(), 0);
+        e.insertAtCaret(QStringLiteral("y"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(preview, QStringLiteral("document.getElementById('m').textContent"))
+                .toString(),
+            QStringLiteral("ymarker"), Wait);
+        QCOMPARE(loads.count(), 1);
+    }
+
     void fallsIdleAMomentAfterTheLastKey() {
         bvtest::Program p;
         TLivePreview& preview = showPreview(p);

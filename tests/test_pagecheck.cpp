@@ -8,6 +8,7 @@
 #include "document/EditorControl.h"
 #include "external/LivePreview.h"
 #include "external/PageCheck.h"
+#include "external/PagePart.h"
 #include "external/Problems.h"
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
@@ -387,6 +388,79 @@ private slots:
         p.trigger(QStringLiteral("Newweb1"));
         QTRY_COMPARE_WITH_TIMEOUT(pane.checkedDocument(), p.active(), Wait);
         QTRY_VERIFY_WITH_TIMEOUT(!rows(pane).join(' ').contains(QLatin1String("blink2")), Wait);
+    }
+
+    // As the user types, the rows follow their lines while changes above them put lines in
+    // and take lines out, before the next check and after it.
+    void liveRowsFollowTheirLines() {
+        bvtest::Program p;
+        bv::Preferences::current().apply({{QStringLiteral("CheckAsIType"), QStringLiteral("1")}});
+        TProblems& pane = *p.main().docks().ProblemsPane;
+        bv::RichEdit& e = p.editor();
+        e.setText(QString::fromUtf8(
+            page("<p>a</p>\r\n<blink2>b</blink2>\r\n<p>c</p>\r\n<blink3>d</blink3>")));
+        const QString two = QStringLiteral("6:1 Error <blink2> is not recognized!");
+        const QString three = QStringLiteral("8:1 Error <blink3> is not recognized!");
+        QTRY_VERIFY_WITH_TIMEOUT(rows(pane).contains(two) && rows(pane).contains(three), Wait);
+        // (the rows follow once the change is complete, at the latest when the view updates)
+        e.replaceBytes(0, 0, "<!-- a -->\r\n<!-- b -->\r\n");
+        e.page().settle();
+        QVERIFY2(rows(pane).contains(QStringLiteral("8:1 Error <blink2> is not recognized!")),
+                 qPrintable(rows(pane).join('\n')));
+        QVERIFY(rows(pane).contains(QStringLiteral("10:1 Error <blink3> is not recognized!")));
+        // A line taken out between them: the row below it moves up, the one above stays.
+        e.replaceBytes(e.utf8().indexOf("<p>c</p>"), 10, "");
+        e.page().settle();
+        QVERIFY(rows(pane).contains(QStringLiteral("8:1 Error <blink2> is not recognized!")));
+        QVERIFY(rows(pane).contains(QStringLiteral("9:1 Error <blink3> is not recognized!")));
+        // A change within a line moves nothing; the check after the pause agrees.
+        e.replaceBytes(e.utf8().indexOf("<p>a</p>") + 3, 0, "x");
+        QSignalSpy checked(&pane, &TProblems::checked);
+        QTRY_VERIFY_WITH_TIMEOUT(checked.count() > 0, Wait);
+        QVERIFY(rows(pane).contains(QStringLiteral("8:1 Error <blink2> is not recognized!")));
+        QVERIFY(rows(pane).contains(QStringLiteral("9:1 Error <blink3> is not recognized!")));
+    }
+
+    // A page too large to check whole as the user types is checked by the lines on screen:
+    // their rows take the place of those the part had, the rows elsewhere stay.
+    void aLargePageIsCheckedByThePartOnScreen() {
+        bvtest::Program p;
+        bv::Preferences::current().apply({{QStringLiteral("CheckAsIType"), QStringLiteral("1")}});
+        TProblems& pane = *p.main().docks().ProblemsPane;
+        QByteArray body = "<div>\r\n<p><blink2>near the top</blink2></p>\r\n";
+        while (body.size() < 2 * bv::CheckWholeLimit)
+            body += "<p>A line of the page, long enough to make it large.</p>\r\n";
+        const int far = int(body.count('\n')) + 4; // 0-based, in the page
+        body += "<p><blink3>far below</blink3></p>\r\n";
+        for (int i = 0; i < 2000; ++i)
+            body += "<p>A line of the page, long enough to make it large.</p>\r\n";
+        body += "</div>";
+        bv::RichEdit& e = p.editor();
+        QSignalSpy checked(&pane, &TProblems::checked);
+        e.setText(QString::fromUtf8(page(body)));
+        const auto listed = [&] { return rows(pane).join('\n'); };
+        QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QLatin1String("blink2")), Wait);
+        QVERIFY(!listed().contains(QLatin1String("blink3")));
+        QVERIFY2(pane.ProblemsNote->text().contains(QLatin1String("lines on screen")),
+                 qPrintable(pane.ProblemsNote->text()));
+        // Nothing the cut makes: the elements it leaves open, the head it leaves out.
+        QVERIFY2(!listed().contains(QLatin1String("missing </")), qPrintable(listed()));
+        QVERIFY2(!listed().contains(QLatin1String("DOCTYPE")), qPrintable(listed()));
+        // Far below, a change: its part is checked, and the row near the top stays.
+        e.goToLine(far);
+        checked.clear();
+        e.replaceBytes(e.page().lineEnd(far), 0, " ");
+        QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QLatin1String("blink3")), Wait);
+        QVERIFY(rows(pane).contains(
+            QStringLiteral("%1:4 Error <blink3> is not recognized!").arg(far + 1)));
+        QVERIFY(rows(pane).contains(QStringLiteral("6:4 Error <blink2> is not recognized!")));
+        QVERIFY2(!listed().contains(QLatin1String("missing </")), qPrintable(listed()));
+        // The blink fixed: its row goes, the other stays.
+        const qsizetype at = e.utf8().indexOf("<blink3>");
+        e.replaceBytes(at, 8, "<b>");
+        e.replaceBytes(e.utf8().indexOf("</blink3>"), 9, "</b>");
+        QTRY_VERIFY_WITH_TIMEOUT(!listed().contains(QLatin1String("blink3")), Wait);
+        QVERIFY(rows(pane).contains(QStringLiteral("6:4 Error <blink2> is not recognized!")));
     }
 
     void aNewerCheckTakesThePlaceOfOneInProgress() {

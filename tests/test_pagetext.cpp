@@ -1,7 +1,9 @@
 // The text work behind the live preview and the page checker, on plain strings: the marks of
 // source offsets, where clicked links lead, lines and columns, the references to local files
-// and the rows made of HTML Tidy's reports.
+// and the rows made of HTML Tidy's reports; the part of a large page that stands for its
+// lines on screen.
 #include "external/PageCheck.h"
+#include "external/PagePart.h"
 #include "external/PreviewSource.h"
 
 #include <QDir>
@@ -11,6 +13,14 @@
 
 using bv::LinkTarget;
 using bv::Problem;
+
+// The start tags of the elements open at the end of a text, joined by "|".
+QByteArray openTags(const QByteArray& html, bool wrappersOnly) {
+    QList<QByteArray> tags;
+    for (const auto& [at, length] : bv::openElements(html, wrappersOnly))
+        tags << html.mid(at, length);
+    return tags.join('|');
+}
 
 class PageTextTest : public QObject {
     Q_OBJECT
@@ -53,6 +63,138 @@ private slots:
         QFETCH(QByteArray, html);
         QFETCH(QByteArray, marked);
         QCOMPARE(bv::markSourceOffsets(html), marked);
+    }
+
+    void markedOffsetsCountFromWhereTheTextStands() {
+        QCOMPARE(bv::markSourceOffsets("x<p><b>", 1000),
+                 QByteArray("x<p data-branvel-at=\"1001\"><b data-branvel-at=\"1004\">"));
+    }
+
+    void elementsOpenAtTheEnd_data() {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QByteArray>("open"); // their start tags, joined by "|"
+        QTest::newRow("nested, with attributes")
+            << QByteArray("<div class=a>\n<table border=1><tr><td>x")
+            << QByteArray("<div class=a>|<table border=1>|<tr>|<td>");
+        QTest::newRow("closed ones go")
+            << QByteArray("<div><p>a</p><span>b</span></div><i>") << QByteArray("<i>");
+        QTest::newRow("an end tag closes what it encloses")
+            << QByteArray("<div><span><b>a</div><u>") << QByteArray("<u>");
+        QTest::newRow("a stray end tag closes nothing")
+            << QByteArray("<div></section>") << QByteArray("<div>");
+        QTest::newRow("void elements are never open")
+            << QByteArray("<div><br><img src=x><input/>") << QByteArray("<div>");
+        QTest::newRow("the next cell, item and row end the last")
+            << QByteArray("<table><tr><td>a<td>b<th>c<tr><td>d<ul><li>1<li>2")
+            << QByteArray("<table>|<tr>|<td>|<ul>|<li>");
+        QTest::newRow("and what they hold, within their own table or list")
+            << QByteArray("<table><tr><td><b>a<tr><td><ul><li><i>1<li>2<ul><li>3")
+            << QByteArray("<table>|<tr>|<td>|<ul>|<li>|<ul>|<li>");
+        QTest::newRow("a cell of a table within a cell")
+            << QByteArray("<table><tr><td><table><tr><td>a<td>b")
+            << QByteArray("<table>|<tr>|<td>|<table>|<tr>|<td>");
+        QTest::newRow("a block ends a paragraph")
+            << QByteArray("<p>a<div>b") << QByteArray("<div>");
+        QTest::newRow("tags in script text and comments are none")
+            << QByteArray("<script>'<div>'</script><!-- <p> --><i>") << QByteArray("<i>");
+        QTest::newRow("a tag cut by the end is none")
+            << QByteArray("<div><span title='x") << QByteArray("<div>");
+        QTest::newRow("names in any case")
+            << QByteArray("<DIV><B>x</b></Div><Em>") << QByteArray("<Em>");
+    }
+    void elementsOpenAtTheEnd() {
+        QFETCH(QByteArray, html);
+        QFETCH(QByteArray, open);
+        QCOMPARE(openTags(html, false), open);
+    }
+
+    // Of the elements open at the end of the body's first bytes, those that wrap the whole
+    // page: not the section the bytes end in, one of several of its kind.
+    void wrappersOfThePage_data() {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QByteArray>("wrappers");
+        QTest::newRow("a wrapper, then repeated sections")
+            << QByteArray("<div id=w><section>a</section><section><p>b")
+            << QByteArray("<div id=w>");
+        QTest::newRow("after a header of another name")
+            << QByteArray("<header>h</header><main><table><tr><td>1</td></tr></table><table>")
+            << QByteArray("<main>");
+        QTest::newRow("none open") << QByteArray("<p>a</p>") << QByteArray();
+    }
+    void wrappersOfThePage() {
+        QFETCH(QByteArray, html);
+        QFETCH(QByteArray, wrappers);
+        QCOMPARE(openTags(html, true), wrappers);
+    }
+
+    void headEndsBehindTheBodyTag() {
+        QCOMPARE(bv::headEnd("<html><head><style>b{}</style></head><body class=x>\n<p>"), 51);
+        QCOMPARE(bv::headEnd("<!-- <body> --><script>'<body>'</script><BODY>"), 46);
+        QCOMPARE(bv::headEnd("<p>no body at all"), -1);
+        QCOMPARE(bv::headEnd("<body"), -1);
+    }
+
+    // A part far into a page: the head, the note where the body begins, the open elements'
+    // start tags and the part, each tag marked with its offset in the page.
+    void partShownWithItsHeadAndOpenElements() {
+        bv::PagePart part;
+        part.begin = "<html><head><style>td{color:red}</style></head><body>\n<h1>Top</h1>\n";
+        part.before = "<div id=w>\n<table>\n<tr><td>a</td><td>";
+        part.beforeStart = 1000;
+        part.part = "b</td></tr>\n</table>\n";
+        part.partStart = 2000;
+        QCOMPARE(bv::previewOfPart(part, "<p id=note>N</p>"),
+                 QByteArray("<html data-branvel-at=\"0\"><head data-branvel-at=\"6\"><style "
+                            "data-branvel-at=\"12\">td{color:red}</style></head><body "
+                            "data-branvel-at=\"47\"><p id=note>N</p><div data-branvel-at=\"1000\" "
+                            "id=w><table data-branvel-at=\"1011\"><tr data-branvel-at=\"1019\"><td "
+                            "data-branvel-at=\"1033\">b</td></tr>\n</table>\n"));
+        // The page's start: the part holds the head, and the note comes behind the body tag.
+        bv::PagePart start;
+        start.part = "<title>T</title><body>\n<p>x\n";
+        QCOMPARE(bv::previewOfPart(start, "N"),
+                 QByteArray("<title data-branvel-at=\"0\">T</title><body "
+                            "data-branvel-at=\"16\">N\n<p data-branvel-at=\"23\">x\n"));
+        // No body tag in sight: the note comes first.
+        part.begin = "<p>no head";
+        QVERIFY(bv::previewOfPart(part, "N").startsWith("N<div data-branvel-at=\"1000\""));
+    }
+
+    // The check of a part finds the problems of its lines on the page's lines, and none that
+    // the cut makes: the elements left open at its end, the head's own.
+    void partCheckedOnThePagesLines() {
+        bv::PagePart part;
+        part.begin = "<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n";
+        part.before = "<div>\n<table>\n<tr><td>a</td>";
+        part.beforeStart = 500;
+        part.part = "<td>b</td></tr>\n</table>\n<p>x <img src=gone.png alt=g>\n</div>\n"
+                    "<table><tr><td>cut here\n";
+        part.partStart = 900;
+        part.firstLine = 40;
+        part.lastLine = 44;
+        part.lineCount = 1000;
+        part.pageSize = 50000;
+        const auto [text, partLine] = bv::checkTextOfPart(part);
+        QCOMPARE(partLine, 4);
+        QVERIFY(text.endsWith(part.part));
+        const std::atomic_bool cancelled(false);
+        const bv::CheckResult r = bv::checkPart(part, QStringLiteral("/nowhere"), cancelled);
+        QVERIFY(!r.cancelled);
+        QStringList rows;
+        for (const Problem& p : r.problems)
+            rows << QStringLiteral("%1:%2 %3").arg(p.line).arg(p.column).arg(p.kind);
+        QCOMPARE(rows, QStringList{"43:15 Missing file"});
+        // The rows are those of the part's text, moved onto the page's lines.
+        const QList<Problem> found{{4, 1, "Warning", "open elements"},
+                                   {5, 3, "Error", "first line"},
+                                   {8, 2, "Warning", "fourth line"},
+                                   {9, 1, "Warning", "last line: the cut"}};
+        const QList<Problem> kept = bv::problemsInPart(found, part, 5);
+        QCOMPARE(kept, (QList<Problem>{{41, 3, "Error", "first line"},
+                                       {44, 2, "Warning", "fourth line"}}));
+        // A part that ends the page keeps its last line.
+        part.pageSize = part.partStart + part.part.size();
+        QCOMPARE(bv::problemsInPart(found, part, 5).size(), 3);
     }
 
     void linkTargets_data() {

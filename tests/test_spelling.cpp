@@ -171,6 +171,25 @@ private slots:
         QVERIFY(LiveSpelling::of(e) == nullptr);
     }
 
+    // The few words a key makes new are marked in the paint that shows the key, without a
+    // second pass once a worker has asked the dictionary.
+    void aKeysWordIsMarkedInItsOwnPaint() {
+        bvtest::Program p;
+        spellingOn();
+        bv::RichEdit& e = p.editor();
+        e.loadUtf8(page("<p>A cat and a dog</p>"));
+        QCOMPARE(marked(e), QStringList{});
+        LiveSpelling* s = LiveSpelling::of(e);
+        e.setSelStart(e.bytesToIndex(e.utf8().indexOf("cat") + 3));
+        QTest::keyClicks(&e, "zq");
+        s->checkShown();
+        QVERIFY(s->settled());
+        QList<QByteArray> words;
+        for (const auto& [start, end] : s->markedRanges())
+            words << e.bytesIn(start, end - start).toByteArray();
+        QCOMPARE(words, QList<QByteArray>{"catzq"});
+    }
+
     void suggestionReplacesTheWordAsOneUndoStep() {
         bvtest::Program p;
         spellingOn();

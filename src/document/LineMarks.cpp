@@ -54,6 +54,14 @@ bool LineMarks::marked(int line) const {
     return (bits & (qsizetype(1) << Marker)) != 0;
 }
 
+void LineMarks::unmark(qsizetype first, qsizetype last) {
+    if (editor_ == nullptr) return;
+    for (qsizetype line = first; line <= last; ++line) {
+        controlOf(editor_)(Sci::SCI_MARKERDELETE, line, Marker);
+        handles_.remove(static_cast<int>(line));
+    }
+}
+
 void LineMarks::clear() {
     handles_.clear();
     if (editor_ != nullptr) controlOf(editor_).markerDeleteAll(Marker);

@@ -21,6 +21,9 @@ public:
     // The line a mark stands on now; -1 once the text changed there.
     int lineOf(int handle) const;
     bool marked(int line) const;
+    // Takes the marks off the lines from first to last (0-based), at a cost of those lines
+    // alone, so that marking them again asks the editor nothing about the rest.
+    void unmark(qsizetype first, qsizetype last);
     void clear();
 
     // The editor's marker number the marks use (of the numbers free for the program's own).

@@ -1,6 +1,7 @@
 #include "external/LivePreview.h"
 
 #include "document/ChildWeb.h"
+#include "external/PagePart.h"
 #include "external/PageWatch.h"
 #include "external/PreviewSource.h"
 #include "platform/Error.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QSet>
@@ -49,7 +51,7 @@ const char* const SourceScript = R"JS(
       if (e.hasAttribute && e.hasAttribute(attr)) return at(e);
     return -1;
   };
-  window.branvelReveal = function (offset) {
+  window.branvelReveal = function (offset, atTop) {
     if (marks === null) {
       marks = Array.prototype.slice.call(document.querySelectorAll('[' + attr + ']'));
       marks.sort(function (a, b) { return at(a) - at(b); });
@@ -61,7 +63,7 @@ const char* const SourceScript = R"JS(
     }
     for (var i = found; i >= 0; --i) {
       if (marks[i].isConnected && marks[i].getClientRects().length > 0) {
-        marks[i].scrollIntoView({block: 'nearest', inline: 'nearest'});
+        marks[i].scrollIntoView({block: atTop ? 'start' : 'nearest', inline: 'nearest'});
         // Scrolled by whole pixels, an element that ends between two is left short of the
         // view by the fraction: one pixel more shows it whole.
         var r = marks[i].getBoundingClientRect(), over = r.bottom - window.innerHeight;
@@ -161,6 +163,27 @@ bool onMachine(const QUrl& url) {
 bool sameDocument(const QUrl& a, const QUrl& b) {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
 }
+
+// The line at the top of the preview of a page shown by its part: what is shown of it.
+QByteArray partNote(const PagePart& part) {
+    const QLocale locale;
+    const QString text =
+        QStringLiteral("This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, "
+                       "around the lines on screen, are shown.")
+            .arg(locale.toString(static_cast<double>(part.pageSize) / (1024 * 1024), 'f', 1),
+                 locale.toString(part.firstLine + 1), locale.toString(part.lastLine + 1),
+                 locale.toString(part.lineCount));
+    return QByteArrayLiteral(
+               "<div id=\"branvel-part\" style=\"all: initial; display: block; position: sticky; "
+               "top: 0; z-index: 2147483647; background: #ffffe1; color: #000; font: 13px "
+               "sans-serif; padding: 3px 6px; border-bottom: 1px solid #c8c88c\">") +
+           text.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</div>");
+}
+
+struct Marked {
+    QByteArray text;
+    bool same = false; // the text the pane was given last
+};
 
 } // namespace
 
@@ -449,6 +472,12 @@ void TLivePreview::follow(TEditForm* document) {
                              guarded([this](const bv::PageChange&) { typing_.start(); }));
         watching_ << connect(document->Editor, &QsciScintilla::cursorPositionChanged, this,
                              guarded([this] { caret_.start(); }));
+        // The control moves its scroll bar with the signals blocked: its own notice tells.
+        watching_ << connect(document->Editor, &QsciScintillaBase::SCN_UPDATEUI, this,
+                             guarded([this](int updated) {
+                                 if ((updated & QsciScintillaBase::SC_UPDATE_V_SCROLL) != 0)
+                                     screenMoved();
+                             }));
         // A page saved under another name has its relative addresses elsewhere.
         watching_ << connect(document, &QWidget::windowTitleChanged, this,
                              guarded([this] { refresh(); }));
@@ -466,25 +495,60 @@ void TLivePreview::refresh() {
     if (document_ == nullptr) {
         marking_->cancel();
         shownPath_.clear();
+        shownText_.clear();
+        partFrom_ = partTo_ = -1;
         keepScroll_ = false;
         page_->setHtml(QString());
         return;
     }
-    QByteArray text = document_->Editor->pageUtf8();
     const QString path = pagePath(*document_);
+    const RichEdit& e = *document_->Editor;
+    const bv::Page& text = e.page();
+    auto done = [this, path](const Marked& m) { display(m.text, m.same, path); };
+    if (text.byteLength() + text.held().size() <= PreviewWholeLimit) {
+        partFrom_ = partTo_ = -1;
+        QByteArray text = e.pageUtf8();
+        marking_->start(
+            [text = std::move(text), shown = shownText_](const std::atomic_bool&) {
+                Marked m{markSourceOffsets(text)};
+                m.same = m.text == shown;
+                return m;
+            },
+            std::move(done));
+        return;
+    }
+    // A page too large to show whole: the part on screen, a few hundred KB of it copied here.
+    const ByteRange screen = e.linesOnScreen();
+    PagePart part = takePart(text, screen.start, screen.start + screen.length);
+    partFrom_ = part.partStart;
+    partTo_ = part.partStart + part.part.size();
     marking_->start(
-        [text = std::move(text)](const std::atomic_bool&) { return markSourceOffsets(text); },
-        [this, path](const QByteArray& marked) { display(marked, path); });
+        [part = std::move(part), shown = shownText_](const std::atomic_bool&) {
+            Marked m{previewOfPart(part, partNote(part))};
+            m.same = m.text == shown;
+            return m;
+        },
+        std::move(done));
 }
 
-void TLivePreview::display(const QByteArray& marked, const QString& path) {
-    // The same page shown anew keeps its place; another page starts at its top.
+void TLivePreview::screenMoved() {
+    if (partFrom_ < 0 || document_ == nullptr || isHidden()) return;
+    const ByteRange screen = document_->Editor->linesOnScreen();
+    if (screen.start < partFrom_ || screen.start + screen.length > partTo_) typing_.start();
+}
+
+void TLivePreview::display(const QByteArray& marked, bool same, const QString& path) {
+    // The text the pane shows already: nothing to read again.
+    if (same && path == shownPath_) return;
+    // The same page shown anew keeps its place; another page starts at its top, and a part
+    // at the lines on screen.
     keepScroll_ = path == shownPath_;
     // A text still on its way (typing went on while a long page was being read) has no place
     // of its own yet: the pane keeps the place of the one shown whole before it.
     if (!reading_) scroll_ = page_->scrollPosition();
     reading_ = true;
     shownPath_ = path;
+    shownText_ = marked;
     server_->setPage(path, marked);
     page_->load(previewUrl(path));
 }
@@ -492,6 +556,18 @@ void TLivePreview::display(const QByteArray& marked, const QString& path) {
 void TLivePreview::loaded(bool ok) {
     // A load cut short by the next text is not the end of the reading.
     if (ok) reading_ = false;
+    if (ok && partFrom_ >= 0 && document_ != nullptr) {
+        // A part is shown at the lines on screen.
+        page_->runJavaScript(QStringLiteral("window.branvelReveal && branvelReveal(%1, true)")
+                                 .arg(document_->Editor->linesOnScreen().start),
+                             QWebEngineScript::ApplicationWorld,
+                             [self = QPointer<TLivePreview>(this)](const QVariant&) {
+                                 guard([&] {
+                                     if (self) emit self->rendered();
+                                 });
+                             });
+        return;
+    }
     if (!ok || !keepScroll_ || scroll_.isNull()) {
         emit rendered();
         return;

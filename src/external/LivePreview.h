@@ -61,9 +61,12 @@ private:
 
     void startEngine();
     void applyPreferences();
-    // Takes the page's text now and shows it once it is marked.
+    // Takes the page's text now (or, of a page too large to show whole, the part on screen)
+    // and shows it once it is marked, unless it is what the pane shows already.
     void refresh();
-    void display(const QByteArray& marked, const QString& path);
+    void display(const QByteArray& marked, bool same, const QString& path);
+    // The screen of a page shown by its part moved off that part.
+    void screenMoved();
     void loaded(bool ok);
     // The page asks to go to this address: handed on only when it is the link the user just
     // clicked or chose with a key in the pane.
@@ -95,8 +98,12 @@ private:
     Server* server_ = nullptr;
     NetworkGuard* guard_ = nullptr;
     QWebEngineView* view_ = nullptr;
-    QString shownPath_; // the page on screen, or on its way there
-    QPointF scroll_;    // where the page on screen was scrolled to before this text came
+    QString shownPath_;    // the page on screen, or on its way there
+    QByteArray shownText_; // the text it was given
+    // The bytes of the page shown by its part; -1 when the page is shown whole.
+    qsizetype partFrom_ = -1;
+    qsizetype partTo_ = -1;
+    QPointF scroll_; // where the page on screen was scrolled to before this text came
     bool keepScroll_ = false;
     bool reading_ = false; // a text is being read into the pane
     bool stale_ = false;   // the page changed while the pane was hidden

@@ -6,7 +6,7 @@
 
 namespace bv {
 
-QByteArray markSourceOffsets(QByteArrayView html) {
+QByteArray markSourceOffsets(QByteArrayView html, qsizetype base) {
     QByteArray out;
     out.reserve(html.size() + html.size() / 8);
     qsizetype copied = 0;
@@ -14,7 +14,7 @@ QByteArray markSourceOffsets(QByteArrayView html) {
     scanStartTags(html, [&](const ScannedTag& tag) {
         out.append(html.sliced(copied, tag.nameEnd - copied));
         out.append(mark);
-        out.append(QByteArray::number(tag.start));
+        out.append(QByteArray::number(base + tag.start));
         out.append('"');
         copied = tag.nameEnd;
     });

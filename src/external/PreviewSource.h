@@ -22,8 +22,9 @@ inline constexpr char FrameScheme[] = "bvframe";
 
 // The page's UTF-8 text with SourceAttribute written into every start tag, right behind the
 // tag's name, holding the byte offset of the tag's "<" in the text. Everything else stays as
-// it is, so the engine builds the page the author wrote. One pass.
-QByteArray markSourceOffsets(QByteArrayView html);
+// it is, so the engine builds the page the author wrote. One pass. The offsets count from base,
+// where the text stands in the page.
+QByteArray markSourceOffsets(QByteArrayView html, qsizetype base = 0);
 
 // The preview's address of a local file.
 QUrl previewUrl(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "document/ChildWeb.h"
 #include "external/PageCheck.h"
+#include "external/PagePart.h"
 #include "external/PageWatch.h"
 #include "external/SiteCheck.h"
 #include "external/Spelling.h"
@@ -31,6 +32,17 @@ namespace {
 enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn, FileColumn };
 constexpr int HandleRole = Qt::UserRole;
 constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it names
+constexpr int LineRole = Qt::UserRole + 2; // the row's line (0-based), as changes moved it
+
+qsizetype rowLine(const QTreeWidgetItem* row) {
+    return row->data(LineColumn, LineRole).toLongLong();
+}
+
+void disconnectAll(QList<QMetaObject::Connection>& connections) {
+    for (const QMetaObject::Connection& c : connections)
+        QObject::disconnect(c);
+    connections.clear();
+}
 
 QString problemsText(const char* text) {
     return QCoreApplication::translate("bv::TProblems", text);
@@ -116,7 +128,7 @@ TProblems::TProblems(QWidget* parent)
             guarded([this](QTreeWidgetItem* row, int) { chooseRow(row); }));
     pause_.setSingleShot(true);
     pause_.setInterval(TypingPause);
-    connect(&pause_, &QTimer::timeout, this, guarded([this] { check(active_); }));
+    connect(&pause_, &QTimer::timeout, this, guarded([this] { checkLive(); }));
     connect(&Preferences::current(), &Preferences::changed, this, guarded([this] { watchLive(); }));
 }
 
@@ -129,6 +141,7 @@ bool TProblems::checking() const {
 void TProblems::check(TEditForm* document) {
     pause_.stop();
     if (document == nullptr) return;
+    disconnectAll(lines_);
     QByteArray text = document->Editor->pageUtf8();
     const QString folder = QFileInfo(pagePath(*document)).absolutePath();
     setNote(document, tr("Checking "), QStringLiteral("..."));
@@ -137,6 +150,62 @@ void TProblems::check(TEditForm* document) {
             return checkPage(text, folder, cancelled);
         },
         [this, d = DocumentRef(document)](const CheckResult& r) { showResult(r, d); });
+}
+
+void TProblems::checkLive() {
+    pause_.stop();
+    TEditForm* document = active_;
+    if (document == nullptr) return;
+    RichEdit& e = *document->Editor;
+    if (e.page().byteLength() + e.page().held().size() <= CheckWholeLimit) {
+        check(document);
+        followLines(document);
+        return;
+    }
+    const ByteRange shown = e.linesOnScreen();
+    PagePart part = takePart(e.page(), shown.start, shown.start + shown.length);
+    const qsizetype first = part.firstLine;
+    const qsizetype last = part.lastLine;
+    const QString folder = QFileInfo(pagePath(*document)).absolutePath();
+    if (checked_ != document) {
+        Problems->clear();
+        showDocument(document);
+    }
+    followLines(document);
+    setNote(document, QStringLiteral("Checking "), QStringLiteral("..."));
+    job_->start(
+        [part = std::move(part), folder](const std::atomic_bool& cancelled) {
+            return checkPart(part, folder, cancelled);
+        },
+        [this, d = DocumentRef(document), first, last](const CheckResult& r) {
+            showPart(r, d, first, last);
+        });
+}
+
+void TProblems::followLines(const DocumentRef& document) {
+    disconnectAll(lines_);
+    if (document == nullptr) return;
+    Page& page = document->Editor->page();
+    lines_ << connect(&page, &Page::changing, this, guarded([this, &page](const PageChange& c) {
+        changeLine_ = page.lineOfByte(c.position);
+        linesBefore_ = page.lineCount();
+    }));
+    lines_ << connect(&page, &Page::changed, this, guarded([this, &page](const PageChange&) {
+        shiftRows(changeLine_, page.lineCount() - linesBefore_);
+    }));
+}
+
+void TProblems::shiftRows(qsizetype line, qsizetype delta) {
+    if (delta == 0) return;
+    // The lines a deletion took out join the line it began on.
+    for (int i = 0; i < Problems->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = Problems->topLevelItem(i);
+        const qsizetype at = rowLine(row);
+        if (at <= line) continue;
+        const qsizetype moved = std::max(line, at + delta);
+        row->setData(LineColumn, LineRole, moved);
+        row->setText(LineColumn, QString::number(moved + 1));
+    }
 }
 
 void TProblems::follow(TEditForm* active) {
@@ -148,10 +217,13 @@ void TProblems::follow(TEditForm* active) {
 void TProblems::watchLive() {
     disconnect(typing_);
     pause_.stop();
-    if (active_ == nullptr || !Preferences::current().flag(QStringLiteral("CheckAsIType"))) return;
+    if (active_ == nullptr || !Preferences::current().flag(QStringLiteral("CheckAsIType"))) {
+        disconnectAll(lines_);
+        return;
+    }
     typing_ = connect(&active_->Editor->page(), &Page::changing, this,
                       guarded([this](const PageChange&) { pause_.start(); }));
-    if (checked_ != active_ || !checking()) check(active_);
+    if (checked_ != active_ || !checking()) checkLive();
 }
 
 void TProblems::showDocument(const DocumentRef& document) {
@@ -177,6 +249,7 @@ void TProblems::addRows(const QList<Problem>& problems) {
     for (const Problem& p : problems) {
         QTreeWidgetItem* row = problemRow(p);
         row->setData(LineColumn, HandleRole, marks_.mark(p.line - 1));
+        row->setData(LineColumn, LineRole, static_cast<qsizetype>(p.line - 1));
         rows << row;
     }
     Problems->addTopLevelItems(rows);
@@ -189,6 +262,49 @@ void TProblems::showResult(const CheckResult& result, const DocumentRef& documen
     if (document == nullptr) return;
     addRows(result.problems);
     setCountNote(document, result.problems.size(), result.unlisted, problemWords());
+    emit checked();
+}
+
+void TProblems::showPart(const CheckResult& result, const DocumentRef& document,
+                         qsizetype firstLine, qsizetype lastLine) {
+    if (result.cancelled) return;
+    if (document == nullptr || checked_ != document) {
+        Problems->clear();
+        showDocument(document);
+        if (document == nullptr) return;
+    }
+    // The rows of the lines checked go; the others stay where the changes moved them. The new
+    // ones go in before the first row below the part (the spelling rows stand at the end).
+    const QString spelling = QStringLiteral("Spelling");
+    for (int i = Problems->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* row = Problems->topLevelItem(i);
+        if (row->text(KindColumn) != spelling && rowLine(row) >= firstLine &&
+            rowLine(row) <= lastLine)
+            delete Problems->takeTopLevelItem(i);
+    }
+    // (finding where an earlier mark of a line stands costs a look at every line of the page)
+    marks_.unmark(firstLine, lastLine);
+    int at = 0;
+    while (at < Problems->topLevelItemCount() &&
+           Problems->topLevelItem(at)->text(KindColumn) != spelling &&
+           rowLine(Problems->topLevelItem(at)) < firstLine)
+        ++at;
+    const int before = Problems->topLevelItemCount();
+    addRows(result.problems);
+    QList<QTreeWidgetItem*> added;
+    while (Problems->topLevelItemCount() > before)
+        added.prepend(Problems->takeTopLevelItem(Problems->topLevelItemCount() - 1));
+    Problems->insertTopLevelItems(at, added);
+    qsizetype listed = 0;
+    for (int i = 0; i < Problems->topLevelItemCount(); ++i)
+        listed += Problems->topLevelItem(i)->text(KindColumn) != spelling;
+    setCountNote(document, listed, result.unlisted,
+                 {QStringLiteral("No problems found in "), QStringLiteral("1 problem in "),
+                  QStringLiteral("%1 problems in ")},
+                 QStringLiteral(" (as you type, the lines on screen are checked: lines %1 to %2 "
+                                "last)")
+                     .arg(firstLine + 1)
+                     .arg(lastLine + 1));
     emit checked();
 }
 

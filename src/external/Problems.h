@@ -73,7 +73,16 @@ signals:
     void fileRowChosen(const QString& path, int line, int column);
 
 private:
+    // The check as the user types: the whole page, or on a page too large for that, the part
+    // on screen, whose rows take the place of those of its lines.
+    void checkLive();
     void showResult(const CheckResult& result, const DocumentRef& document);
+    void showPart(const CheckResult& result, const DocumentRef& document, qsizetype firstLine,
+                  qsizetype lastLine);
+    // The rows of the check as the user types follow the lines that changes put in and take
+    // out above them.
+    void followLines(const DocumentRef& document);
+    void shiftRows(qsizetype line, qsizetype delta);
     void showSpelling(const SpellingResult& result, const DocumentRef& document);
     // The rows of problems, marked on their lines.
     void addRows(const QList<Problem>& problems);
@@ -98,7 +107,10 @@ private:
     QMetaObject::Connection typing_;
     QMetaObject::Connection gone_;
     QMetaObject::Connection renamed_;
-    DocumentRef named_; // the document the note names
+    QList<QMetaObject::Connection> lines_; // while the rows follow the lines
+    qsizetype changeLine_ = 0;             // the line of the change being made
+    qsizetype linesBefore_ = 0;            // the page's lines before it
+    DocumentRef named_;                    // the document the note names
     QString noteBefore_;
     QString noteAfter_;
     QTimer pause_;

@@ -105,15 +105,33 @@ void Speller::add(const QString& tag, const QString& word) {
     enchant_dict_add(d, w.constData(), w.size());
 }
 
-void Speller::use(const std::function<void(Speller&)>& work) {
+namespace {
+
+std::mutex& spellerLock() {
     static std::mutex lock;
+    return lock;
+}
+
+std::unique_ptr<Speller>& theSpeller() {
     static std::unique_ptr<Speller> speller;
-    const std::lock_guard<std::mutex> held(lock);
-    if (!speller) {
-        speller = std::make_unique<Speller>();
+    return speller;
+}
+
+} // namespace
+
+void Speller::use(const std::function<void(Speller&)>& work) {
+    const std::lock_guard<std::mutex> held(spellerLock());
+    if (!theSpeller()) {
+        theSpeller() = std::make_unique<Speller>();
         speller_made = true;
     }
-    work(*speller);
+    work(*theSpeller());
+}
+
+bool Speller::tryUse(const std::function<bool(Speller&)>& work) {
+    const std::unique_lock<std::mutex> held(spellerLock(), std::try_to_lock);
+    if (!held.owns_lock() || !theSpeller()) return false;
+    return work(*theSpeller());
 }
 
 bool Speller::made() {

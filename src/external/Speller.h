@@ -42,6 +42,9 @@ public:
 
     // The program's one speller, made on first use, used under its lock.
     static void use(const std::function<void(Speller&)>& work);
+    // Runs work on the program's speller at once when it is made and no other thread uses it;
+    // what work returns, false when it could not run.
+    static bool tryUse(const std::function<bool(Speller&)>& work);
     // Whether the program's speller has been made (it is only once spelling is wanted).
     static bool made();
 

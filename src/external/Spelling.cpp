@@ -27,6 +27,8 @@ constexpr int MostSuggestions = 8;
 constexpr int SuggestionsInRows = 3;
 // How many words are checked under one hold of the speller's lock.
 constexpr std::size_t Batch = 256;
+// The most new words asked on the user-interface thread rather than on the worker.
+constexpr std::size_t QuickWords = 8;
 // The verdicts kept before they are forgotten and asked again.
 constexpr qsizetype MostVerdicts = 200000;
 
@@ -354,6 +356,28 @@ void LiveSpelling::checkShown() {
             unknown.push_back(&f);
         else if (!*it)
             wrong.append({f.word.start, f.word.end});
+    }
+    // The few words a key makes new are asked at once, as long as their dictionaries are
+    // loaded and no worker holds the speller: the marks are right in this paint, without a
+    // second one when the verdicts come.
+    if (!unknown.empty() && unknown.size() <= QuickWords) {
+        std::vector<bool> told;
+        const bool asked = Speller::tryUse([&](Speller& s) {
+            for (const Found* f : unknown)
+                if (!s.loaded(f->dictionary)) return false;
+            for (const Found* f : unknown)
+                told.push_back(s.check(f->dictionary, f->word.word));
+            return true;
+        });
+        if (asked) {
+            if (known.size() > MostVerdicts) known.clear();
+            for (std::size_t i = 0; i < unknown.size(); ++i) {
+                known.insert(verdictKey(unknown[i]->dictionary, unknown[i]->word.word), told[i]);
+                if (!told[i]) wrong.append({unknown[i]->word.start, unknown[i]->word.end});
+            }
+            std::sort(wrong.begin(), wrong.end());
+            unknown.clear();
+        }
     }
     // Only what differs is changed, so that marks that stay cost no drawing.
     const RichEdit& e = *editor_;
