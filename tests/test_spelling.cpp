@@ -8,6 +8,7 @@
 #include "document/EditorControl.h"
 
 #include "app/Docks.h"
+#include "app/Language.h"
 #include "document/Indicators.h"
 #include "external/Problems.h"
 #include "external/Speller.h"
@@ -324,6 +325,31 @@ private slots:
         // The jump.
         pane.chooseRow(pane.Problems->topLevelItem(int(pageRows.size()) + 1));
         QCOMPARE(e.selStart(), e.bytesToIndex(e.utf8().indexOf("smal")));
+    }
+
+    // The pane shows a row's kind translated; a second check still finds the first one's
+    // spelling rows to replace, and keeps the page check's.
+    void aSecondCheckReplacesTheSpellingRowsInAnyLanguage() {
+        QVERIFY(bv::installLanguage(QStringLiteral("de")));
+        bvtest::Program p;
+        bv::Preferences::current().apply(
+            {{QStringLiteral("SpellLanguage"), QStringLiteral("en_US")}});
+        p.editor().loadUtf8(page("<p>The wrold</p>\r\n<p><blink2>A smal cat</blink2></p>"));
+        TProblems& pane = *p.main().docks().ProblemsPane;
+        QSignalSpy checked(&pane, &TProblems::checked);
+        p.trigger(QStringLiteral("Checkpage1"));
+        QVERIFY(checked.wait(Wait));
+        const qsizetype pageRows = rows(pane).size();
+        QSignalSpy spelt(&pane, &TProblems::spellingChecked);
+        p.trigger(QStringLiteral("Checkspelling1"));
+        QVERIFY(spelt.wait(Wait));
+        const QStringList all = rows(pane);
+        QCOMPARE(all.size(), pageRows + 2);
+        QVERIFY2(!all.last().contains(QLatin1String("Spelling")), qPrintable(all.last()));
+        p.trigger(QStringLiteral("Checkspelling1"));
+        QVERIFY(spelt.wait(Wait));
+        QCOMPARE(rows(pane), all);
+        QVERIFY(bv::installLanguage(QString()));
     }
 
     // A newer check takes the place of one in progress.

@@ -33,6 +33,7 @@ enum Column { LineColumn, ColumnColumn, KindColumn, MessageColumn, FileColumn };
 constexpr int HandleRole = Qt::UserRole;
 constexpr int FileRole = Qt::UserRole + 1; // a site check's row: the file it names
 constexpr int LineRole = Qt::UserRole + 2; // the row's line (0-based), as changes moved it
+constexpr int KindRole = Qt::UserRole + 3; // the row's kind as the check named it, untranslated
 
 qsizetype rowLine(const QTreeWidgetItem* row) {
     return row->data(LineColumn, LineRole).toLongLong();
@@ -59,12 +60,19 @@ QString problemKind(const QString& kind) {
     return QCoreApplication::translate("Problems", kind.toUtf8().constData());
 }
 
+// Whether a row is a spelling check's: by the kind as the check named it, since the column
+// shows it translated.
+bool isSpellingRow(const QTreeWidgetItem* row) {
+    return row->data(KindColumn, KindRole).toString() == QLatin1String("Spelling");
+}
+
 // A row of the list: line, column, kind and message (and, for a site, the file), the numbers
 // aligned right.
 QTreeWidgetItem* problemRow(const Problem& p, const QStringList& more = {}) {
     auto* row = new QTreeWidgetItem(QStringList{QString::number(p.line), QString::number(p.column),
                                                 problemKind(p.kind), p.message} +
                                     more);
+    row->setData(KindColumn, KindRole, p.kind);
     row->setTextAlignment(LineColumn, Qt::AlignRight);
     row->setTextAlignment(ColumnColumn, Qt::AlignRight);
     return row;
@@ -275,18 +283,15 @@ void TProblems::showPart(const CheckResult& result, const DocumentRef& document,
     }
     // The rows of the lines checked go; the others stay where the changes moved them. The new
     // ones go in before the first row below the part (the spelling rows stand at the end).
-    const QString spelling = QStringLiteral("Spelling");
     for (int i = Problems->topLevelItemCount() - 1; i >= 0; --i) {
         QTreeWidgetItem* row = Problems->topLevelItem(i);
-        if (row->text(KindColumn) != spelling && rowLine(row) >= firstLine &&
-            rowLine(row) <= lastLine)
+        if (!isSpellingRow(row) && rowLine(row) >= firstLine && rowLine(row) <= lastLine)
             delete Problems->takeTopLevelItem(i);
     }
     // (finding where an earlier mark of a line stands costs a look at every line of the page)
     marks_.unmark(firstLine, lastLine);
     int at = 0;
-    while (at < Problems->topLevelItemCount() &&
-           Problems->topLevelItem(at)->text(KindColumn) != spelling &&
+    while (at < Problems->topLevelItemCount() && !isSpellingRow(Problems->topLevelItem(at)) &&
            rowLine(Problems->topLevelItem(at)) < firstLine)
         ++at;
     const int before = Problems->topLevelItemCount();
@@ -297,12 +302,9 @@ void TProblems::showPart(const CheckResult& result, const DocumentRef& document,
     Problems->insertTopLevelItems(at, added);
     qsizetype listed = 0;
     for (int i = 0; i < Problems->topLevelItemCount(); ++i)
-        listed += Problems->topLevelItem(i)->text(KindColumn) != spelling;
-    setCountNote(document, listed, result.unlisted,
-                 {QStringLiteral("No problems found in "), QStringLiteral("1 problem in "),
-                  QStringLiteral("%1 problems in ")},
-                 QStringLiteral(" (as you type, the lines on screen are checked: lines %1 to %2 "
-                                "last)")
+        listed += !isSpellingRow(Problems->topLevelItem(i));
+    setCountNote(document, listed, result.unlisted, problemWords(),
+                 tr(" (as you type, the lines on screen are checked: lines %1 to %2 last)")
                      .arg(firstLine + 1)
                      .arg(lastLine + 1));
     emit checked();
@@ -327,14 +329,12 @@ void TProblems::checkSpelling(TEditForm* document) {
 void TProblems::showSpelling(const SpellingResult& result, const DocumentRef& document) {
     if (result.cancelled) return;
     // The rows of the last check of the same page stay; the last spelling rows go.
-    const QString spelling = QStringLiteral(QT_TRANSLATE_NOOP("Problems", "Spelling"));
     if (checked_ != document) {
         Problems->clear();
         showDocument(document);
     } else {
         for (int i = Problems->topLevelItemCount() - 1; i >= 0; --i)
-            if (Problems->topLevelItem(i)->text(KindColumn) == spelling)
-                delete Problems->takeTopLevelItem(i);
+            if (isSpellingRow(Problems->topLevelItem(i))) delete Problems->takeTopLevelItem(i);
     }
     if (document == nullptr) return;
     addRows(result.problems);
