@@ -1,6 +1,7 @@
 #include "dialogs/TagEdit.h"
 
 #include "dialogs/TagFields.h"
+#include "dialogs/elements/ElementHtml.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -148,6 +149,18 @@ bool SourceTagEdit::writeChanges(const Beside& beside) {
 void SourceTagEdit::end() {
     if (edit_.active() && picker_ != nullptr) picker_->reset();
     edit_.end();
+}
+
+qsizetype giveBodyWordBack(RichEdit& e) {
+    e.insertAtCaret(bodyWord());
+    return e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+}
+
+void cancelBodyDialog(SourceTagEdit& edit) {
+    if (edit.active())
+        edit.end();
+    else
+        withActiveEditor([](RichEdit& e) { giveBodyWordBack(e); });
 }
 
 void noticeBusy(const QWidget& dialog) {

@@ -148,6 +148,12 @@ private:
     std::vector<FieldValue> filled_;
 };
 
+// For the dialogs a BODY command opens after taking the tag's name out: gives the tag its name
+// back at the editor's caret; the byte offset of the tag's "<".
+qsizetype giveBodyWordBack(RichEdit& e);
+// Their Cancel: ends an edit of a tag, or else gives the BODY tag its name back alone.
+void cancelBodyDialog(SourceTagEdit& edit);
+
 // Tells the user that a dialog is in the middle of its own work and cannot take a tag now.
 void noticeBusy(const QWidget& dialog);
 

@@ -35,11 +35,7 @@ TLinkColor::TLinkColor(QWidget* parent)
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Panel2, 1, 1);
     grid->addWidget(Edit2, 1, 2);
-    auto* buttons = buttonRow({BitBtn1, BitBtn2});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    fieldsAboveButtons(this, grid, {BitBtn1, BitBtn2});
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
     connect(Panel2, &QPushButton::clicked, this, guarded([this] { Panel2Click(); }));
@@ -123,8 +119,7 @@ void TLinkColor::BitBtn1Click() {
         // back.
         const QString rule = linkColorsStyle(Edit1->text(), Edit2->text());
         withActiveEditor([&](RichEdit& e) {
-            e.insertAtCaret(bodyWord());
-            const qsizetype body = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            const qsizetype body = giveBodyWordBack(e);
             const HeadInsertion head = headInsertion(e.utf8(), body);
             if (head.at < 0) return;
             e.replaceBytes(head.at, 0, headStyleText(head, rule, e.lineBreak()).toUtf8());
@@ -138,12 +133,7 @@ void TLinkColor::BitBtn1Click() {
 }
 
 void TLinkColor::BitBtn2Click() {
-    if (edit_.active()) {
-        edit_.end();
-        hide();
-        return;
-    }
-    withActiveEditor([](RichEdit& e) { e.insertAtCaret(bodyWord()); });
+    cancelBodyDialog(edit_);
     hide();
 }
 
