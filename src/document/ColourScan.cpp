@@ -194,6 +194,8 @@ RawTag rawTagAt(QByteArrayView bytes, qsizetype lt) {
     qsizetype at = lt + 1;
     const bool end = at < bytes.size() && bytes[at] == '/';
     if (end) ++at;
+    // Most tags are others: their first letter tells.
+    if (at >= bytes.size() || (bytes[at] | 0x20) != 's') return RawTag::None;
     for (const QByteArrayView name : {QByteArrayView("style"), QByteArrayView("script")}) {
         if (at + name.size() > bytes.size() ||
             name.compare(bytes.sliced(at, name.size()), Qt::CaseInsensitive) != 0)

@@ -77,7 +77,7 @@ ColourScan scanColours(QByteArrayView text, ColourState start);
 using ReadBytes = std::function<QByteArrayView(qsizetype from, qsizetype length)>;
 
 // How far above a line the search for the STYLE or SCRIPT element it stands in goes.
-constexpr qsizetype RawTextReach = 4 * 1024 * 1024;
+constexpr qsizetype RawTextReach = 1024 * 1024;
 
 // The state a line begins in as far as the last STYLE or SCRIPT tag above it (no farther up
 // than RawTextReach) tells it, without reading the page from its start: after a start tag, that
