@@ -128,6 +128,51 @@ private slots:
         QCOMPARE(swatchAt(e, at(QStringLiteral("red }\np.c12")) + 1), std::nullopt);
         QCOMPARE(swatchAt(e, at(QStringLiteral("red }\np.c16"))), QColor(255, 0, 0));
     }
+
+    void farJumpIntoALongBlock_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<ColourKind>("kind");
+        QTest::newRow("style sheet") << "<style type=\"text/css\">\n"
+                                     << "p.c%1 { color: red }\n"
+                                     << "</style>\n"
+                                     << "p.c6000 " << ColourKind::Selector;
+        QTest::newRow("script") << "<SCRIPT>\n"
+                                << "var v%1 = 'q';\n"
+                                << "</SCRIPT>\n"
+                                << "var v6000" << ColourKind::Keyword;
+        QTest::newRow("text after a style sheet")
+            << "<style>p { color: red }</style><style>\n/* </style> */ p { }\n</style>\n"
+            << "<p class=\"c%1\">text</p>\n"
+            << ""
+            << "<p class=\"c6000\"" << ColourKind::Tag;
+    }
+    // A jump far below what is coloured (Ctrl+End, or the scroll bar dragged) into the middle of
+    // a style sheet or script longer than the colouring looks above the screen colours it as CSS
+    // or script all the same, and text after a closed one as HTML.
+    void farJumpIntoALongBlock() {
+        QFETCH(QString, before);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        QFETCH(QString, piece);
+        QFETCH(ColourKind, kind);
+        bvtest::Program p;
+        RichEdit& e = p.editor();
+        QString page = before;
+        for (int i = 0; i < 12000; ++i)
+            page += line.arg(i);
+        page += after;
+        QVERIFY(page.size() > 3 * HtmlColouring::LeadIn);
+        e.setText(page);
+        HtmlColouring::setEnabled(e, true);
+        shown(e);
+        const qsizetype middle = e.utf8().toByteArray().indexOf(piece.toUtf8());
+        e.setSelStart(e.bytesToIndex(middle));
+        shown(e);
+        QCOMPARE(colouredAt(e, middle), QList{kind});
+    }
 };
 
 QTEST_MAIN(CodeColouringTest)

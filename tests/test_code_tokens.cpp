@@ -266,6 +266,61 @@ private slots:
         QCOMPARE(described(text, bv::scanColours(text, 0x7FFFFFFF)), QStringLiteral("tag[<B>]"));
         QCOMPARE(described(text, bv::scanColours(text, -5)), QStringLiteral("tag[<B>]"));
     }
+
+    void rawTextStateAbove_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("startTag"); // whose next line the state is; "" for text
+        QTest::addColumn<bool>("known");
+        QByteArray rules;
+        for (int i = 0; i < 5000; ++i)
+            rules += "p.c" + QByteArray::number(i) + " { margin: 0 }\n";
+        const QByteArray sheet = "<STYLE media=\"print\">";
+        QTest::newRow("style sheet") << "<p>x</p>" + sheet + "\n" + rules << sheet << true;
+        QTest::newRow("script") << QByteArray("<script type=module>\n" + rules)
+                                << QByteArray("<script type=module>") << true;
+        QTest::newRow("behind an end tag")
+            << QByteArray("<style>\n" + rules + "</style >\n<p>x</p>\n" + rules) << QByteArray()
+            << true;
+        // The tag's name runs over the border of two of the pieces read back.
+        QTest::newRow("over a piece's border") << "<style>\n/*" + QByteArray(65527, 'a') + "*/\n"
+                                               << QByteArray("<style>") << true;
+        QTest::newRow("names that only begin so")
+            << QByteArray("<styles>\n<scripting>\n<p>\n" + rules) << QByteArray() << false;
+        QTest::newRow("beyond the reach")
+            << QByteArray("<style>\n" + QByteArray(bv::RawTextReach, ' ') + "\n") << QByteArray()
+            << false;
+    }
+    // The state a line inside a style sheet or script begins in, from the tags above it.
+    void rawTextStateAbove() {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, startTag);
+        QFETCH(bool, known);
+        qsizetype reads = 0;
+        const auto state = bv::rawTextStateAbove(
+            [&](qsizetype from, qsizetype length) {
+                ++reads;
+                return QByteArrayView(page).sliced(from, length);
+            },
+            page.size());
+        QCOMPARE(state.has_value(), known);
+        if (known)
+            QCOMPARE(*state, startTag.isEmpty() ? 0 : bv::scanColours(startTag + "\n", 0).end);
+        QVERIFY(reads <= 2 + page.size() / (64 * 1024)); // read back in pieces, each once
+    }
+
+    // A colour in a style sheet that began more than the colouring's lead-in above it is read
+    // as a colour still.
+    void colourValueInALongStyleSheet() {
+        QByteArray page("<html><style>\n");
+        for (int i = 0; i < 6000; ++i)
+            page += "p.c" + QByteArray::number(i) + " { margin: 0 }\n";
+        page += "h1 { color: #00ff00 }\n</style>\n<p>text #00ff00</p>\n";
+        const auto value = bv::colourValueAt(page, page.indexOf("#00ff00") + 2);
+        QVERIFY(value.has_value());
+        QCOMPARE(value->start, page.indexOf("#00ff00"));
+        QCOMPARE(value->colour.colour, QColor(0, 255, 0));
+        QVERIFY(!bv::colourValueAt(page, page.lastIndexOf("#00ff00") + 2).has_value());
+    }
 };
 
 QTEST_APPLESS_MAIN(CodeTokensTest)

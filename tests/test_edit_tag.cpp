@@ -359,6 +359,86 @@ private slots:
             << "Edit2=5"
             << "<table style=\"border:1px solid;border-spacing:5px\">\r\n<tr><td>x</td></tr>"
                "</table>";
+        // In HTML5 the link colours are rules in the head: a changed colour goes there, in the
+        // rule the dialog wrote or in one it writes as it would, and its attribute goes.
+        const char* rule = "<style>a:link{color:#0000FF}a:visited{color:#800080}</style>";
+        QTest::newRow("link colours in the head: a new link")
+            << true << QStringLiteral("<head>%1</head>\r\n<bo|dy>").arg(QLatin1String(rule))
+            << "TLinkColor"
+            << "Panel1=#00ff00"
+            << "<head><style>a:link{color:#00FF00}a:visited{color:#800080}</style></head>\r\n"
+               "<body>";
+        QTest::newRow("link colours in a rule of their own: a followed link")
+            << true
+            << "<head><style>\r\np { margin: 0 }\r\na:visited { color: red; font-weight: bold }"
+               "\r\n</style></head><bo|dy>"
+            << "TLinkColor"
+            << "Panel2=#00ff00"
+            << "<head><style>\r\np { margin: 0 }\r\na:visited {color:#00FF00; font-weight: "
+               "bold }\r\n</style></head><body>";
+        QTest::newRow("link colours as attributes in HTML5 mode: a new link")
+            << true << "<html><head><title>t</title></head>\r\n<bo|dy link=\"#112233\" vlink=red>"
+            << "TLinkColor"
+            << "Panel1=#00ff00"
+            << "<html><head><title>t</title><style>a:link{color:#00FF00}</style>\r\n</head>\r\n"
+               "<body vlink=red>";
+        QTest::newRow("link colours beside the other rule: a followed link")
+            << true << "<head><style>a:link{color:red}</style></head><bo|dy>"
+            << "TLinkColor"
+            << "Panel2=#00ff00"
+            << "<head><style>a:link{color:red}a:visited{color:#00FF00}</style></head><body>";
+        QTest::newRow("link colours without a head")
+            << true << "<bo|dy>x</body>"
+            << "TLinkColor"
+            << "Panel2=#00ff00"
+            << "<head><style>a:visited{color:#00FF00}</style></head>\r\n<body>x</body>";
+        QTest::newRow("link colours in the head in the described mode: a new link")
+            << false << QStringLiteral("<head>%1</head>\r\n<bo|dy>").arg(QLatin1String(rule))
+            << "TLinkColor"
+            << "Panel1=#00ff00"
+            << "<head><style>a:visited{color:#800080}</style></head>\r\n<body link=\"#00FF00\">";
+        QTest::newRow("link colours in the head in the described mode: both")
+            << false << QStringLiteral("<head>%1</head>\r\n<bo|dy>").arg(QLatin1String(rule))
+            << "TLinkColor"
+            << "Panel1=#00ff00;Panel2=#ff0000"
+            << "<head></head>\r\n<body link=\"#00FF00\" vlink=\"#FF0000\">";
+        // The padding stands in the cells: a change reaches every cell of the table itself,
+        // not those of a table inside one, nor the table's other declarations.
+        const char* nested =
+            "<table sty|le=\"border:1px solid\">\r\n<tr><td style=\"border:1px solid;"
+            "padding:4px\">x</td><th style=\"padding:4px\">h</th></tr>\r\n<tr><td><table><tr>"
+            "<td style=\"padding:4px\">in</td></tr></table></td></tr></table>";
+        QTest::newRow("table in CSS: padding")
+            << true << nested << "TTables"
+            << "Edit3=6"
+            << "<table style=\"border:1px solid\">\r\n<tr><td "
+               "style=\"border:1px solid;padding:6px\">x</td><th "
+               "style=\"padding:6px\">h</th></tr>\r\n<tr><td "
+               "style=\"padding:6px\"><table><tr><td style=\""
+               "padding:4px\">in</td></tr></table></td></tr>"
+               "</table>";
+        QTest::newRow("table in CSS: no padding")
+            << true << nested << "TTables"
+            << "CheckBox4=0"
+            << "<table style=\"border:1px solid\">\r\n<tr><td style=\"border:1px solid\">x</td>"
+               "<th>h</th></tr>\r\n<tr><td><table><tr><td style=\"padding:4px\">in</td></tr>"
+               "</table></td></tr></table>";
+        QTest::newRow("table with CELLPADDING in HTML5 mode: padding")
+            << true
+            << "<table border=1 cell|padding=4>\r\n<caption>c</caption><tr><td>x</td></tr>"
+               "</table>"
+            << "TTables"
+            << "Edit3=6"
+            << "<table border=1>\r\n<caption>c</caption><tr><td style=\"padding:6px\">x</td>"
+               "</tr></table>";
+        QTest::newRow("table in CSS in the described mode: padding")
+            << false
+            << "<table sty|le=\"border:1px solid\">\r\n<tr><td style=\"border:1px solid;"
+               "padding:4px\">x</td></tr></table>"
+            << "TTables"
+            << "Edit3=6"
+            << "<table style=\"border:1px solid\" cellpadding=\"6\">\r\n<tr><td style=\"border:"
+               "1px solid\">x</td></tr></table>";
     }
     // A table's padding is read from its first cell's style, where HTML5 mode writes it.
     void tablePaddingFromTheCells() {
@@ -374,6 +454,21 @@ private slots:
         QVERIFY(control<QCheckBox>(t, "CheckBox4")->isChecked());
         QCOMPARE(control<QLineEdit>(t, "Edit3")->text(), QStringLiteral("7"));
         QVERIFY(control<QCheckBox>(t, "CheckBox1")->isChecked());
+    }
+
+    // The link colours are read from the head's rules when the BODY has no attributes for them.
+    void linkColoursFromTheHead() {
+        Program p;
+        editAt(p, QStringLiteral("<head><style>a:link{color:#0000FF}</style><style>a:visited {"
+                                 " color: purple }</style></head>\r\n<bo|dy vlink=red>"));
+        QWidget* d = p.main().forms.LinkColor;
+        QCOMPARE(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("#0000FF"));
+        QCOMPARE(control<QLineEdit>(d, "Edit2")->text(), QStringLiteral("red"));
+        click(d, "BitBtn2");
+        editAt(p, QStringLiteral("<head><style>a:link{color:#0000FF}</style><style>a:visited {"
+                                 " color: purple }</style></head>\r\n<bo|dy>"));
+        QCOMPARE(control<QLineEdit>(d, "Edit2")->text(), QStringLiteral("purple"));
+        QCOMPARE(bv::panelColor(control<QPushButton>(d, "Panel2")), QColor(128, 0, 128));
     }
 
     // Each dialog reads what HTML5 mode writes, and in either mode changes only the field the
@@ -394,6 +489,11 @@ private slots:
         click(d, "BitBtn1");
         QCOMPARE(p.editor().text(), result);
         QVERIFY(p.platform().texts(QStringLiteral("notice")).isEmpty());
+        // The page's every change, beside the tag too, is one undo step.
+        const QString page = QString(marked).remove(QLatin1Char('|'));
+        if (result == page) return;
+        p.trigger(QStringLiteral("Undo1"));
+        QCOMPARE(p.editor().text(), page);
     }
 
     // The fields show the tag as the dialog would have needed them to write it.

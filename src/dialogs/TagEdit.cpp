@@ -1,6 +1,7 @@
 #include "dialogs/TagEdit.h"
 
 #include "dialogs/TagFields.h"
+#include "dialogs/elements/ElementHtml.h"
 #include "platform/DialogFields.h"
 #include "platform/ModelessDialog.h"
 
@@ -43,10 +44,10 @@ void TagEdit::showCaptions(bool editing) {
         captions_.confirm->setText(editing ? captions_.confirmText : captions_.ownConfirmText);
 }
 
-void TagEdit::write(const QByteArray& bytes) {
+void TagEdit::write(const QByteArray& bytes, const Beside& beside) {
     const TagTarget t = target_;
     end();
-    if (bytes == t.bytes) return;
+    if (bytes == t.bytes && !beside) return;
     RichEdit* e = t.editor;
     if (e == nullptr) {
         platform().notice(QCoreApplication::translate(
@@ -74,8 +75,19 @@ void TagEdit::write(const QByteArray& bytes) {
             "TagEdit", "The tag changed while its dialog was open; nothing was written."));
         return;
     }
+    std::vector<TagReplacement> edits =
+        beside ? beside(*e, from + at) : std::vector<TagReplacement>();
+    if (bytes == t.bytes && edits.empty()) return;
+    edits.push_back({from + at, from + at + t.bytes.size(), bytes});
+    // From the back of the page, so that each change's offsets still hold; of two at the same
+    // place, what is inserted there goes in after the bytes there are replaced.
+    std::sort(edits.begin(), edits.end(), [](const TagReplacement& x, const TagReplacement& y) {
+        return x.start != y.start ? x.start > y.start : x.end > y.end;
+    });
     RichEdit::UndoGroup group(e);
-    e->replaceBytes(from + at, t.bytes.size(), bytes);
+    for (const TagReplacement& edit : edits)
+        if (QByteArrayView(edit.bytes) != e->bytesIn(edit.start, edit.end - edit.start))
+            e->replaceBytes(edit.start, edit.end - edit.start, edit.bytes);
 }
 
 QString pageFileOf(const TEditForm* document) {
@@ -129,15 +141,28 @@ QByteArray SourceTagEdit::changedStartTag() const {
                       tagChanges(region, *tag, filled_, values_ ? values_() : filled_));
 }
 
-bool SourceTagEdit::writeChanges() {
+bool SourceTagEdit::writeChanges(const Beside& beside) {
     if (!edit_.active()) return false;
-    edit_.write(withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_));
+    edit_.write(withChangedStartTag(edit_.target().bytes, filled_, values_ ? values_() : filled_),
+                beside);
     return true;
 }
 
 void SourceTagEdit::end() {
     if (edit_.active() && picker_ != nullptr) picker_->reset();
     edit_.end();
+}
+
+qsizetype giveBodyWordBack(RichEdit& e) {
+    e.insertAtCaret(bodyWord());
+    return e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+}
+
+void cancelBodyDialog(SourceTagEdit& edit) {
+    if (edit.active())
+        edit.end();
+    else
+        withActiveEditor([](RichEdit& e) { giveBodyWordBack(e); });
 }
 
 void noticeBusy(const QWidget& dialog) {

@@ -32,6 +32,11 @@ struct TagTarget {
     QString pageFile;    // the page's file; empty for a page that has none yet
 };
 
+// The changes the edit of a region makes to the page outside it (a TagReplacement's offsets
+// are the page's, as it stands when the region is written), given the editor and where the
+// region begins on its page now; none of them may reach into the region.
+using Beside = std::function<std::vector<TagReplacement>(const RichEdit& editor, qsizetype region)>;
+
 class TagEdit {
 public:
     bool active() const { return active_; }
@@ -50,7 +55,9 @@ public:
     // stood, the nearest place within the tag finder's reach that holds them takes the new
     // ones; when none does (the user typed into the tag meanwhile), or the page was closed,
     // the user is told and nothing is written. Ends the edit.
-    void write(const QByteArray& bytes);
+    // beside, when given, names the changes the same undo step makes to the page outside the
+    // region (a table's cells after its start tag, a rule in the head before a BODY tag).
+    void write(const QByteArray& bytes, const Beside& beside = {});
 
 private:
     void showCaptions(bool editing);
@@ -123,11 +130,11 @@ public:
     const std::vector<FieldValue>& filled() const { return filled_; }
     // The region's start tag with the attributes whose values differ from those filled.
     QByteArray changedStartTag() const;
-    // Writes the region with its start tag changed and ends the edit; false when no tag is
-    // being edited.
-    bool writeChanges();
+    // Writes the region with its start tag changed (and the changes beside it) and ends the
+    // edit; false when no tag is being edited.
+    bool writeChanges(const Beside& beside = {});
     // Writes the region's new bytes and ends the edit.
-    void write(const QByteArray& bytes) { edit_.write(bytes); }
+    void write(const QByteArray& bytes, const Beside& beside = {}) { edit_.write(bytes, beside); }
     // Ends the edit, if one is going on, leaving the page as it is; the picker is emptied of
     // the address the tag gave it.
     void end();
@@ -140,6 +147,12 @@ private:
     SourceFields address_;
     std::vector<FieldValue> filled_;
 };
+
+// For the dialogs a BODY command opens after taking the tag's name out: gives the tag its name
+// back at the editor's caret; the byte offset of the tag's "<".
+qsizetype giveBodyWordBack(RichEdit& e);
+// Their Cancel: ends an edit of a tag, or else gives the BODY tag its name back alone.
+void cancelBodyDialog(SourceTagEdit& edit);
 
 // Tells the user that a dialog is in the middle of its own work and cannot take a tag now.
 void noticeBusy(const QWidget& dialog);

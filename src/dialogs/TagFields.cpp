@@ -580,10 +580,13 @@ int columnSpan(QByteArrayView page, const StartTag& cell) {
 }
 } // namespace
 
-TableShape tableShape(QByteArrayView page, const StartTag& table) {
-    TableShape shape;
-    int depth = 0;      // tables open inside this one
-    bool inRow = false; // a row of this table is open
+namespace {
+// Walks a table's tags from its start tag to its end tag (or the end of the page): each start
+// tag at the table's own level goes to own, each end tag at that level (its "<") to closed; the
+// tags of tables inside its cells are theirs.
+template <typename Own, typename Closed>
+void walkTable(QByteArrayView page, const StartTag& table, Own own, Closed closed) {
+    int depth = 0; // tables open inside this one
     for (qsizetype at = table.end; (at = page.indexOf('<', at)) >= 0;) {
         if (page.sliced(at).startsWith("<!--")) {
             const qsizetype close = page.indexOf("-->", at + 4);
@@ -595,11 +598,8 @@ TableShape tableShape(QByteArrayView page, const StartTag& table) {
             if (startsWithNoCase(page, at, "</TABLE")) {
                 if (depth == 0) break;
                 --depth;
-            } else if (depth == 0 && (startsWithNoCase(page, at, "</TR") ||
-                                      startsWithNoCase(page, at, "</THEAD") ||
-                                      startsWithNoCase(page, at, "</TBODY") ||
-                                      startsWithNoCase(page, at, "</TFOOT"))) {
-                inRow = false;
+            } else if (depth == 0) {
+                closed(at);
             }
             ++at;
             continue;
@@ -615,26 +615,58 @@ TableShape tableShape(QByteArrayView page, const StartTag& table) {
             continue;
         }
         at = tag->end;
-        const QByteArray name = tag->upperName();
-        if (name == "TABLE") {
+        if (tag->upperName() == "TABLE")
             ++depth;
-        } else if (depth > 0) {
-            continue;
-        } else if (name == "TR") {
-            ++shape.rows;
-            inRow = true;
-        } else if (name == "THEAD" || name == "TBODY" || name == "TFOOT") {
-            inRow = false;
-        } else if (name == "TD" || name == "TH") {
-            if (!inRow) {
-                // A cell outside any row opens one, as a browser does.
+        else if (depth == 0)
+            own(*tag);
+    }
+}
+} // namespace
+
+TableShape tableShape(QByteArrayView page, const StartTag& table) {
+    TableShape shape;
+    bool inRow = false; // a row of this table is open
+    walkTable(
+        page, table,
+        [&](const StartTag& tag) {
+            const QByteArray name = tag.upperName();
+            if (name == "TR") {
                 ++shape.rows;
                 inRow = true;
+            } else if (name == "THEAD" || name == "TBODY" || name == "TFOOT") {
+                inRow = false;
+            } else if (name == "TD" || name == "TH") {
+                if (!inRow) {
+                    // A cell outside any row opens one, as a browser does.
+                    ++shape.rows;
+                    inRow = true;
+                }
+                if (shape.rows == 1) shape.columns += columnSpan(page, tag);
             }
-            if (shape.rows == 1) shape.columns += columnSpan(page, *tag);
-        }
-    }
+        },
+        [&](qsizetype at) {
+            if (startsWithNoCase(page, at, "</TR") || startsWithNoCase(page, at, "</THEAD") ||
+                startsWithNoCase(page, at, "</TBODY") || startsWithNoCase(page, at, "</TFOOT"))
+                inRow = false;
+        });
     return shape;
+}
+
+std::vector<TagReplacement> cellsWithPadding(QByteArrayView page, const StartTag& table,
+                                             const std::optional<QString>& padding) {
+    std::vector<TagReplacement> out;
+    walkTable(
+        page, table,
+        [&](const StartTag& tag) {
+            const QByteArray name = tag.upperName();
+            if (name != "TD" && name != "TH") return;
+            const QByteArray bytes =
+                changedTag(page, tag, tagChanges(page, tag, {}, {{"style:padding", padding}}));
+            if (bytes != page.sliced(tag.start, tag.end - tag.start))
+                out.push_back({tag.start, tag.end, bytes});
+        },
+        [](qsizetype) {});
+    return out;
 }
 
 // ---- files ----

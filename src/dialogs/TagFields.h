@@ -174,6 +174,17 @@ TableShape tableShape(QByteArrayView page, const StartTag& table);
 std::optional<QString> firstCellStyle(QByteArrayView page, const StartTag& table,
                                       QStringView property);
 
+// Bytes [start, end) of a page and what replaces them.
+struct TagReplacement {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QByteArray bytes;
+};
+// The table's own cells (TD and TH, not those of tables inside them) with their style's padding
+// set to a CSS length, or taken out with none; a cell that already reads so is left out.
+std::vector<TagReplacement> cellsWithPadding(QByteArrayView page, const StartTag& table,
+                                             const std::optional<QString>& padding);
+
 // ---- files ----
 
 // A source field as the image and background dialogs fill it from an address: on disk ("FILE://"

@@ -1,8 +1,11 @@
 #include "document/ColourScan.h"
 
 #include "document/CssColour.h"
+#include "document/TagSource.h"
 #include "html/CssTokens.h"
 #include "html/ScriptTokens.h"
+
+#include <cstring>
 
 namespace bv {
 
@@ -182,6 +185,59 @@ ColourScan scanColours(QByteArrayView text, ColourState start) {
     return Combiner(text, start).run();
 }
 
+namespace {
+
+// Whether the "<" at a byte begins a STYLE or SCRIPT tag, and which kind of tag.
+enum class RawTag { None, Start, End };
+
+RawTag rawTagAt(QByteArrayView bytes, qsizetype lt) {
+    qsizetype at = lt + 1;
+    const bool end = at < bytes.size() && bytes[at] == '/';
+    if (end) ++at;
+    // Most tags are others: their first letter tells.
+    if (at >= bytes.size() || (bytes[at] | 0x20) != 's') return RawTag::None;
+    for (const QByteArrayView name : {QByteArrayView("style"), QByteArrayView("script")}) {
+        if (at + name.size() > bytes.size() ||
+            name.compare(bytes.sliced(at, name.size()), Qt::CaseInsensitive) != 0)
+            continue;
+        const qsizetype past = at + name.size();
+        if (past == bytes.size()) return end ? RawTag::End : RawTag::Start;
+        const char c = bytes[past];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '/' || c == '>')
+            return end ? RawTag::End : RawTag::Start;
+    }
+    return RawTag::None;
+}
+
+} // namespace
+
+std::optional<ColourState> rawTextStateAbove(const ReadBytes& read, qsizetype lineStart) {
+    // Read back in pieces, each with the bytes of a tag's name behind it.
+    constexpr qsizetype Piece = 64 * 1024;
+    constexpr qsizetype NameBytes = 9; // "</script" and the byte after it
+    const qsizetype limit = std::max<qsizetype>(0, lineStart - RawTextReach);
+    for (qsizetype end = lineStart; end > limit;) {
+        const qsizetype from = std::max(limit, end - Piece);
+        const QByteArrayView bytes = read(from, std::min(lineStart, end + NameBytes) - from);
+        for (qsizetype n = end - from; n > 0;) {
+            const void* lt = memrchr(bytes.data(), '<', std::size_t(n));
+            if (lt == nullptr) break;
+            n = static_cast<const char*>(lt) - bytes.data();
+            const RawTag kind = rawTagAt(bytes, n);
+            if (kind == RawTag::End) return html::TextState;
+            if (kind == RawTag::None) continue;
+            // The line behind the start tag, as it stands.
+            const qsizetype tagAt = from + n;
+            const QByteArrayView tag = read(tagAt, std::min<qsizetype>(lineStart - tagAt, 4096));
+            const auto start = startTagAt(tag, 0, tag.size());
+            if (!start) return std::nullopt;
+            return scanColours(tag.first(start->end).toByteArray() + '\n', 0).end;
+        }
+        end = from;
+    }
+    return std::nullopt;
+}
+
 std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at) {
     if (at < 0 || at > page.size()) return std::nullopt;
     qsizetype from = std::max<qsizetype>(0, at - 64 * 1024);
@@ -191,7 +247,10 @@ std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at) {
     while (to < page.size() && page[to] != '\n')
         ++to;
     if (to < page.size()) ++to;
-    const ColourScan scan = scanColours(page.sliced(from, to - from), 0);
+    const ColourState state =
+        rawTextStateAbove([&](qsizetype f, qsizetype n) { return page.sliced(f, n); }, from)
+            .value_or(0);
+    const ColourScan scan = scanColours(page.sliced(from, to - from), state);
     for (const Swatch& w : scan.swatches) {
         if (from + w.start > at) break;
         if (from + w.start + w.length < at) continue;

@@ -11,6 +11,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,18 @@ struct ColourScan {
 // of a line or of the page: a CR as its last byte counts as a line break.
 ColourScan scanColours(QByteArrayView text, ColourState start);
 
+// Bytes [from, from + length) of a page.
+using ReadBytes = std::function<QByteArrayView(qsizetype from, qsizetype length)>;
+
+// How far above a line the search for the STYLE or SCRIPT element it stands in goes.
+constexpr qsizetype RawTextReach = 1024 * 1024;
+
+// The state a line begins in as far as the last STYLE or SCRIPT tag above it (no farther up
+// than RawTextReach) tells it, without reading the page from its start: after a start tag, that
+// of the line behind the tag, at the start of its style sheet or script; after an end tag,
+// plain text; none when no such tag is near, or the start tag does not end before the line.
+std::optional<ColourState> rawTextStateAbove(const ReadBytes& read, qsizetype lineStart);
+
 // A colour value of a STYLE element or a `style` attribute and the bytes it stands in.
 struct ColourValue {
     qsizetype start = 0;
@@ -51,7 +64,8 @@ struct ColourValue {
 };
 
 // The colour value that holds the byte `at` of a page, or ends just before it, read as the live
-// colouring reads it (from the start of a line at most 64 KB above it).
+// colouring reads it (from the start of a line at most 64 KB above it, in the state the STYLE
+// or SCRIPT tags above that line give it).
 std::optional<ColourValue> colourValueAt(QByteArrayView page, qsizetype at);
 
 } // namespace bv

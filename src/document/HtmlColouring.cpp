@@ -136,8 +136,17 @@ void HtmlColouring::colourShown() {
         }
     }
     const qsizetype leadFrom = lineStartOf(std::max(exact_, shownFrom - LeadIn));
+    // Below what is coloured, the state of the lead-in's first line is not known; the tags of
+    // style sheets and scripts above it tell whether it lies in one.
+    ColourState leadState = stateOfLineAt(leadFrom);
+    if (leadFrom > exact_)
+        leadState =
+            rawTextStateAbove(
+                [this](qsizetype from, qsizetype length) { return editor_->bytesIn(from, length); },
+                leadFrom)
+                .value_or(leadState);
     const ColourState state =
-        scanColours(editor_->bytesIn(leadFrom, shownFrom - leadFrom), stateOfLineAt(leadFrom)).end;
+        scanColours(editor_->bytesIn(leadFrom, shownFrom - leadFrom), leadState).end;
     colour(shownFrom, shownTo, state);
     islandFrom_ = shownFrom;
     islandTo_ = shownTo;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -132,6 +133,15 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, RowAlign align) 
         row->addWidget(b);
     if (align == RowAlign::Centre) row->addStretch(1);
     return row;
+}
+
+QVBoxLayout* fieldsAboveButtons(QWidget* dialog, QLayout* fields,
+                                std::initializer_list<QWidget*> buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(fields);
+    layout->addStretch(1);
+    layout->addLayout(buttonRow(buttons));
+    return layout;
 }
 
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left,

@@ -19,6 +19,7 @@ class QFrame;
 class QHBoxLayout;
 class QIcon;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -28,6 +29,7 @@ class QScrollBar;
 class QSize;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace bv {
@@ -101,6 +103,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 enum class RowAlign { Right, Centre };
 // A dialog's row of buttons, pushed to the right, or centred.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons, RowAlign align = RowAlign::Right);
+// A dialog's layout: its fields above, the space left, then the row of its buttons.
+QVBoxLayout* fieldsAboveButtons(QWidget* dialog, QLayout* fields,
+                                std::initializer_list<QWidget*> buttons);
 // A row with buttons at its left end and at its right end.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right);
 

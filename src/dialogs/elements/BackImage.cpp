@@ -65,8 +65,7 @@ void TBackImage::BitBtn1Click() {
         // The word goes back, and the image into the style the tag may have already.
         const QString image = cssUrl(edit_.source());
         withActiveEditor([&](RichEdit& e) {
-            e.insertAtCaret(bodyWord());
-            const qsizetype tag = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            const qsizetype tag = giveBodyWordBack(e);
             if (const auto bytes = withStyleProperty(e.utf8(), tag, u"background-image", image))
                 e.replaceBytes(tag, startTagAt(e.utf8(), tag)->end - tag, *bytes);
         });
@@ -81,13 +80,7 @@ void TBackImage::BitBtn1Click() {
 }
 
 void TBackImage::BitBtn2Click() {
-    if (edit_.active()) {
-        edit_.end();
-        source_->reset();
-        hide();
-        return;
-    }
-    withActiveEditor([](RichEdit& e) { e.insertAtCaret(bodyWord()); });
+    cancelBodyDialog(edit_);
     source_->reset();
     hide();
 }

@@ -444,6 +444,215 @@ HeadInsertion headInsertion(QByteArrayView page, qsizetype bodyTag) {
     return {};
 }
 
+QString headStyleText(const HeadInsertion& head, const QString& style, const QString& lineBreak) {
+    return head.ownHead ? QStringLiteral("<head>") + style + QStringLiteral("</head>") + lineBreak
+                        : style + lineBreak;
+}
+
+namespace {
+
+bool isCssSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// Past the comment or string that begins at a byte of a style sheet, or the byte itself.
+qsizetype pastCssPiece(QByteArrayView page, qsizetype at, qsizetype to) {
+    if (page.sliced(at).startsWith("/*")) {
+        const qsizetype close = page.first(to).indexOf("*/", at + 2);
+        return close < 0 ? to : close + 2;
+    }
+    if (page[at] == '"' || page[at] == '\'') {
+        for (qsizetype i = at + 1; i < to; ++i) {
+            if (page[i] == '\\')
+                ++i;
+            else if (page[i] == page[at] || page[i] == '\n')
+                return i + 1;
+        }
+        return to;
+    }
+    return at + 1;
+}
+
+// One rule of a style sheet: its selector from selector up to the "{" before block, its
+// declarations from block up to the "}" at blockEnd.
+struct CssRule {
+    qsizetype selector = 0;
+    qsizetype block = 0;
+    qsizetype blockEnd = 0;
+    QByteArrayView selectorText(QByteArrayView page) const {
+        return page.sliced(selector, block - 1 - selector).trimmed();
+    }
+};
+
+// The rules of a style sheet at its top level, in order; at-rules are passed over.
+std::vector<CssRule> cssRules(QByteArrayView page, qsizetype from, qsizetype to) {
+    std::vector<CssRule> rules;
+    qsizetype at = from;
+    while (at < to) {
+        if (isCssSpace(page[at])) {
+            ++at;
+            continue;
+        }
+        if (page.sliced(at).startsWith("/*")) {
+            at = pastCssPiece(page, at, to);
+            continue;
+        }
+        if (page.sliced(at).startsWith("<!--") || page.sliced(at).startsWith("-->")) {
+            at += page[at] == '<' ? 4 : 3;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < to && page[at] != '{' && page[at] != ';')
+            at = pastCssPiece(page, at, to);
+        if (at >= to) break;
+        if (page[at] == ';') {
+            ++at; // an at-rule without a block
+            continue;
+        }
+        const qsizetype open = at;
+        int depth = 0;
+        while (at < to) {
+            if (page[at] == '{') ++depth;
+            if (page[at] == '}' && --depth == 0) break;
+            at = pastCssPiece(page, at, to);
+        }
+        if (at >= to) break;
+        if (page[start] != '@') rules.push_back({start, open + 1, at});
+        ++at;
+    }
+    return rules;
+}
+
+// A STYLE element before the BODY tag, from its start tag to past its end tag, with its rules.
+struct HeadSheet {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype contents = 0;
+    qsizetype contentsEnd = 0;
+    std::vector<CssRule> rules;
+};
+
+std::vector<HeadSheet> headSheets(QByteArrayView page, qsizetype bodyTag) {
+    std::vector<HeadSheet> sheets;
+    const qsizetype limit = std::clamp<qsizetype>(bodyTag, 0, page.size());
+    for (qsizetype at = page.indexOf('<'); at >= 0 && at < limit; at = page.indexOf('<', at)) {
+        if (page.sliced(at).startsWith("<!--")) {
+            const qsizetype close = page.indexOf("-->", at + 4);
+            if (close < 0) break;
+            at = close + 3;
+            continue;
+        }
+        const auto tag = startTagAt(page, at, limit - at);
+        if (!tag) {
+            ++at;
+            continue;
+        }
+        at = tag->end;
+        const QByteArray name = tag->upperName();
+        // The text of these elements holds no tags.
+        if (name != "STYLE" && name != "SCRIPT" && name != "TITLE" && name != "TEXTAREA") continue;
+        const auto close = endTagOf(page.first(limit), *tag, limit - tag->end);
+        if (!close) break;
+        const qsizetype gt = page.indexOf('>', *close);
+        const qsizetype past = gt < 0 || gt >= limit ? limit : gt + 1;
+        if (name == "STYLE")
+            sheets.push_back(
+                {tag->start, past, tag->end, *close, cssRules(page, tag->end, *close)});
+        at = past;
+    }
+    return sheets;
+}
+
+bool sameSelector(QByteArrayView a, QByteArrayView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<QString> headLinkColor(QByteArrayView page, qsizetype bodyTag,
+                                     QByteArrayView selector) {
+    std::optional<QString> color;
+    for (const HeadSheet& sheet : headSheets(page, bodyTag))
+        for (const CssRule& rule : sheet.rules)
+            if (sameSelector(rule.selectorText(page), selector))
+                if (auto c = styleProperty(
+                        QString::fromUtf8(page.sliced(rule.block, rule.blockEnd - rule.block)),
+                        u"color"))
+                    color = std::move(c);
+    return color;
+}
+
+std::vector<TagReplacement> headLinkColorChanges(QByteArrayView page, qsizetype bodyTag,
+                                                 const std::vector<LinkColorRule>& rules,
+                                                 const QString& lineBreak) {
+    const std::vector<HeadSheet> sheets = headSheets(page, bodyTag);
+    // The last rule of a selector: its sheet and the rule; none when no sheet has one.
+    const auto lastRule =
+        [&](QByteArrayView selector) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        std::optional<std::pair<std::size_t, std::size_t>> found;
+        for (std::size_t s = 0; s < sheets.size(); ++s)
+            for (std::size_t r = 0; r < sheets[s].rules.size(); ++r)
+                if (sameSelector(sheets[s].rules[r].selectorText(page), selector)) found = {s, r};
+        return found;
+    };
+    std::vector<std::vector<TagReplacement>> inSheet(sheets.size());
+    QString newRules;
+    for (const LinkColorRule& wanted : rules) {
+        const QString written = QString::fromUtf8(wanted.selector) + QStringLiteral("{color:") +
+                                wanted.color.value_or(QString()) + QLatin1Char('}');
+        if (const auto found = lastRule(wanted.selector)) {
+            const CssRule& rule = sheets[found->first].rules[found->second];
+            const QString block = withStyleProperty(
+                QString::fromUtf8(page.sliced(rule.block, rule.blockEnd - rule.block)),
+                QStringLiteral("color"), wanted.color);
+            if (block.trimmed().isEmpty())
+                inSheet[found->first].push_back({rule.selector, rule.blockEnd + 1, {}});
+            else
+                inSheet[found->first].push_back({rule.block, rule.blockEnd, block.toUtf8()});
+            continue;
+        }
+        if (!wanted.color) continue;
+        // Beside the rule of another link colour, or in a STYLE element of its own.
+        std::optional<std::pair<std::size_t, std::size_t>> other;
+        for (const QByteArrayView s : {QByteArrayView("a:link"), QByteArrayView("a:visited")})
+            if (s != wanted.selector && !other) other = lastRule(s);
+        if (other) {
+            const qsizetype after = sheets[other->first].rules[other->second].blockEnd + 1;
+            inSheet[other->first].push_back({after, after, written.toUtf8()});
+        } else {
+            newRules += written;
+        }
+    }
+    std::vector<TagReplacement> out;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        if (inSheet[s].empty()) continue;
+        const HeadSheet& sheet = sheets[s];
+        std::vector<TagReplacement>& edits = inSheet[s];
+        std::sort(edits.begin(), edits.end(), [](const TagReplacement& x, const TagReplacement& y) {
+            return x.start > y.start;
+        });
+        QByteArray contents =
+            page.sliced(sheet.contents, sheet.contentsEnd - sheet.contents).toByteArray();
+        for (const TagReplacement& e : edits)
+            contents.replace(e.start - sheet.contents, e.end - e.start, e.bytes);
+        if (contents.trimmed().isEmpty())
+            out.push_back({sheet.start, sheet.end, {}});
+        else
+            out.push_back({sheet.contents, sheet.contentsEnd, contents});
+    }
+    if (!newRules.isEmpty()) {
+        const HeadInsertion head = headInsertion(page, bodyTag);
+        if (head.at >= 0)
+            out.push_back(
+                {head.at, head.at,
+                 headStyleText(head,
+                               QStringLiteral("<style>") + newRules + QStringLiteral("</style>"),
+                               lineBreak)
+                     .toUtf8()});
+    }
+    return out;
+}
+
 std::vector<FieldValue> backgroundSoundValues(const QString& source,
                                               const std::optional<QString>& loop, bool html5) {
     if (!html5) return {{"SRC", source}, {"LOOP", loop ? presentText(*loop) : std::nullopt}};

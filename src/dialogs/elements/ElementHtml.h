@@ -129,6 +129,27 @@ struct HeadInsertion {
     bool ownHead = false;
 };
 HeadInsertion headInsertion(QByteArrayView page, qsizetype bodyTag);
+// A STYLE element of new rules written there: before the head's end tag, with a line break, or
+// in a head of its own before the BODY tag.
+QString headStyleText(const HeadInsertion& head, const QString& style, const QString& lineBreak);
+
+// The colour a rule in the STYLE elements before the BODY tag gives a selector ("a:link",
+// "a:visited"): the last rule of that selector alone that gives one; none when none does.
+std::optional<QString> headLinkColor(QByteArrayView page, qsizetype bodyTag,
+                                     QByteArrayView selector);
+// A link colour to write into those rules; none takes it out.
+struct LinkColorRule {
+    QByteArray selector;
+    std::optional<QString> color;
+};
+// The changes to the page before the BODY tag that give each selector its colour in the last
+// rule of that selector, every other declaration and rule kept: a rule left with no declaration
+// goes, and a STYLE element left with nothing but spaces goes with it. A colour no rule holds
+// yet is a new rule behind the last rule of another of the selectors or, without one, in a
+// STYLE element of its own where headInsertion puts it.
+std::vector<TagReplacement> headLinkColorChanges(QByteArrayView page, qsizetype bodyTag,
+                                                 const std::vector<LinkColorRule>& rules,
+                                                 const QString& lineBreak);
 
 // A background sound in HTML5: <audio src="..." autoplay loop></audio>; loop for any
 // repeat count but "1", since an audio element plays once or for ever.

@@ -44,11 +44,7 @@ TFonts::TFonts(QWidget* parent)
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(Panel1, 2, 1);
     grid->addWidget(Edit1, 2, 2);
-    auto* buttons = buttonRow({BitBtn1, BitBtn2});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    fieldsAboveButtons(this, grid, {BitBtn1, BitBtn2});
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
     edit_.setEditCaptions(this, BitBtn1, tr("Edit text font"), tr("Change font"));

@@ -62,12 +62,7 @@ THorLine::THorLine(QWidget* parent)
     shading->addWidget(RadioButton4);
     shading->addStretch(1);
     grid->addLayout(shading, 3, 1, 1, 3);
-    auto* buttons = buttonRow({BitBtn1, BitBtn2});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label5);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    fieldsAboveButtons(this, grid, {BitBtn1, BitBtn2})->insertWidget(0, Label5);
 
     Edit1->setText(QStringLiteral("100"));
     RadioButton1->setChecked(true);

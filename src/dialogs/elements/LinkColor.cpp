@@ -34,11 +34,7 @@ TLinkColor::TLinkColor(QWidget* parent)
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Panel2, 1, 1);
     grid->addWidget(Edit2, 1, 2);
-    auto* buttons = buttonRow({BitBtn1, BitBtn2});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    fieldsAboveButtons(this, grid, {BitBtn1, BitBtn2});
 
     connect(Panel1, &QPushButton::clicked, this, guarded([this] { Panel1Click(); }));
     connect(Panel2, &QPushButton::clicked, this, guarded([this] { Panel2Click(); }));
@@ -74,11 +70,17 @@ std::vector<FieldValue> TLinkColor::tagValues() const {
 void TLinkColor::editTag(const TagTarget& target) {
     // Shown for its own work, the dialog still has to give a BODY tag its name back.
     if (isVisible() && !edit_.active()) return noticeBusy(*this);
-    edit_.open(*this, target, [this](const QByteArray& region, const StartTag& tag) {
-        for (auto [name, panel, edit, start] :
-             {std::tuple{"LINK", Panel1, Edit1, QColor(Qt::black)},
-              std::tuple{"VLINK", Panel2, Edit2, QColor(Qt::white)}}) {
-            const QString text = attributeText(region, tag, name).value_or(QString());
+    edit_.open(*this, target, [&](const QByteArray& region, const StartTag& tag) {
+        // A colour the BODY has no attribute for may stand in a rule of the head, as HTML5
+        // mode writes it.
+        const QByteArrayView page =
+            target.editor != nullptr ? target.editor->bytesIn(0, target.start) : QByteArrayView();
+        for (auto [name, selector, panel, edit, start] :
+             {std::tuple{"LINK", "a:link", Panel1, Edit1, QColor(Qt::black)},
+              std::tuple{"VLINK", "a:visited", Panel2, Edit2, QColor(Qt::white)}}) {
+            const QString text =
+                attributeText(region, tag, name)
+                    .value_or(headLinkColor(page, page.size(), selector).value_or(QString()));
             const QColor color = QColor::fromString(text);
             edit->setText(text);
             setPanelColor(panel, color.isValid() ? color : start);
@@ -86,8 +88,27 @@ void TLinkColor::editTag(const TagTarget& target) {
     });
 }
 
+void TLinkColor::writeEdit() {
+    // A changed colour goes into the head's rule in HTML5, its attribute taken away; otherwise
+    // into its attribute, the rule's colour taken away.
+    const bool html5 = writeHtml5();
+    const std::vector<FieldValue>& before = edit_.filled();
+    std::vector<FieldValue> after = tagValues();
+    std::vector<LinkColorRule> rules;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (i < before.size() && before[i] == after[i]) continue;
+        rules.push_back({i == 0 ? "a:link" : "a:visited", html5 ? after[i].value : std::nullopt});
+        if (html5) after[i].value = std::nullopt;
+    }
+    const Beside head = [rules](const RichEdit& e, qsizetype body) {
+        return headLinkColorChanges(e.bytesIn(0, body + 1), body, rules, e.lineBreak());
+    };
+    edit_.write(withChangedStartTag(edit_.target().bytes, before, after), head);
+}
+
 void TLinkColor::BitBtn1Click() {
-    if (edit_.writeChanges()) {
+    if (edit_.active()) {
+        writeEdit();
         hide();
         return;
     }
@@ -96,14 +117,10 @@ void TLinkColor::BitBtn1Click() {
         // back.
         const QString rule = linkColorsStyle(Edit1->text(), Edit2->text());
         withActiveEditor([&](RichEdit& e) {
-            e.insertAtCaret(bodyWord());
-            const qsizetype body = e.indexToBytes(e.selStart()) - bodyWord().size() - 1;
+            const qsizetype body = giveBodyWordBack(e);
             const HeadInsertion head = headInsertion(e.utf8(), body);
             if (head.at < 0) return;
-            const QString text = head.ownHead ? QStringLiteral("<head>") + rule +
-                                                    QStringLiteral("</head>") + e.lineBreak()
-                                              : rule + e.lineBreak();
-            e.replaceBytes(head.at, 0, text.toUtf8());
+            e.replaceBytes(head.at, 0, headStyleText(head, rule, e.lineBreak()).toUtf8());
         });
         hide();
         return;
@@ -114,12 +131,7 @@ void TLinkColor::BitBtn1Click() {
 }
 
 void TLinkColor::BitBtn2Click() {
-    if (edit_.active()) {
-        edit_.end();
-        hide();
-        return;
-    }
-    withActiveEditor([](RichEdit& e) { e.insertAtCaret(bodyWord()); });
+    cancelBodyDialog(edit_);
     hide();
 }
 

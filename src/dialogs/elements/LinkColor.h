@@ -41,6 +41,7 @@ protected:
 private:
     void chooseFor(QPushButton* panel, QLineEdit* edit);
     std::vector<FieldValue> tagValues() const;
+    void writeEdit();
 
     QColor lastChosen_ = Qt::black; // where the colour dialog opens, for either panel
     SourceTagEdit edit_;

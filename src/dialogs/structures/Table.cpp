@@ -2,6 +2,7 @@
 
 #include "platform/DialogFields.h"
 
+#include "dialogs/Html5Markup.h"
 #include "dialogs/structures/StructureHtml.h"
 #include "dialogs/structures/XTable.h"
 #include "document/DocumentHost.h"
@@ -152,13 +153,16 @@ namespace {
 // How far behind its start tag a table's rows are looked for.
 constexpr qsizetype TableReach = 16 * EditTagReach;
 
+// The table whose start tag stands at a byte of an editor's page.
+QByteArrayView tableAt(const RichEdit& e, qsizetype start) {
+    const qsizetype size = e.indexToBytes(e.textLength());
+    return e.bytesIn(start, std::clamp<qsizetype>(size - start, 0, TableReach));
+}
+
 // The table whose start tag a target begins with, as its page holds it.
 QByteArrayView tableOnPage(const TagTarget& target) {
-    const RichEdit* e = target.editor;
-    if (e == nullptr) return target.bytes;
-    const qsizetype size = e->indexToBytes(e->textLength());
-    const qsizetype length = std::clamp<qsizetype>(size - target.start, 0, TableReach);
-    return e->bytesIn(target.start, length);
+    if (target.editor == nullptr) return target.bytes;
+    return tableAt(*target.editor, target.start);
 }
 } // namespace
 
@@ -202,6 +206,12 @@ void TTables::fillFrom(const TagTarget& target, const QByteArray& region, const 
     ComboBox1->setEnabled(false);
     ComboBox2->setEnabled(false);
     filledCaptionText_ = Edit1->text();
+    filledPadding_ = paddingGiven();
+}
+
+std::optional<QString> TTables::paddingGiven() const {
+    if (!CheckBox4->isChecked() || Edit3->text().isEmpty()) return std::nullopt;
+    return Edit3->text();
 }
 
 void TTables::writeEdit() {
@@ -223,7 +233,25 @@ void TTables::writeEdit() {
                       QStringLiteral("</CAPTION>"))
                          .toUtf8());
     }
-    edit_.write(out + rest);
+    // The padding stands in the cells in HTML5 and in the table's CELLPADDING otherwise; a
+    // padding changed in one form takes the other away.
+    Beside cells;
+    if (const std::optional<QString> now = paddingGiven(); now != filledPadding_) {
+        const bool html5 = writeHtml5();
+        if (html5 && tag->attribute("CELLPADDING") != nullptr)
+            out = withChangedStartTag(out, {{"CELLPADDING", AttributeChange::Kind::Remove, {}}});
+        const std::optional<QString> css =
+            html5 && now ? std::optional(cssLength(*now)) : std::nullopt;
+        cells = [css](const RichEdit& editor, qsizetype at) {
+            const QByteArrayView table = tableAt(editor, at);
+            std::vector<TagReplacement> edits;
+            if (const auto start = startTagAt(table, 0, table.size()))
+                for (TagReplacement r : cellsWithPadding(table, *start, css))
+                    edits.push_back({at + r.start, at + r.end, std::move(r.bytes)});
+            return edits;
+        };
+    }
+    edit_.write(out + rest, cells);
 }
 
 void TTables::BitBtn1Click() {

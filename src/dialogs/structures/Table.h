@@ -64,8 +64,12 @@ private:
     void writeEdit();
 
     Companion<TXTables> extraHtml_;
+    // The padding the fields give: none when unchecked or empty.
+    std::optional<QString> paddingGiven() const;
+
     SourceTagEdit edit_;
     QString filledCaptionText_;
+    std::optional<QString> filledPadding_;
 };
 
 } // namespace bv
