@@ -1543,6 +1543,7 @@ void Bench::measureSite() {
     w.FindText->setText(QStringLiteral("needle"));
     double findMs = 1e9;
     double findStall = 0;
+    QString findStallEvents; // the events of 2 ms or more that filled it
     double first = 1e9;
     for (int run = 0; run < 3; ++run) {
         StallProbe probe;
@@ -1553,7 +1554,10 @@ void Bench::measureSite() {
         waitDone();
         findMs = std::min(findMs, msSince(t));
         first = std::min(first, firstRow);
-        findStall = std::max(findStall, probe.worstMs());
+        if (probe.worstMs() > findStall) {
+            findStall = probe.worstMs();
+            findStallEvents = probe.events();
+        }
     }
     const QString status = w.Status->text();
 
@@ -1576,11 +1580,12 @@ void Bench::measureSite() {
     checkNoErrors();
     w.hide();
     notes_.push_back(
-        QStringLiteral("Find in site, 2000 pages of 100 KB (200 MB; UTF-8, UTF-8 with BOM, "
-                       "Windows-1252), \"needle\" in any case: rg -i -F -n %1 ms; the search "
-                       "alone %2 ms (%3 hits, %4 x rg); the window %5 ms (%6 x rg), first row at "
-                       "%7 ms, longest stall %8 ms (\"%9\"); Replace all %10 ms, longest stall "
-                       "%11 ms (\"%12\"); Undo site replace %13 ms, longest stall %14 ms")
+        QStringLiteral(
+            "Find in site, 2000 pages of 100 KB (200 MB; UTF-8, UTF-8 with BOM, "
+            "Windows-1252), \"needle\" in any case: rg -i -F -n %1 ms; the search "
+            "alone %2 ms (%3 hits, %4 x rg); the window %5 ms (%6 x rg), first row at "
+            "%7 ms, longest stall %8 ms (\"%9\"; in it: %15); Replace all %10 ms, longest "
+            "stall %11 ms (\"%12\"); Undo site replace %13 ms, longest stall %14 ms")
             .arg(rgMs, 0, 'f', 0)
             .arg(engineMs, 0, 'f', 0)
             .arg(engineHits)
@@ -1594,7 +1599,8 @@ void Bench::measureSite() {
             .arg(replaceStall, 0, 'f', 1)
             .arg(replaced)
             .arg(undoMs, 0, 'f', 0)
-            .arg(undoStall, 0, 'f', 1));
+            .arg(undoStall, 0, 'f', 1)
+            .arg(findStallEvents.isEmpty() ? QStringLiteral("no event of 2 ms") : findStallEvents));
 }
 
 void Bench::run() {

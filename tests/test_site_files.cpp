@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +131,68 @@ private slots:
         QCOMPARE(found, (QStringList{"bom.html 1 0", "image.png 0 1", "link.htm 0 3",
                                      "mixed.css 2 0", "nul.htm 0 1", "readonly.htm 1 0",
                                      "utf8.htm 2 0", "win.htm 2 0", "sub/page.xhtml 0 0"}));
+    }
+
+    // The byte search of a plain text and the expression engine list the same hits in files
+    // of every encoding: the same places in the page's text, lines and marks.
+    void aPlainTextListsWhatTheEngineLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expression"); // the same text as an expression
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<int>("count"); // in all files
+        QTest::newRow("any case") << "needle"
+                                  << "needle" << false << false << 13;
+        QTest::newRow("match case") << "Needle"
+                                    << "Needle" << true << false << 3;
+        QTest::newRow("whole words") << "needle"
+                                     << "needle" << false << true << 9;
+        QTest::newRow("whole words, match case") << "needle"
+                                                 << "needle" << true << true << 5;
+        QTest::newRow("marks") << "a-b"
+                               << "a\\-b" << false << false << 3;
+        QTest::newRow("next to a line break") << "x\r"
+                                              << "x\\\r" << false << false << 2;
+        QTest::newRow("the Kelvin sign") << "kilo"
+                                         << "kilo" << false << false << 3;
+    }
+
+    void aPlainTextListsWhatTheEngineLists() {
+        QFETCH(QString, text);
+        QFETCH(QString, expression);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWords);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        writeAll(dir.filePath("utf8.htm"),
+                 "<p>Needle needle\xC3\xA9 caf\xC3\xA9 needle</p>\nA-B a-b \xE2\x84\xAAilo kilo\n");
+        writeAll(dir.filePath("bom.htm"), "\xEF\xBB\xBFneedle \xCE\xB1needle\r\nx\r\nNeedle\r\n");
+        writeAll(dir.filePath("win.htm"),
+                 "<p>caf\xE9 needle \xE9needle</p>\r\n<p>Needle a-b</p>\r\nx\rNEEDLE needle_\r\n");
+        writeAll(dir.filePath("mixed.css"), "a{}\r\nneedle\n\rneedle kilo\n");
+        const QList<SiteEntry> files = siteFiles(dir.path(), FilePatterns(QString()));
+        const auto describe = [&](const TextSearch& search) {
+            QStringList out;
+            qsizetype total = 0;
+            searchSite(files, search, {}, 100, [&](SiteFileResult&& r) {
+                total += r.count;
+                for (const SiteHit& h : r.hits)
+                    out << QStringLiteral("%1 %2-%3 line %4 [%5] %6+%7")
+                               .arg(QFileInfo(r.path).fileName())
+                               .arg(h.start)
+                               .arg(h.end)
+                               .arg(h.line)
+                               .arg(h.lineText)
+                               .arg(h.markStart)
+                               .arg(h.markLength);
+            });
+            out << QString::number(total);
+            return out;
+        };
+        const QStringList general =
+            describe(TextSearch(expression, SearchOptions{matchCase, wholeWords, true}));
+        QCOMPARE(general.last(), QString::number(count));
+        QCOMPARE(describe(TextSearch(text, SearchOptions{matchCase, wholeWords, false})), general);
     }
 
     void hitsNameTheirLineAndMarkTheMatch() {

@@ -36,8 +36,11 @@ constexpr qsizetype ListedPerFile = 1000;
 constexpr qsizetype ListedInAll = 20000;
 // How often the search hands its results to the window.
 constexpr qint64 BatchMilliseconds = 30;
-// How long the window takes rows into its list before it looks at its other events again.
-constexpr qint64 DrainMilliseconds = 8;
+// How long the window takes rows into its list, or lets go of old ones, before it looks at
+// its other events again.
+constexpr qint64 DrainMilliseconds = 5;
+// How often the progress bar moves while rows come in.
+constexpr qint64 ProgressMilliseconds = 100;
 
 // Paints a hit's line with its match marked.
 class HitDelegate : public QStyledItemDelegate {
@@ -144,6 +147,7 @@ TSiteSearch::TSiteSearch(TFrameForm& main)
 
 TSiteSearch::~TSiteSearch() {
     delete job_; // waits for its worker, which hands results to this window
+    qDeleteAll(discarded_);
 }
 
 void TSiteSearch::showFor(const QString& folder) {
@@ -152,7 +156,7 @@ void TSiteSearch::showFor(const QString& folder) {
         setRunning(false);
         folder_ = folder;
         last_ = Done{};
-        Results->clear();
+        clearResults();
         Status->clear();
     }
     setWindowTitle(QStringLiteral("Find in site - ") + QDir::toNativeSeparators(folder));
@@ -198,11 +202,13 @@ void TSiteSearch::FindClick() {
     if (search.isEmpty()) return Status->setText(QString());
     if (!search.isValid()) return Status->setText(search.error());
     if (folder_.isEmpty()) return;
-    Results->clear();
+    clearResults();
     found_.clear();
     pending_.clear();
     finish_ = nullptr;
     listedHits_ = 0;
+    progress_ = 0;
+    sinceProgress_.invalidate();
     // What the user sees of an open page is what is searched, and later replaced.
     open_.clear();
     for (TEditForm* d : main_.documents()) {
@@ -291,6 +297,26 @@ void TSiteSearch::addResults(std::vector<SiteFileResult>& batch) {
     }
 }
 
+void TSiteSearch::clearResults() {
+    // Taken out of the list at once, and deleted a few milliseconds at a time: tens of
+    // thousands of rows take longer to delete than the window may keep the user waiting.
+    const QList<QTreeWidgetItem*> rows = Results->invisibleRootItem()->takeChildren();
+    if (rows.isEmpty()) return;
+    discarded_.insert(discarded_.end(), rows.begin(), rows.end());
+    if (discarded_.size() == static_cast<size_t>(rows.size()))
+        QTimer::singleShot(0, this, guarded([this] { deleteDiscarded(); }));
+}
+
+void TSiteSearch::deleteDiscarded() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!discarded_.empty() && clock.elapsed() < DrainMilliseconds) {
+        delete discarded_.back();
+        discarded_.pop_back();
+    }
+    if (!discarded_.empty()) QTimer::singleShot(0, this, guarded([this] { deleteDiscarded(); }));
+}
+
 void TSiteSearch::drain() {
     // A few milliseconds of rows at a time, so that the window answers keys meanwhile.
     QElapsedTimer clock;
@@ -298,7 +324,7 @@ void TSiteSearch::drain() {
     while (!pending_.empty() && clock.elapsed() < DrainMilliseconds) {
         SiteFileResult r = std::move(pending_.front());
         pending_.pop_front();
-        Progress->setValue(Progress->value() + 1);
+        ++progress_;
         if (r.skip == SiteSkip::None && r.count > 0) {
             auto* file = new QTreeWidgetItem;
             file->setText(0, QStringLiteral("%1 (%2)").arg(relative(r.path)).arg(r.count));
@@ -323,6 +349,12 @@ void TSiteSearch::drain() {
         }
         r.hits.clear(); // the rows hold them now
         found_.append(std::move(r));
+    }
+    // The bar paints itself at once when it moves: now and then, not at every file.
+    if (pending_.empty() || !sinceProgress_.isValid() ||
+        sinceProgress_.elapsed() >= ProgressMilliseconds) {
+        Progress->setValue(static_cast<int>(progress_));
+        sinceProgress_.start();
     }
     if (!pending_.empty()) {
         draining_ = true;
@@ -447,7 +479,7 @@ void TSiteSearch::replaceDone(const SiteReplaceOutcome& outcome, QList<FileLeftA
     setRunning(false);
     undo_ = outcome.written;
     leftAlone += outcome.leftAlone;
-    Results->clear();
+    clearResults();
     listPaths(QStringLiteral("Changed in their windows, not saved"), changedInWindows_);
     listLeftAlone(QStringLiteral("Left alone"), leftAlone);
     QString text = QStringLiteral("%1 replacements in %2 files written")
@@ -508,7 +540,7 @@ void TSiteSearch::undoReplace() {
         [written](const std::atomic_bool&) { return undoSiteReplace(written); },
         [this, written, inWindows](const QList<FileLeftAlone>& failed) {
             setRunning(false);
-            Results->clear();
+            clearResults();
             listLeftAlone(QStringLiteral("Not put back"), failed);
             listPaths(QStringLiteral("Changed in their windows: Undo there"), inWindows);
             Status->setText(

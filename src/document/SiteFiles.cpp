@@ -96,8 +96,29 @@ SiteHit hitOf(QByteArrayView text, const TextMatch& m, const LineCounter& lines)
     return hit;
 }
 
+// Whether a site file's bytes, as read into `bytes`, are a page: a file with NUL bytes is none.
+bool readPageBytes(const QString& path, QByteArray& bytes, FileStamp* stamp, SiteSkip* skip) {
+    if (!readRegularFileInto(path, bytes, stamp)) {
+        if (skip) *skip = SiteSkip::Unreadable;
+        return false;
+    }
+    if (std::memchr(bytes.constData(), 0, static_cast<size_t>(bytes.size())) != nullptr) {
+        if (skip) *skip = SiteSkip::Binary;
+        return false;
+    }
+    if (skip) *skip = SiteSkip::None;
+    return true;
+}
+
+// What one search thread reads and decodes its files into, one after the other, so that
+// their memory is had once and not for every file.
+struct Scratch {
+    QByteArray bytes;
+    QByteArray decoded;
+};
+
 SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const OpenPages& open,
-                         qsizetype listed, const std::atomic_bool* cancel) {
+                         qsizetype listed, Scratch& scratch, const std::atomic_bool* cancel) {
     SiteFileResult result;
     result.path = entry.path;
     if (entry.symlink) {
@@ -112,11 +133,20 @@ SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const
         findInPage(page->utf8, search, listed, result, cancel);
         return result;
     }
-    std::optional<PageBytes> read = readSitePage(entry.path, &result.skip);
-    if (!read) return result;
-    result.format = read->format;
-    result.stamp = read->stamp;
-    findInPage(read->utf8, search, listed, result, cancel);
+    QByteArray& bytes = scratch.bytes;
+    if (!readPageBytes(entry.path, bytes, &result.stamp, &result.skip)) return result;
+    // A file that cannot hold a match is not decoded. Otherwise it is decoded as a page is
+    // loaded (decodeToUtf8), into the thread's own memory.
+    if (!search.mayMatchIn(bytes)) return result;
+    result.format = detectFormat(bytes);
+    QByteArrayView utf8 = bytes;
+    if (result.format.encoding == Encoding::Utf8) {
+        if (result.format.byteOrderMark) utf8 = utf8.sliced(3);
+    } else {
+        windows1252ToUtf8(bytes, scratch.decoded);
+        utf8 = scratch.decoded;
+    }
+    findInPage(utf8, search, listed, result, cancel);
     return result;
 }
 
@@ -170,18 +200,10 @@ QList<SiteEntry> siteFiles(const QString& folder, const FilePatterns& patterns,
 
 std::optional<PageBytes> readSitePage(const QString& path, SiteSkip* skip) {
     FileStamp stamp;
-    std::optional<QByteArray> bytes = readRegularFile(path, &stamp);
-    if (!bytes) {
-        if (skip) *skip = SiteSkip::Unreadable;
-        return std::nullopt;
-    }
-    if (std::memchr(bytes->constData(), 0, static_cast<size_t>(bytes->size())) != nullptr) {
-        if (skip) *skip = SiteSkip::Binary;
-        return std::nullopt;
-    }
-    PageBytes page = decodeToUtf8(std::move(*bytes));
+    QByteArray bytes;
+    if (!readPageBytes(path, bytes, &stamp, skip)) return std::nullopt;
+    PageBytes page = decodeToUtf8(std::move(bytes));
     page.stamp = stamp;
-    if (skip) *skip = SiteSkip::None;
     return page;
 }
 
@@ -208,18 +230,20 @@ void findInPage(QByteArrayView utf8, const TextSearch& search, qsizetype listed,
 void searchSite(const QList<SiteEntry>& files, const TextSearch& search, const OpenPages& open,
                 qsizetype listedPerFile, const std::function<void(SiteFileResult&&)>& found,
                 const std::atomic_bool* cancel, int threads) {
-    if (threads <= 0) threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    // Every core but one, which stays with the window.
+    if (threads <= 0) threads = std::clamp(QThread::idealThreadCount() - 1, 1, 16);
     threads = std::min<int>(threads, std::max<int>(1, static_cast<int>(files.size())));
     std::atomic<qsizetype> next{0};
     std::mutex lock;
     std::map<qsizetype, SiteFileResult> done; // finished, waiting for those before them
     qsizetype delivered = 0;
     auto work = [&] {
+        Scratch scratch;
         for (;;) {
             if (cancelled(cancel)) return;
             const qsizetype i = next.fetch_add(1);
             if (i >= files.size()) return;
-            SiteFileResult r = searchOne(files[i], search, open, listedPerFile, cancel);
+            SiteFileResult r = searchOne(files[i], search, open, listedPerFile, scratch, cancel);
             const std::lock_guard<std::mutex> held(lock);
             done.emplace(i, std::move(r));
             while (!done.empty() && done.begin()->first == delivered && !cancelled(cancel)) {
