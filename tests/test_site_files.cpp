@@ -219,6 +219,26 @@ private slots:
         QCOMPARE(by[QStringLiteral("bom.html")].hits[0].start, 3);
     }
 
+    // Lines counted across LF, CR and CRLF breaks, also at a match that begins on the LF of a
+    // CRLF, which stands on the CR's line.
+    void hitsCountLinesAcrossEveryKindOfBreak() {
+        const QByteArray text = "ab\r\ncd\nef\rgh\r\n\r";
+        const auto lines = [&](const QString& expression) {
+            SiteFileResult r;
+            findInPage(text, TextSearch(expression, SearchOptions{true, false, true}), 100, r);
+            QStringList out;
+            for (const SiteHit& h : r.hits)
+                out << QStringLiteral("%1@%2 %3").arg(h.line).arg(h.start).arg(h.lineText);
+            return out;
+        };
+        QCOMPARE(lines(QStringLiteral("[a-z]")),
+                 (QStringList{"1@0 ab", "1@1 ab", "2@4 cd", "2@5 cd", "3@7 ef", "3@8 ef", "4@10 gh",
+                              "4@11 gh"}));
+        QCOMPARE(lines(QStringLiteral("\\n")), (QStringList{"1@3 ab\r", "2@6 cd", "4@13 gh\r"}));
+        QCOMPARE(lines(QStringLiteral("\\r")),
+                 (QStringList{"1@2 ab", "3@9 ef", "4@12 gh", "5@14 "}));
+    }
+
     void aLongLineIsShownAroundItsMatch() {
         QByteArray text(5000, 'x');
         text.replace(3000, 3, "cat");

@@ -321,6 +321,7 @@ void TSiteSearch::drain() {
     // A few milliseconds of rows at a time, so that the window answers keys meanwhile.
     QElapsedTimer clock;
     clock.start();
+    QList<QTreeWidgetItem*> files; // into the list together, one change of the view
     while (!pending_.empty() && clock.elapsed() < DrainMilliseconds) {
         SiteFileResult r = std::move(pending_.front());
         pending_.pop_front();
@@ -344,12 +345,15 @@ void TSiteSearch::drain() {
                 hits << hit;
             }
             file->addChildren(hits);
-            Results->addTopLevelItem(file);
-            if (Results->topLevelItemCount() <= 20) file->setExpanded(true);
+            files << file;
         }
         r.hits.clear(); // the rows hold them now
         found_.append(std::move(r));
     }
+    const int before = Results->topLevelItemCount();
+    Results->addTopLevelItems(files);
+    for (int i = before; i < std::min<int>(Results->topLevelItemCount(), 20); ++i)
+        Results->topLevelItem(i)->setExpanded(true);
     // The bar paints itself at once when it moves: now and then, not at every file.
     if (pending_.empty() || !sinceProgress_.isValid() ||
         sinceProgress_.elapsed() >= ProgressMilliseconds) {

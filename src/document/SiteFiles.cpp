@@ -34,43 +34,48 @@ bool isLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Follows a text's lines forward, a CRLF being one line break. Jumps from one line break to
-// the next with memchr, so following a page costs about one pass at memory speed.
+// Follows a text's lines forward, a CRLF being one line break. Counts the breaks between two
+// places in one pass the compiler can do many bytes at a time.
 class LineCounter {
 public:
     explicit LineCounter(QByteArrayView text) : text_(text) {}
     // Moves to the line holding the offset, which never goes back.
     void advanceTo(qsizetype offset) {
-        for (;;) {
-            if (nextLf_ < at_) nextLf_ = find('\n');
-            if (nextCr_ < at_) nextCr_ = find('\r');
-            const qsizetype brk = std::min(nextLf_, nextCr_);
-            if (brk >= offset) return;
-            at_ = brk + 1;
-            // A CRLF is one break; an offset at its LF stands on the CR's line.
-            if (text_[brk] == '\r' && at_ < text_.size() && text_[at_] == '\n') {
-                if (at_ == offset) {
-                    at_ = brk; // the break is not passed yet
-                    return;
-                }
-                ++at_;
-            }
-            ++line_;
-            lineStart_ = at_;
+        if (offset <= at_) return;
+        const char* const t = text_.data();
+        const qsizetype n = text_.size();
+        // Every LF is a break, and every CR that no LF follows; a CR whose LF stands at the
+        // offset itself is not passed yet, the offset standing on the CR's line.
+        int breaks = 0;
+        qsizetype i = at_;
+        const qsizetype paired = std::min(offset, n - 1);
+        while (i < paired) {
+            // A byte is at most one break: counted in bytes, 255 at a time.
+            const qsizetype block = std::min(paired, i + 255);
+            unsigned char count = 0;
+            for (; i < block; ++i)
+                count += static_cast<unsigned char>((t[i] == '\n') |
+                                                    ((t[i] == '\r') & (t[i + 1] != '\n')));
+            breaks += count;
         }
+        for (; i < offset; ++i) // the text's last byte
+            breaks += static_cast<int>(isLineBreak(t[i]));
+        if (breaks > 0) {
+            line_ += breaks;
+            // Back to the last break passed: the first LF, or CR with no LF after it.
+            qsizetype j = offset - 1;
+            while (t[j] != '\n' && !(t[j] == '\r' && (j + 1 == n || t[j + 1] != '\n')))
+                --j;
+            lineStart_ = j + 1;
+        }
+        at_ = offset;
     }
     int line() const { return line_; }
     qsizetype lineStart() const { return lineStart_; }
 
 private:
-    qsizetype find(char c) const {
-        const void* p = std::memchr(text_.data() + at_, c, static_cast<size_t>(text_.size() - at_));
-        return p == nullptr ? text_.size() : static_cast<const char*>(p) - text_.data();
-    }
     QByteArrayView text_;
     qsizetype at_ = 0;
-    qsizetype nextLf_ = -1;
-    qsizetype nextCr_ = -1;
     int line_ = 1;
     qsizetype lineStart_ = 0;
 };
