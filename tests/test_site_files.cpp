@@ -142,13 +142,13 @@ private slots:
         QTest::addColumn<bool>("wholeWords");
         QTest::addColumn<int>("count"); // in all files
         QTest::newRow("any case") << "needle"
-                                  << "needle" << false << false << 13;
+                                  << "needle" << false << false << 15;
         QTest::newRow("match case") << "Needle"
                                     << "Needle" << true << false << 3;
         QTest::newRow("whole words") << "needle"
-                                     << "needle" << false << true << 9;
+                                     << "needle" << false << true << 11;
         QTest::newRow("whole words, match case") << "needle"
-                                                 << "needle" << true << true << 5;
+                                                 << "needle" << true << true << 7;
         QTest::newRow("marks") << "a-b"
                                << "a\\-b" << false << false << 3;
         QTest::newRow("next to a line break") << "x\r"
@@ -170,6 +170,10 @@ private slots:
         writeAll(dir.filePath("win.htm"),
                  "<p>caf\xE9 needle \xE9needle</p>\r\n<p>Needle a-b</p>\r\nx\rNEEDLE needle_\r\n");
         writeAll(dir.filePath("mixed.css"), "a{}\r\nneedle\n\rneedle kilo\n");
+        // A long line is cut around each match in whole characters of the page's text.
+        writeAll(dir.filePath("long.htm"), QByteArray("caf\xE9 \x80\x8C\x93 ").repeated(30) +
+                                               "needle" + QByteArray(" na\xEFve").repeated(60) +
+                                               " needle.\r\n");
         const QList<SiteEntry> files = siteFiles(dir.path(), FilePatterns(QString()));
         const auto describe = [&](const TextSearch& search) {
             QStringList out;

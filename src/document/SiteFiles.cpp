@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -80,6 +81,96 @@ private:
     qsizetype lineStart_ = 0;
 };
 
+// The bytes of each Windows-1252 byte's character in UTF-8.
+const std::array<unsigned char, 256>& utf8Lengths() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        QByteArray out;
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            windows1252ToUtf8(QByteArrayView(&c, 1), out);
+            t[static_cast<size_t>(b)] = static_cast<unsigned char>(out.size());
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The UTF-8 bytes of a run of Windows-1252 bytes. Every byte from 0x80 on takes two or three,
+// three only some of 0x80 to 0x9F, which are looked up; the rest is counted 255 bytes at a
+// time in a loop the compiler does many bytes at a time.
+qsizetype utf8Size(QByteArrayView bytes) {
+    const auto& lengths = utf8Lengths();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    qsizetype size = bytes.size();
+    while (p < end) {
+        const auto* const block = p + std::min<qsizetype>(end - p, 255);
+        unsigned char high = 0;
+        unsigned char c1 = 0; // 0x80 to 0x9F
+        for (const auto* q = p; q < block; ++q) {
+            high += static_cast<unsigned char>(*q >> 7);
+            c1 += static_cast<unsigned char>((*q & 0xE0) == 0x80);
+        }
+        size += high;
+        if (c1 != 0)
+            for (const auto* q = p; q < block; ++q)
+                if ((*q & 0xE0) == 0x80) size += lengths[*q] - 2;
+        p = block;
+    }
+    return size;
+}
+
+// The hits of a search in a Windows-1252 page's own bytes, listed as in its UTF-8 text, for
+// a search that finds in them what it finds in that text (findsInBytes): only the listed
+// hits' lines are decoded, and their places counted in UTF-8 from the bytes before them.
+void findInWindows1252(QByteArrayView bytes, const TextSearch& search, qsizetype listed,
+                       SiteFileResult& result, const std::atomic_bool* cancel) {
+    const auto& lengths = utf8Lengths();
+    const auto length = [&](qsizetype at) {
+        return static_cast<qsizetype>(lengths[static_cast<unsigned char>(bytes[at])]);
+    };
+    const auto text = [&](qsizetype from, qsizetype to) {
+        QByteArray utf8;
+        windows1252ToUtf8(bytes.sliced(from, to - from), utf8);
+        return QString::fromUtf8(utf8);
+    };
+    LineCounter lines(bytes);
+    qsizetype counted = 0; // the bytes whose UTF-8 is counted
+    qsizetype utf8 = 0;    // their UTF-8 bytes
+    search.forEach(
+        bytes, 0, -1,
+        [&](const TextMatch& m) {
+            ++result.count;
+            if (static_cast<qsizetype>(result.hits.size()) >= listed) return true;
+            utf8 += utf8Size(bytes.sliced(counted, m.start - counted));
+            counted = m.start;
+            lines.advanceTo(m.start);
+            SiteHit hit;
+            hit.start = utf8;
+            hit.end = utf8 + (m.end - m.start); // the match is ASCII
+            hit.line = lines.line();
+            // Cut around the match as hitOf() cuts the UTF-8 text: whole characters, at most
+            // ShownBefore UTF-8 bytes before it and ShownAfter from its start.
+            qsizetype from = m.start;
+            for (qsizetype before = 0; from > lines.lineStart() && before < ShownBefore;)
+                before += length(--from);
+            qsizetype to = m.start;
+            for (qsizetype after = 0;
+                 to < bytes.size() && !isLineBreak(bytes[to]) && after + length(to) <= ShownAfter;)
+                after += length(to++);
+            const qsizetype markEnd = std::min(m.end, to);
+            const QString before = text(from, m.start);
+            const QString marked = text(m.start, markEnd);
+            hit.lineText = before + marked + text(markEnd, to);
+            hit.markStart = static_cast<int>(before.size());
+            hit.markLength = static_cast<int>(marked.size());
+            result.hits.push_back(std::move(hit));
+            return true;
+        },
+        cancel);
+}
+
 SiteHit hitOf(QByteArrayView text, const TextMatch& m, const LineCounter& lines) {
     SiteHit hit;
     hit.start = m.start;
@@ -147,6 +238,9 @@ SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const
     QByteArrayView utf8 = bytes;
     if (result.format.encoding == Encoding::Utf8) {
         if (result.format.byteOrderMark) utf8 = utf8.sliced(3);
+    } else if (search.findsInBytes(bytes)) {
+        findInWindows1252(bytes, search, listed, result, cancel);
+        return result;
     } else {
         windows1252ToUtf8(bytes, scratch.decoded);
         utf8 = scratch.decoded;

@@ -370,6 +370,11 @@ bool TextSearch::mayMatchIn(QByteArrayView bytes) const {
     return LiteralScanner(*literal, bytes).find(0) >= 0;
 }
 
+bool TextSearch::findsInBytes(QByteArrayView bytes) const {
+    return compiled_ && compiled_->literal && !options_.wholeWords &&
+           compiled_->literal->suits(bytes);
+}
+
 std::optional<TextMatch> TextSearch::previous(QByteArrayView text, qsizetype before,
                                               qsizetype earliest) const {
     if (!compiled_ || before <= earliest) return std::nullopt;

@@ -90,6 +90,11 @@ public:
     // is), may hold a match: false only when they cannot, as for a plain ASCII text that is
     // nowhere in them, so that such a file need not be decoded to be searched.
     bool mayMatchIn(QByteArrayView bytes) const;
+    // Whether forEach() finds in these bytes, in an encoding that keeps ASCII as it is (such
+    // as Windows-1252), exactly the matches of their text, at the same bytes: a plain ASCII
+    // text without Whole words, in bytes without what its case folding needs the engine for.
+    // Only then may bytes that are not UTF-8 be searched.
+    bool findsInBytes(QByteArrayView bytes) const;
 
     // The number of a named group; -1 for a name the expression does not have.
     int groupNumber(const QString& name) const;
