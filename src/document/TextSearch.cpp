@@ -313,7 +313,13 @@ void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStar
                          const std::function<bool(const TextMatch&)>& visit,
                          const std::atomic<bool>* cancel) const {
     if (!compiled_) return;
-    Session session(*compiled_);
+    // Made only when the engine is asked: its stack for the compiled code is mapped and
+    // unmapped each time, which on many threads at once waits on the process's memory map.
+    std::optional<Session> engine;
+    const auto session = [&]() -> Session& {
+        if (!engine) engine.emplace(*compiled_);
+        return *engine;
+    };
     TextMatch m;
     qsizetype at = from;
     const std::optional<Literal>& literal = compiled_->literal;
@@ -331,7 +337,7 @@ void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStar
             if (options_.wholeWords) {
                 // What touches the place is for the engine to judge, letters of any
                 // language being word characters.
-                if (!session.match(text, start, start, PCRE2_ANCHORED, m)) {
+                if (!session().match(text, start, start, PCRE2_ANCHORED, m)) {
                     at = start + 1;
                     continue;
                 }
@@ -347,7 +353,7 @@ void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStar
     uint32_t options = 0;
     while (at <= text.size() && (lastStart < 0 || at <= lastStart)) {
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
-        if (!session.match(text, at, lastStart, options, m)) {
+        if (!session().match(text, at, lastStart, options, m)) {
             if (options == 0 || at >= text.size()) return;
             // Nothing but the empty match at this place: on by one character, a CRLF line
             // break being one.
