@@ -84,8 +84,11 @@ bool writeAll(int fd, const QByteArray& bytes, bool honourFaults = true) {
 // Reads the whole file behind a descriptor.
 // Reads straight into the array, whose memory is kept when it is large enough.
 bool readAllInto(int fd, qint64 sizeHint, QByteArray& data) {
-    // One byte more than expected, so that the end is seen without growing.
-    data.resize(static_cast<qsizetype>(std::max<qint64>(4096, sizeHint + 1)));
+    // One byte more than expected, so that the end is seen without growing; reserved first,
+    // as resizing alone would round the memory up to a power of two.
+    const auto expected = static_cast<qsizetype>(std::max<qint64>(4096, sizeHint + 1));
+    if (data.capacity() < expected) data.reserve(expected);
+    data.resize(expected);
     qsizetype have = 0;
     for (;;) {
         if (have == data.size()) data.resize(data.size() * 2);
