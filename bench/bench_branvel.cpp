@@ -1697,6 +1697,7 @@ void Bench::measureSite() {
     w.FindText->setText(QStringLiteral("needle"));
     double findMs = 1e9;
     double findStall = 0;
+    QString findStallEvents; // the events of 2 ms or more that filled it
     double first = 1e9;
     for (int run = 0; run < 3; ++run) {
         StallProbe probe;
@@ -1707,7 +1708,10 @@ void Bench::measureSite() {
         waitDone();
         findMs = std::min(findMs, msSince(t));
         first = std::min(first, firstRow);
-        findStall = std::max(findStall, probe.worstMs());
+        if (probe.worstMs() > findStall) {
+            findStall = probe.worstMs();
+            findStallEvents = probe.events();
+        }
     }
     const QString status = w.Status->text();
 
@@ -1729,12 +1733,29 @@ void Bench::measureSite() {
     const double undoStall = probe.worstMs();
     checkNoErrors();
     w.hide();
+
+    // A rename in the site pane: the links to the page are looked for in every page beside
+    // the window, which meanwhile answers.
+    bv::TSite& pane = *main_->docks().SitePane;
+    probe.start();
+    t.start();
+    pane.moveEntry(folder + QStringLiteral("/part0/page0.htm"),
+                   folder + QStringLiteral("/part0/renamed.htm"));
+    while (pane.planning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double renameMs = msSince(t);
+    const double renameStall = probe.worstMs();
+    if (!QFileInfo::exists(folder + QStringLiteral("/part0/renamed.htm")))
+        fail("the rename did not move the page");
+    checkNoErrors();
     notes_.push_back(
-        QStringLiteral("Find in site, 2000 pages of 100 KB (200 MB; UTF-8, UTF-8 with BOM, "
-                       "Windows-1252), \"needle\" in any case: rg -i -F -n %1 ms; the search "
-                       "alone %2 ms (%3 hits, %4 x rg); the window %5 ms (%6 x rg), first row at "
-                       "%7 ms, longest stall %8 ms (\"%9\"); Replace all %10 ms, longest stall "
-                       "%11 ms (\"%12\"); Undo site replace %13 ms, longest stall %14 ms")
+        QStringLiteral(
+            "Find in site, 2000 pages of 100 KB (200 MB; UTF-8, UTF-8 with BOM, "
+            "Windows-1252), \"needle\" in any case: rg -i -F -n %1 ms; the search "
+            "alone %2 ms (%3 hits, %4 x rg); the window %5 ms (%6 x rg), first row at "
+            "%7 ms, longest stall %8 ms (\"%9\"; in it: %15); Replace all %10 ms, longest "
+            "stall %11 ms (\"%12\"); Undo site replace %13 ms, longest stall %14 ms; a "
+            "rename, its links looked for in every page, %16 ms, longest stall %17 ms")
             .arg(rgMs, 0, 'f', 0)
             .arg(engineMs, 0, 'f', 0)
             .arg(engineHits)
@@ -1748,7 +1769,10 @@ void Bench::measureSite() {
             .arg(replaceStall, 0, 'f', 1)
             .arg(replaced)
             .arg(undoMs, 0, 'f', 0)
-            .arg(undoStall, 0, 'f', 1));
+            .arg(undoStall, 0, 'f', 1)
+            .arg(findStallEvents.isEmpty() ? QStringLiteral("no event of 2 ms") : findStallEvents)
+            .arg(renameMs, 0, 'f', 0)
+            .arg(renameStall, 0, 'f', 1));
 }
 
 // The comforts (live colouring with line numbers, the live preview shown, the check as the

@@ -37,6 +37,32 @@ QByteArray replaced(const QString& pattern, const SearchOptions& options, const 
     return out + text.mid(done);
 }
 
+// The same plain text as an expression: each ASCII character that is not a letter or a digit
+// escaped. Expressions always go to the expression engine, so this is the general search that
+// a plain text's own search must agree with.
+QString asExpression(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && !c.isLetterOrNumber()) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// Every match with its groups, from `from` to those starting at or before `lastStart`.
+QStringList everyMatch(const TextSearch& s, const QByteArray& text, qsizetype from,
+                       qsizetype lastStart) {
+    QStringList out;
+    s.forEach(text, from, lastStart, [&](const TextMatch& m) {
+        QStringList groups;
+        for (qsizetype g : m.groups)
+            groups << QString::number(g);
+        out << QStringLiteral("%1-%2 (%3)").arg(m.start).arg(m.end).arg(groups.join(' '));
+        return true;
+    });
+    return out;
+}
+
 constexpr SearchOptions Plain{};
 constexpr SearchOptions Case{true, false, false};
 constexpr SearchOptions Words{false, true, false};
@@ -120,6 +146,60 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, expected);
         QCOMPARE(matches(pattern, options, text), expected);
+    }
+
+    // A plain text is looked for byte by byte; what it finds must be exactly what the
+    // expression engine finds for the same text as an expression.
+    void aPlainTextFindsWhatTheEngineFinds_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<SearchOptions>("options");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("lastStart");
+        QTest::addColumn<int>("count"); // of the engine's matches
+        const QByteArray mixed = "Needle needle NEEDLE nEeDlE\r\nneedles needle_ 1needle "
+                                 "\xC3\xA9needle needle\xC3\xA9 \xCE\xB1needle needle";
+        QTest::newRow("any case") << "needle" << Plain << mixed << 0 << -1 << 11;
+        QTest::newRow("match case") << "Needle" << Case << mixed << 0 << -1 << 1;
+        QTest::newRow("whole words, letters of any language")
+            << "needle" << Words << mixed << 0 << -1 << 5;
+        QTest::newRow("whole words, match case")
+            << "needle" << SearchOptions{true, true, false} << mixed << 0 << -1 << 2;
+        QTest::newRow("from and last start") << "needle" << Plain << mixed << 5 << 40 << 5;
+        QTest::newRow("a match over the last start") << "needle" << Plain << mixed << 0 << 7 << 2;
+        QTest::newRow("overlapping places") << "aa" << Plain << QByteArray("aaaaa") << 0 << -1 << 2;
+        QTest::newRow("marks and spaces")
+            << "a.b (c)" << Plain << QByteArray("a.b (c) axb (c) A.B (C)") << 0 << -1 << 2;
+        QTest::newRow("a line break in the text")
+            << "x\r" << Plain << QByteArray("x\r\nx\rX\n") << 0 << -1 << 2;
+        QTest::newRow("at both ends") << "ab" << Plain << QByteArray("abxab") << 0 << -1 << 2;
+        QTest::newRow("longer than the text") << "abc" << Plain << QByteArray("ab") << 0 << -1 << 0;
+        // The engine's case folding matches the Kelvin sign with k and the long s with s.
+        QTest::newRow("the Kelvin sign")
+            << "kilo" << Plain << QByteArray("Kilo \xE2\x84\xAAilo kILO") << 0 << -1 << 3;
+        QTest::newRow("the long s") << "use" << Words
+                                    << QByteArray("USE u\xC5\xBF"
+                                                  "e use")
+                                    << 0 << -1 << 3;
+        QTest::newRow("the Kelvin sign at the last start")
+            << "k" << Plain << QByteArray("ab\xE2\x84\xAAk") << 0 << 2 << 1;
+        QTest::newRow("the Kelvin sign with match case")
+            << "kilo" << Case << QByteArray("kilo \xE2\x84\xAAilo") << 0 << -1 << 1;
+    }
+
+    void aPlainTextFindsWhatTheEngineFinds() {
+        QFETCH(QString, pattern);
+        QFETCH(SearchOptions, options);
+        QFETCH(QByteArray, text);
+        QFETCH(int, from);
+        QFETCH(int, lastStart);
+        QFETCH(int, count);
+        SearchOptions asRegex = options;
+        asRegex.regularExpression = true;
+        const QStringList general =
+            everyMatch(TextSearch(asExpression(pattern), asRegex), text, from, lastStart);
+        QCOMPARE(general.size(), count);
+        QCOMPARE(everyMatch(TextSearch(pattern, options), text, from, lastStart), general);
     }
 
     void nextAndPrevious() {

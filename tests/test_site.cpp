@@ -297,6 +297,7 @@ private slots:
         QVERIFY(!pane.isHidden());
         p.platform().itemAnswers.push_back(QList<bool>{});
         pane.moveEntry(dir.filePath("about.htm"), dir.filePath("pages/about us.htm"));
+        QTRY_VERIFY(!pane.planning());
         QCOMPARE(p.platform().calls.last().arguments,
                  (QStringList{"about.htm, line 1: img/logo.png -> ../img/logo.png",
                               "about.htm, line 1: index.htm -> ../index.htm",
@@ -327,6 +328,7 @@ private slots:
         p.platform().itemAnswers.push_back(QList<bool>{});
         p.main().docks().SitePane->moveEntry(dir.filePath("logo.png"),
                                              dir.filePath("art/logo.png"));
+        QTRY_VERIFY(!p.main().docks().SitePane->planning());
         QCOMPARE(p.editor().text(), QStringLiteral("<img src=\"art/logo.png\">\n"));
         QVERIFY(p.editor().modified());
         QCOMPARE(readAll(dir.filePath("index.htm")), QByteArray("<img src=\"logo.png\">\n"));
@@ -341,8 +343,60 @@ private slots:
         bvtest::Program p;
         p.main().docks().SitePane->openSite(dir.path());
         p.main().docks().SitePane->moveEntry(dir.filePath("a.htm"), dir.filePath("b.htm"));
+        QTRY_VERIFY(!p.main().docks().SitePane->planning());
+        QCOMPARE(p.platform().count(QStringLiteral("items")), 1);
         QVERIFY(QFile::exists(dir.filePath("a.htm")));
         QVERIFY(!QFile::exists(dir.filePath("b.htm")));
+    }
+
+    // The links are looked for beside the window: the move waits for them, and only the
+    // latest move asked for is made, on the pages as they are when it is.
+    void aMoveIsMadeOnceItsLinksAreKnownAndOnlyTheLatest() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath("index.htm"), "<a href=\"a.htm\">A</a>\n");
+        writeAll(dir.filePath("a.htm"), "A\n");
+        bvtest::Program p;
+        TSite& pane = *p.main().docks().SitePane;
+        pane.openSite(dir.path());
+        p.platform().itemAnswers.push_back(QList<bool>{});
+        pane.moveEntry(dir.filePath("a.htm"), dir.filePath("b.htm"));
+        QVERIFY(pane.planning());
+        QVERIFY(QFile::exists(dir.filePath("a.htm"))); // nothing moves before the list
+        pane.moveEntry(dir.filePath("a.htm"), dir.filePath("c.htm"));
+        QTRY_VERIFY(!pane.planning());
+        QCOMPARE(p.platform().count(QStringLiteral("items")), 1);
+        QCOMPARE(p.platform().calls.last().arguments,
+                 QStringList{"index.htm, line 1: a.htm -> c.htm"});
+        QVERIFY(!QFile::exists(dir.filePath("b.htm")));
+        QVERIFY(QFile::exists(dir.filePath("c.htm")));
+        QCOMPARE(readAll(dir.filePath("index.htm")), QByteArray("<a href=\"c.htm\">A</a>\n"));
+        // Another site drops a move being planned.
+        QTemporaryDir other;
+        pane.moveEntry(dir.filePath("c.htm"), dir.filePath("d.htm"));
+        pane.openSite(other.path());
+        QTest::qWait(200);
+        QVERIFY(!pane.planning());
+        QVERIFY(QFile::exists(dir.filePath("c.htm")));
+        QCOMPARE(p.platform().count(QStringLiteral("items")), 1);
+    }
+
+    // An open page typed in while its links were looked for is looked at again, so that the
+    // edits land on the addresses it holds now.
+    void aPageChangedInItsWindowWhilePlanningIsLookedAtAgain() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath("index.htm"), "<img src=\"logo.png\">\n");
+        writeAll(dir.filePath("logo.png"), "png");
+        bvtest::Program p;
+        TSite& pane = *p.main().docks().SitePane;
+        pane.openSite(dir.path());
+        p.main().openFiles({dir.filePath("index.htm")});
+        p.platform().itemAnswers.push_back(QList<bool>{});
+        pane.moveEntry(dir.filePath("logo.png"), dir.filePath("art/logo.png"));
+        p.editor().setText(QStringLiteral("<p>new</p>\n<img src=\"logo.png\">\n"));
+        QTRY_VERIFY(!pane.planning());
+        QCOMPARE(p.platform().calls.last().arguments,
+                 QStringList{"index.htm, line 2: logo.png -> art/logo.png"});
+        QCOMPARE(p.editor().text(), QStringLiteral("<p>new</p>\n<img src=\"art/logo.png\">\n"));
     }
 
     void thePaneMakesFilesAndFoldersAndDeletesToTheTrash() {

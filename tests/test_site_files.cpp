@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,72 @@ private slots:
                                      "utf8.htm 2 0", "win.htm 2 0", "sub/page.xhtml 0 0"}));
     }
 
+    // The byte search of a plain text and the expression engine list the same hits in files
+    // of every encoding: the same places in the page's text, lines and marks.
+    void aPlainTextListsWhatTheEngineLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expression"); // the same text as an expression
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<int>("count"); // in all files
+        QTest::newRow("any case") << "needle"
+                                  << "needle" << false << false << 15;
+        QTest::newRow("match case") << "Needle"
+                                    << "Needle" << true << false << 3;
+        QTest::newRow("whole words") << "needle"
+                                     << "needle" << false << true << 11;
+        QTest::newRow("whole words, match case") << "needle"
+                                                 << "needle" << true << true << 7;
+        QTest::newRow("marks") << "a-b"
+                               << "a\\-b" << false << false << 3;
+        QTest::newRow("next to a line break") << "x\r"
+                                              << "x\\\r" << false << false << 2;
+        QTest::newRow("the Kelvin sign") << "kilo"
+                                         << "kilo" << false << false << 3;
+    }
+
+    void aPlainTextListsWhatTheEngineLists() {
+        QFETCH(QString, text);
+        QFETCH(QString, expression);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWords);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        writeAll(dir.filePath("utf8.htm"),
+                 "<p>Needle needle\xC3\xA9 caf\xC3\xA9 needle</p>\nA-B a-b \xE2\x84\xAAilo kilo\n");
+        writeAll(dir.filePath("bom.htm"), "\xEF\xBB\xBFneedle \xCE\xB1needle\r\nx\r\nNeedle\r\n");
+        writeAll(dir.filePath("win.htm"),
+                 "<p>caf\xE9 needle \xE9needle</p>\r\n<p>Needle a-b</p>\r\nx\rNEEDLE needle_\r\n");
+        writeAll(dir.filePath("mixed.css"), "a{}\r\nneedle\n\rneedle kilo\n");
+        // A long line is cut around each match in whole characters of the page's text.
+        writeAll(dir.filePath("long.htm"), QByteArray("caf\xE9 \x80\x8C\x93 ").repeated(30) +
+                                               "needle" + QByteArray(" na\xEFve").repeated(60) +
+                                               " needle.\r\n");
+        const QList<SiteEntry> files = siteFiles(dir.path(), FilePatterns(QString()));
+        const auto describe = [&](const TextSearch& search) {
+            QStringList out;
+            qsizetype total = 0;
+            searchSite(files, search, {}, 100, [&](SiteFileResult&& r) {
+                total += r.count;
+                for (const SiteHit& h : r.hits)
+                    out << QStringLiteral("%1 %2-%3 line %4 [%5] %6+%7")
+                               .arg(QFileInfo(r.path).fileName())
+                               .arg(h.start)
+                               .arg(h.end)
+                               .arg(h.line)
+                               .arg(h.lineText)
+                               .arg(h.markStart)
+                               .arg(h.markLength);
+            });
+            out << QString::number(total);
+            return out;
+        };
+        const QStringList general =
+            describe(TextSearch(expression, SearchOptions{matchCase, wholeWords, true}));
+        QCOMPARE(general.last(), QString::number(count));
+        QCOMPARE(describe(TextSearch(text, SearchOptions{matchCase, wholeWords, false})), general);
+    }
+
     void hitsNameTheirLineAndMarkTheMatch() {
         const FixtureSite site;
         QHash<QString, SiteFileResult> by;
@@ -154,6 +221,26 @@ private slots:
         const SiteFileResult& utf8 = by[QStringLiteral("utf8.htm")];
         QCOMPARE(utf8.hits[0].lineText.mid(utf8.hits[0].markStart, 3), QStringLiteral("Cat"));
         QCOMPARE(by[QStringLiteral("bom.html")].hits[0].start, 3);
+    }
+
+    // Lines counted across LF, CR and CRLF breaks, also at a match that begins on the LF of a
+    // CRLF, which stands on the CR's line.
+    void hitsCountLinesAcrossEveryKindOfBreak() {
+        const QByteArray text = "ab\r\ncd\nef\rgh\r\n\r";
+        const auto lines = [&](const QString& expression) {
+            SiteFileResult r;
+            findInPage(text, TextSearch(expression, SearchOptions{true, false, true}), 100, r);
+            QStringList out;
+            for (const SiteHit& h : r.hits)
+                out << QStringLiteral("%1@%2 %3").arg(h.line).arg(h.start).arg(h.lineText);
+            return out;
+        };
+        QCOMPARE(lines(QStringLiteral("[a-z]")),
+                 (QStringList{"1@0 ab", "1@1 ab", "2@4 cd", "2@5 cd", "3@7 ef", "3@8 ef", "4@10 gh",
+                              "4@11 gh"}));
+        QCOMPARE(lines(QStringLiteral("\\n")), (QStringList{"1@3 ab\r", "2@6 cd", "4@13 gh\r"}));
+        QCOMPARE(lines(QStringLiteral("\\r")),
+                 (QStringList{"1@2 ab", "3@9 ef", "4@12 gh", "5@14 "}));
     }
 
     void aLongLineIsShownAroundItsMatch() {

@@ -2606,6 +2606,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>Live preview</source>
         <translation>Live-Vorschau</translation>
     </message>
+    <message>
+        <source>This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, around the lines on screen, are shown.</source>
+        <translation>Diese Seite ist zu groß für eine vollständige Vorschau (%1 MB): Gezeigt werden die Zeilen %2 bis %3 von %4 um die Zeilen auf dem Bildschirm.</translation>
+    </message>
 </context>
 <context>
     <name>bv::TPreferences</name>
@@ -2703,6 +2707,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>; no dictionary is installed for %1</source>
         <translation>; für %1 ist kein Wörterbuch installiert</translation>
+    </message>
+    <message>
+        <source> (as you type, the lines on screen are checked: lines %1 to %2 last)</source>
+        <translation> (beim Tippen werden die Zeilen auf dem Bildschirm geprüft: zuletzt die Zeilen %1 bis %2)</translation>
     </message>
 </context>
 <context>
@@ -3098,6 +3106,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
     <message>
         <source>: changed in its window, where Undo takes the change back</source>
         <translation>: in seinem Fenster geändert, wo „Rückgängig“ die Änderung zurücknimmt</translation>
+    </message>
+    <message>
+        <source>%s no longer exists</source>
+        <translation>%s existiert nicht mehr</translation>
     </message>
 </context>
 <context>

@@ -2606,6 +2606,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>Live preview</source>
         <translation>Aperçu en direct</translation>
     </message>
+    <message>
+        <source>This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, around the lines on screen, are shown.</source>
+        <translation>Cette page est trop grande pour un aperçu complet (%1 Mo) : les lignes %2 à %3 sur %4, autour des lignes à l&apos;écran, sont affichées.</translation>
+    </message>
 </context>
 <context>
     <name>bv::TPreferences</name>
@@ -2703,6 +2707,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>; no dictionary is installed for %1</source>
         <translation>&#xa0;; aucun dictionnaire n&apos;est installé pour %1</translation>
+    </message>
+    <message>
+        <source> (as you type, the lines on screen are checked: lines %1 to %2 last)</source>
+        <translation> (pendant la saisie, les lignes à l&apos;écran sont vérifiées : en dernier les lignes %1 à %2)</translation>
     </message>
 </context>
 <context>
@@ -3098,6 +3106,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     <message>
         <source>: changed in its window, where Undo takes the change back</source>
         <translation>&#xa0;: modifié dans sa fenêtre, où «&#xa0;Annuler&#xa0;» revient sur la modification</translation>
+    </message>
+    <message>
+        <source>%s no longer exists</source>
+        <translation>%s n&apos;existe plus</translation>
     </message>
 </context>
 <context>

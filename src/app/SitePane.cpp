@@ -5,6 +5,7 @@
 #include "document/EditorSearch.h"
 #include "external/SiteLinks.h"
 #include "platform/Error.h"
+#include "platform/LatestJob.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/SettingsFile.h"
@@ -100,7 +101,8 @@ std::optional<QString> entryPath(const QString& folder, const QString& site, con
 
 } // namespace
 
-TSite::TSite(TFrameForm& main) : QDockWidget(tr("Site"), &main), main_(main) {
+TSite::TSite(TFrameForm& main)
+    : QDockWidget(tr("Site"), &main), main_(main), planner_(new LatestJob(this)) {
     setObjectName(QStringLiteral("TSite"));
     auto* body = new QWidget(this);
     Tree = new QTreeView(body);
@@ -165,6 +167,7 @@ TSite::TSite(TFrameForm& main) : QDockWidget(tr("Site"), &main), main_(main) {
 void TSite::openSite(const QString& folderGiven) {
     const QString folder = QDir::cleanPath(QFileInfo(folderGiven).absoluteFilePath());
     if (!QFileInfo(folder).isDir()) throw Error(format(tr("Cannot open folder %s"), folder));
+    planner_->cancel();
     folder_ = folder;
     lastMove_.reset();
     const QModelIndex root = model_->setRootPath(folder);
@@ -270,26 +273,75 @@ void TSite::RenameFileClick() {
     moveEntry(chosen, *to);
 }
 
+// A move's links, as found in the site's pages: an open page as its window held it.
+struct TSite::Plan {
+    QHash<QString, PageBytes> shown;  // the open pages, by their paths
+    QHash<QString, FileStamp> stamps; // the pages read from the disk, as they were read
+    QList<LinkEdit> edits;
+};
+
+namespace {
+
+// The document windows of pages, by their paths.
+QHash<QString, TEditForm*> pageWindows(TFrameForm& main) {
+    QHash<QString, TEditForm*> windows;
+    for (TEditForm* d : main.documents())
+        if (!isUntitledCaption(d->caption()))
+            windows.insert(QFileInfo(d->caption()).absoluteFilePath(), d);
+    return windows;
+}
+
+} // namespace
+
+bool TSite::planning() const {
+    return planner_->busy();
+}
+
 void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
     const QString from = QDir::cleanPath(fromGiven);
     const QString to = QDir::cleanPath(toGiven);
     if (QFileInfo::exists(to)) throw Error(format(tr("%s already exists"), to));
     // What the pages hold now: an open page as its window holds it.
-    QHash<QString, TEditForm*> windows;
-    for (TEditForm* d : main_.documents())
-        if (!isUntitledCaption(d->caption()))
-            windows.insert(QFileInfo(d->caption()).absoluteFilePath(), d);
-    QHash<QString, FileStamp> stamps;
-    const PageReader read = [&](const QString& path) -> std::optional<PageBytes> {
-        if (TEditForm* d = windows.value(path)) {
-            PageBytes p{d->Editor->utf8().toByteArray(), d->Editor->format(), {}};
-            return p;
-        }
-        std::optional<PageBytes> p = readSitePage(path, nullptr);
-        if (p) stamps.insert(path, p->stamp);
-        return p;
-    };
-    QList<LinkEdit> edits = linkEditsForMove(folder_, from, to, read);
+    QHash<QString, PageBytes> shown;
+    const QHash<QString, TEditForm*> windows = pageWindows(main_);
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+        shown.insert(
+            it.key(),
+            PageBytes{it.value()->Editor->utf8().toByteArray(), it.value()->Editor->format(), {}});
+    const QString site = folder_;
+    planner_->start(
+        [site, from, to, shown](const std::atomic_bool& cancelled) {
+            Plan plan;
+            plan.shown = shown;
+            const PageReader read = [&](const QString& path) -> std::optional<PageBytes> {
+                const auto open = plan.shown.constFind(path);
+                if (open != plan.shown.constEnd()) return *open;
+                std::optional<PageBytes> p = readSitePage(path, nullptr);
+                if (p) plan.stamps.insert(path, p->stamp);
+                return p;
+            };
+            plan.edits = linkEditsForMove(site, from, to, read, &cancelled);
+            return plan;
+        },
+        [this, site, from, to](const Plan& plan) {
+            if (site == folder_) makeMove(from, to, plan);
+        });
+}
+
+void TSite::makeMove(const QString& from, const QString& to, const Plan& plan) {
+    const QHash<QString, TEditForm*> windows = pageWindows(main_);
+    // Offsets found in a window's text hold only as long as that text has not changed.
+    bool changed = windows.size() != plan.shown.size();
+    for (auto it = windows.cbegin(); it != windows.cend() && !changed; ++it) {
+        const auto was = plan.shown.constFind(it.key());
+        changed =
+            was == plan.shown.constEnd() || it.value()->Editor->utf8() != QByteArrayView(was->utf8);
+    }
+    if (changed) return moveEntry(from, to);
+    if (QFileInfo::exists(to)) throw Error(format(tr("%s already exists"), to));
+    if (!QFileInfo::exists(from)) throw Error(format(tr("%s no longer exists"), from));
+    const QHash<QString, FileStamp>& stamps = plan.stamps;
+    QList<LinkEdit> edits = plan.edits;
     if (!edits.isEmpty()) {
         const auto chosen = platform().chooseItems(
             tr("Rename"),
@@ -320,14 +372,14 @@ void TSite::moveEntry(const QString& fromGiven, const QString& toGiven) {
     for (auto it = byPage.cbegin(); it != byPage.cend(); ++it) {
         const QList<LinkEdit>& pageEdits = it.value();
         if (TEditForm* d = windows.value(it.key())) {
-            ReplacementPlan plan;
+            ReplacementPlan links;
             for (const LinkEdit& e : pageEdits) {
-                const qsizetype at = plan.pieces.size();
-                plan.pieces.append(e.after.toUtf8());
-                plan.edits.push_back({e.start, e.length, at, plan.pieces.size() - at});
+                const qsizetype at = links.pieces.size();
+                links.pieces.append(e.after.toUtf8());
+                links.edits.push_back({e.start, e.length, at, links.pieces.size() - at});
             }
             const RichEdit::UndoGroup step(d->Editor);
-            replaceByteRanges(*d->Editor, plan.edits, plan.pieces);
+            replaceByteRanges(*d->Editor, links.edits, links.pieces);
             move.inWindows << moved(it.key());
             continue;
         }

@@ -16,6 +16,7 @@ class QTreeView;
 
 namespace bv {
 
+class LatestJob;
 class TFrameForm;
 
 class TSite : public QDockWidget {
@@ -47,8 +48,12 @@ public:
     void RenameFileClick();
     void DeleteFileClick();
     void UndoRenameClick();
-    // Moves a file or folder of the site, offering to mend the links to it first.
+    // Moves a file or folder of the site, offering to mend the links to it first. The links
+    // are looked for beside the window; the list is offered, and the move made, once they are
+    // known. A later move, or another site, drops a move still being planned.
     void moveEntry(const QString& from, const QString& to);
+    // Whether a move's links are still being looked for.
+    bool planning() const;
     // Opens the entry: a page in a document window, another file with the desktop.
     void openEntry(const QString& path);
 
@@ -63,11 +68,16 @@ private:
     std::optional<QString> askNewEntry(const QString& caption, const QString& prompt,
                                        const QString& initial);
     void updateButtons();
+    struct Plan;
+    // The move once its links are known, unless a page open in a window changed meanwhile,
+    // when they are looked for again.
+    void makeMove(const QString& from, const QString& to, const Plan& plan);
 
     TFrameForm& main_;
     QString folder_;
     QFileSystemModel* model_;
     QSortFilterProxyModel* filter_;
+    LatestJob* planner_; // looks for the links a move changes
 
     // The last move, for its undo: where the entry went, and the pages it rewrote.
     struct Move {

@@ -36,8 +36,11 @@ constexpr qsizetype ListedPerFile = 1000;
 constexpr qsizetype ListedInAll = 20000;
 // How often the search hands its results to the window.
 constexpr qint64 BatchMilliseconds = 30;
-// How long the window takes rows into its list before it looks at its other events again.
-constexpr qint64 DrainMilliseconds = 8;
+// How long the window takes rows into its list, or lets go of old ones, before it looks at
+// its other events again.
+constexpr qint64 DrainMilliseconds = 5;
+// How often the progress bar moves while rows come in.
+constexpr qint64 ProgressMilliseconds = 100;
 
 // Paints a hit's line with its match marked.
 class HitDelegate : public QStyledItemDelegate {
@@ -143,6 +146,7 @@ TSiteSearch::TSiteSearch(TFrameForm& main)
 
 TSiteSearch::~TSiteSearch() {
     delete job_; // waits for its worker, which hands results to this window
+    qDeleteAll(discarded_);
 }
 
 void TSiteSearch::showFor(const QString& folder) {
@@ -151,7 +155,7 @@ void TSiteSearch::showFor(const QString& folder) {
         setRunning(false);
         folder_ = folder;
         last_ = Done{};
-        Results->clear();
+        clearResults();
         Status->clear();
     }
     setWindowTitle(tr("Find in site - ") + QDir::toNativeSeparators(folder));
@@ -197,11 +201,13 @@ void TSiteSearch::FindClick() {
     if (search.isEmpty()) return Status->setText(QString());
     if (!search.isValid()) return Status->setText(search.error());
     if (folder_.isEmpty()) return;
-    Results->clear();
+    clearResults();
     found_.clear();
     pending_.clear();
     finish_ = nullptr;
     listedHits_ = 0;
+    progress_ = 0;
+    sinceProgress_.invalidate();
     // What the user sees of an open page is what is searched, and later replaced.
     open_.clear();
     for (TEditForm* d : main_.documents()) {
@@ -290,14 +296,35 @@ void TSiteSearch::addResults(std::vector<SiteFileResult>& batch) {
     }
 }
 
+void TSiteSearch::clearResults() {
+    // Taken out of the list at once, and deleted a few milliseconds at a time: tens of
+    // thousands of rows take longer to delete than the window may keep the user waiting.
+    const QList<QTreeWidgetItem*> rows = Results->invisibleRootItem()->takeChildren();
+    if (rows.isEmpty()) return;
+    discarded_.insert(discarded_.end(), rows.begin(), rows.end());
+    if (discarded_.size() == static_cast<size_t>(rows.size()))
+        QTimer::singleShot(0, this, guarded([this] { deleteDiscarded(); }));
+}
+
+void TSiteSearch::deleteDiscarded() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!discarded_.empty() && clock.elapsed() < DrainMilliseconds) {
+        delete discarded_.back();
+        discarded_.pop_back();
+    }
+    if (!discarded_.empty()) QTimer::singleShot(0, this, guarded([this] { deleteDiscarded(); }));
+}
+
 void TSiteSearch::drain() {
     // A few milliseconds of rows at a time, so that the window answers keys meanwhile.
     QElapsedTimer clock;
     clock.start();
+    QList<QTreeWidgetItem*> files; // into the list together, one change of the view
     while (!pending_.empty() && clock.elapsed() < DrainMilliseconds) {
         SiteFileResult r = std::move(pending_.front());
         pending_.pop_front();
-        Progress->setValue(Progress->value() + 1);
+        ++progress_;
         if (r.skip == SiteSkip::None && r.count > 0) {
             auto* file = new QTreeWidgetItem;
             file->setText(0, QStringLiteral("%1 (%2)").arg(relative(r.path)).arg(r.count));
@@ -317,11 +344,20 @@ void TSiteSearch::drain() {
                 hits << hit;
             }
             file->addChildren(hits);
-            Results->addTopLevelItem(file);
-            if (Results->topLevelItemCount() <= 20) file->setExpanded(true);
+            files << file;
         }
         r.hits.clear(); // the rows hold them now
         found_.append(std::move(r));
+    }
+    const int before = Results->topLevelItemCount();
+    Results->addTopLevelItems(files);
+    for (int i = before; i < std::min<int>(Results->topLevelItemCount(), 20); ++i)
+        Results->topLevelItem(i)->setExpanded(true);
+    // The bar paints itself at once when it moves: now and then, not at every file.
+    if (pending_.empty() || !sinceProgress_.isValid() ||
+        sinceProgress_.elapsed() >= ProgressMilliseconds) {
+        Progress->setValue(static_cast<int>(progress_));
+        sinceProgress_.start();
     }
     if (!pending_.empty()) {
         draining_ = true;
@@ -442,7 +478,7 @@ void TSiteSearch::replaceDone(const SiteReplaceOutcome& outcome, QList<FileLeftA
     setRunning(false);
     undo_ = outcome.written;
     leftAlone += outcome.leftAlone;
-    Results->clear();
+    clearResults();
     listPaths(tr("Changed in their windows, not saved"), changedInWindows_);
     listLeftAlone(tr("Left alone"), leftAlone);
     QString text = tr("%1 replacements in %2 files written")
@@ -501,7 +537,7 @@ void TSiteSearch::undoReplace() {
     job_->start([written](const std::atomic_bool&) { return undoSiteReplace(written); },
                 [this, written, inWindows](const QList<FileLeftAlone>& failed) {
                     setRunning(false);
-                    Results->clear();
+                    clearResults();
                     listLeftAlone(tr("Not put back"), failed);
                     listPaths(tr("Changed in their windows: Undo there"), inWindows);
                     Status->setText(

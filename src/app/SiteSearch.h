@@ -7,12 +7,14 @@
 
 #include "document/SiteFiles.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -75,6 +77,9 @@ private:
     void addResults(std::vector<SiteFileResult>& batch);
     // Takes waiting results into the list, a few milliseconds at a time.
     void drain();
+    // Empties the list at once; the rows are deleted a few milliseconds at a time.
+    void clearResults();
+    void deleteDiscarded();
     void searchDone(const Summary& summary);
     void replaceDone(const SiteReplaceOutcome& outcome, QList<FileLeftAlone> leftAlone,
                      qsizetype inWindows);
@@ -108,6 +113,9 @@ private:
     std::function<void()> finish_; // the search's end, once its rows are in the list
     OpenPages open_;               // the open pages that search looked at
     qsizetype listedHits_ = 0;
+    qsizetype progress_ = 0;                  // the files taken into the list
+    QElapsedTimer sinceProgress_;             // since the progress bar last moved
+    std::vector<QTreeWidgetItem*> discarded_; // out of the list, to be deleted
 
     std::vector<WrittenFile> undo_;
     QStringList changedInWindows_;

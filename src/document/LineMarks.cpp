@@ -57,7 +57,7 @@ bool LineMarks::marked(int line) const {
 void LineMarks::unmark(qsizetype first, qsizetype last) {
     if (editor_ == nullptr) return;
     for (qsizetype line = first; line <= last; ++line) {
-        controlOf(editor_)(Sci::SCI_MARKERDELETE, line, Marker);
+        controlOf(editor_).markerDelete(line, Marker);
         handles_.remove(static_cast<int>(line));
     }
 }

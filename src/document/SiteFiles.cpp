@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -35,46 +36,141 @@ bool isLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Follows a text's lines forward, a CRLF being one line break. Jumps from one line break to
-// the next with memchr, so following a page costs about one pass at memory speed.
+// Follows a text's lines forward, a CRLF being one line break. Counts the breaks between two
+// places in one pass the compiler can do many bytes at a time.
 class LineCounter {
 public:
     explicit LineCounter(QByteArrayView text) : text_(text) {}
     // Moves to the line holding the offset, which never goes back.
     void advanceTo(qsizetype offset) {
-        for (;;) {
-            if (nextLf_ < at_) nextLf_ = find('\n');
-            if (nextCr_ < at_) nextCr_ = find('\r');
-            const qsizetype brk = std::min(nextLf_, nextCr_);
-            if (brk >= offset) return;
-            at_ = brk + 1;
-            // A CRLF is one break; an offset at its LF stands on the CR's line.
-            if (text_[brk] == '\r' && at_ < text_.size() && text_[at_] == '\n') {
-                if (at_ == offset) {
-                    at_ = brk; // the break is not passed yet
-                    return;
-                }
-                ++at_;
-            }
-            ++line_;
-            lineStart_ = at_;
+        if (offset <= at_) return;
+        const char* const t = text_.data();
+        const qsizetype n = text_.size();
+        // Every LF is a break, and every CR that no LF follows; a CR whose LF stands at the
+        // offset itself is not passed yet, the offset standing on the CR's line.
+        int breaks = 0;
+        qsizetype i = at_;
+        const qsizetype paired = std::min(offset, n - 1);
+        while (i < paired) {
+            // A byte is at most one break: counted in bytes, 255 at a time.
+            const qsizetype block = std::min(paired, i + 255);
+            unsigned char count = 0;
+            for (; i < block; ++i)
+                count += static_cast<unsigned char>((t[i] == '\n') |
+                                                    ((t[i] == '\r') & (t[i + 1] != '\n')));
+            breaks += count;
         }
+        for (; i < offset; ++i) // the text's last byte
+            breaks += static_cast<int>(isLineBreak(t[i]));
+        if (breaks > 0) {
+            line_ += breaks;
+            // Back to the last break passed: the first LF, or CR with no LF after it.
+            qsizetype j = offset - 1;
+            while (t[j] != '\n' && !(t[j] == '\r' && (j + 1 == n || t[j + 1] != '\n')))
+                --j;
+            lineStart_ = j + 1;
+        }
+        at_ = offset;
     }
     int line() const { return line_; }
     qsizetype lineStart() const { return lineStart_; }
 
 private:
-    qsizetype find(char c) const {
-        const void* p = std::memchr(text_.data() + at_, c, static_cast<size_t>(text_.size() - at_));
-        return p == nullptr ? text_.size() : static_cast<const char*>(p) - text_.data();
-    }
     QByteArrayView text_;
     qsizetype at_ = 0;
-    qsizetype nextLf_ = -1;
-    qsizetype nextCr_ = -1;
     int line_ = 1;
     qsizetype lineStart_ = 0;
 };
+
+// The bytes of each Windows-1252 byte's character in UTF-8.
+const std::array<unsigned char, 256>& utf8Lengths() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        QByteArray out;
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            windows1252ToUtf8(QByteArrayView(&c, 1), out);
+            t[static_cast<size_t>(b)] = static_cast<unsigned char>(out.size());
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The UTF-8 bytes of a run of Windows-1252 bytes. Every byte from 0x80 on takes two or three,
+// three only some of 0x80 to 0x9F, which are looked up; the rest is counted 255 bytes at a
+// time in a loop the compiler does many bytes at a time.
+qsizetype utf8Size(QByteArrayView bytes) {
+    const auto& lengths = utf8Lengths();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    qsizetype size = bytes.size();
+    while (p < end) {
+        const auto* const block = p + std::min<qsizetype>(end - p, 255);
+        unsigned char high = 0;
+        unsigned char c1 = 0; // 0x80 to 0x9F
+        for (const auto* q = p; q < block; ++q) {
+            high += static_cast<unsigned char>(*q >> 7);
+            c1 += static_cast<unsigned char>((*q & 0xE0) == 0x80);
+        }
+        size += high;
+        if (c1 != 0)
+            for (const auto* q = p; q < block; ++q)
+                if ((*q & 0xE0) == 0x80) size += lengths[*q] - 2;
+        p = block;
+    }
+    return size;
+}
+
+// The hits of a search in a Windows-1252 page's own bytes, listed as in its UTF-8 text, for
+// a search that finds in them what it finds in that text (findsInBytes): only the listed
+// hits' lines are decoded, and their places counted in UTF-8 from the bytes before them.
+void findInWindows1252(QByteArrayView bytes, const TextSearch& search, qsizetype listed,
+                       SiteFileResult& result, const std::atomic_bool* cancel) {
+    const auto& lengths = utf8Lengths();
+    const auto length = [&](qsizetype at) {
+        return static_cast<qsizetype>(lengths[static_cast<unsigned char>(bytes[at])]);
+    };
+    const auto text = [&](qsizetype from, qsizetype to) {
+        QByteArray utf8;
+        windows1252ToUtf8(bytes.sliced(from, to - from), utf8);
+        return QString::fromUtf8(utf8);
+    };
+    LineCounter lines(bytes);
+    qsizetype counted = 0; // the bytes whose UTF-8 is counted
+    qsizetype utf8 = 0;    // their UTF-8 bytes
+    search.forEach(
+        bytes, 0, -1,
+        [&](const TextMatch& m) {
+            ++result.count;
+            if (static_cast<qsizetype>(result.hits.size()) >= listed) return true;
+            utf8 += utf8Size(bytes.sliced(counted, m.start - counted));
+            counted = m.start;
+            lines.advanceTo(m.start);
+            SiteHit hit;
+            hit.start = utf8;
+            hit.end = utf8 + (m.end - m.start); // the match is ASCII
+            hit.line = lines.line();
+            // Cut around the match as hitOf() cuts the UTF-8 text: whole characters, at most
+            // ShownBefore UTF-8 bytes before it and ShownAfter from its start.
+            qsizetype from = m.start;
+            for (qsizetype before = 0; from > lines.lineStart() && before < ShownBefore;)
+                before += length(--from);
+            qsizetype to = m.start;
+            for (qsizetype after = 0;
+                 to < bytes.size() && !isLineBreak(bytes[to]) && after + length(to) <= ShownAfter;)
+                after += length(to++);
+            const qsizetype markEnd = std::min(m.end, to);
+            const QString before = text(from, m.start);
+            const QString marked = text(m.start, markEnd);
+            hit.lineText = before + marked + text(markEnd, to);
+            hit.markStart = static_cast<int>(before.size());
+            hit.markLength = static_cast<int>(marked.size());
+            result.hits.push_back(std::move(hit));
+            return true;
+        },
+        cancel);
+}
 
 SiteHit hitOf(QByteArrayView text, const TextMatch& m, const LineCounter& lines) {
     SiteHit hit;
@@ -97,8 +193,29 @@ SiteHit hitOf(QByteArrayView text, const TextMatch& m, const LineCounter& lines)
     return hit;
 }
 
+// Whether a site file's bytes, as read into `bytes`, are a page: a file with NUL bytes is none.
+bool readPageBytes(const QString& path, QByteArray& bytes, FileStamp* stamp, SiteSkip* skip) {
+    if (!readRegularFileInto(path, bytes, stamp)) {
+        if (skip) *skip = SiteSkip::Unreadable;
+        return false;
+    }
+    if (std::memchr(bytes.constData(), 0, static_cast<size_t>(bytes.size())) != nullptr) {
+        if (skip) *skip = SiteSkip::Binary;
+        return false;
+    }
+    if (skip) *skip = SiteSkip::None;
+    return true;
+}
+
+// What one search thread reads and decodes its files into, one after the other, so that
+// their memory is had once and not for every file.
+struct Scratch {
+    QByteArray bytes;
+    QByteArray decoded;
+};
+
 SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const OpenPages& open,
-                         qsizetype listed, const std::atomic_bool* cancel) {
+                         qsizetype listed, Scratch& scratch, const std::atomic_bool* cancel) {
     SiteFileResult result;
     result.path = entry.path;
     if (entry.symlink) {
@@ -113,11 +230,23 @@ SiteFileResult searchOne(const SiteEntry& entry, const TextSearch& search, const
         findInPage(page->utf8, search, listed, result, cancel);
         return result;
     }
-    std::optional<PageBytes> read = readSitePage(entry.path, &result.skip);
-    if (!read) return result;
-    result.format = read->format;
-    result.stamp = read->stamp;
-    findInPage(read->utf8, search, listed, result, cancel);
+    QByteArray& bytes = scratch.bytes;
+    if (!readPageBytes(entry.path, bytes, &result.stamp, &result.skip)) return result;
+    // A file that cannot hold a match is not decoded. Otherwise it is decoded as a page is
+    // loaded (decodeToUtf8), into the thread's own memory.
+    if (!search.mayMatchIn(bytes)) return result;
+    result.format = detectFormat(bytes);
+    QByteArrayView utf8 = bytes;
+    if (result.format.encoding == Encoding::Utf8) {
+        if (result.format.byteOrderMark) utf8 = utf8.sliced(3);
+    } else if (search.findsInBytes(bytes)) {
+        findInWindows1252(bytes, search, listed, result, cancel);
+        return result;
+    } else {
+        windows1252ToUtf8(bytes, scratch.decoded);
+        utf8 = scratch.decoded;
+    }
+    findInPage(utf8, search, listed, result, cancel);
     return result;
 }
 
@@ -171,18 +300,10 @@ QList<SiteEntry> siteFiles(const QString& folder, const FilePatterns& patterns,
 
 std::optional<PageBytes> readSitePage(const QString& path, SiteSkip* skip) {
     FileStamp stamp;
-    std::optional<QByteArray> bytes = readRegularFile(path, &stamp);
-    if (!bytes) {
-        if (skip) *skip = SiteSkip::Unreadable;
-        return std::nullopt;
-    }
-    if (std::memchr(bytes->constData(), 0, static_cast<size_t>(bytes->size())) != nullptr) {
-        if (skip) *skip = SiteSkip::Binary;
-        return std::nullopt;
-    }
-    PageBytes page = decodeToUtf8(std::move(*bytes));
+    QByteArray bytes;
+    if (!readPageBytes(path, bytes, &stamp, skip)) return std::nullopt;
+    PageBytes page = decodeToUtf8(std::move(bytes));
     page.stamp = stamp;
-    if (skip) *skip = SiteSkip::None;
     return page;
 }
 
@@ -209,18 +330,20 @@ void findInPage(QByteArrayView utf8, const TextSearch& search, qsizetype listed,
 void searchSite(const QList<SiteEntry>& files, const TextSearch& search, const OpenPages& open,
                 qsizetype listedPerFile, const std::function<void(SiteFileResult&&)>& found,
                 const std::atomic_bool* cancel, int threads) {
-    if (threads <= 0) threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    // Every core but one, which stays with the window.
+    if (threads <= 0) threads = std::clamp(QThread::idealThreadCount() - 1, 1, 16);
     threads = std::min<int>(threads, std::max<int>(1, static_cast<int>(files.size())));
     std::atomic<qsizetype> next{0};
     std::mutex lock;
     std::map<qsizetype, SiteFileResult> done; // finished, waiting for those before them
     qsizetype delivered = 0;
     auto work = [&] {
+        Scratch scratch;
         for (;;) {
             if (cancelled(cancel)) return;
             const qsizetype i = next.fetch_add(1);
             if (i >= files.size()) return;
-            SiteFileResult r = searchOne(files[i], search, open, listedPerFile, cancel);
+            SiteFileResult r = searchOne(files[i], search, open, listedPerFile, scratch, cancel);
             const std::lock_guard<std::mutex> held(lock);
             done.emplace(i, std::move(r));
             while (!done.empty() && done.begin()->first == delivered && !cancelled(cancel)) {

@@ -71,8 +71,8 @@ enum class SiteSkip {
 struct SiteFileResult {
     QString path;
     SiteSkip skip = SiteSkip::None;
-    FileStamp stamp; // the file as it was read
-    TextFormat format;
+    FileStamp stamp;           // the file as it was read
+    TextFormat format;         // of a file with matches, or open in its window
     bool open = false;         // searched in its document window's text, not on the disk
     qsizetype count = 0;       // every match
     std::vector<SiteHit> hits; // those listed (at most the limit given)

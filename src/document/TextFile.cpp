@@ -6,14 +6,17 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace bv {
 
 namespace {
 
-bool isAscii(const QByteArray& bytes) {
+bool isAscii(QByteArrayView bytes) {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
@@ -122,7 +125,7 @@ LineBreak firstLineBreak(QByteArrayView bytes) {
 }
 
 // Whether an ASCII page declares charset=utf-8 (or utf8), as a META tag does; one pass.
-bool declaresUtf8(const QByteArray& bytes) {
+bool declaresUtf8(QByteArrayView bytes) {
     const auto lower = [&](qsizetype i) {
         return static_cast<char>(QChar::toLower(static_cast<char16_t>(bytes[i])));
     };
@@ -161,36 +164,74 @@ QString utf8Text(QByteArrayView utf8) {
     return decoder.decode(utf8);
 }
 
-PageBytes decodeToUtf8(QByteArray bytes) {
-    PageBytes out;
+TextFormat detectFormat(QByteArrayView bytes) {
+    TextFormat format;
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     const bool ascii = isAscii(bytes);
     const bool utf8 = ascii ? declaresUtf8(bytes) : isValidUtf8(bytes);
     if (utf8 || (bom && isValidUtf8(bytes))) {
-        out.format.encoding = Encoding::Utf8;
-        out.format.byteOrderMark = bom;
-        if (bom) bytes.remove(0, 3); // a second mark behind the first stays a character
+        format.encoding = Encoding::Utf8;
+        format.byteOrderMark = bom;
+    }
+    // Line breaks are ASCII, which both encodings keep, and no mark.
+    format.lineBreak = firstLineBreak(bytes);
+    return format;
+}
+
+void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
+    // Each byte's character as UTF-8, up to three bytes.
+    struct Encoded {
+        char bytes[3];
+        qsizetype size;
+    };
+    static const std::array<Encoded, 256> table = [] {
+        std::array<Encoded, 256> t{};
+        for (size_t b = 0; b < 256; ++b) {
+            const QByteArray u = windows1252Utf8()[b];
+            t[b].size = u.size();
+            std::copy(u.begin(), u.end(), t[b].bytes);
+        }
+        return t;
+    }();
+    // At most three bytes for each; the array keeps its memory as it shrinks to the result.
+    out.resize(3 * bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    char* const start = out.data();
+    char* o = start;
+    while (p < end) {
+        // Eight bytes at a time while they are all ASCII, which is copied as it is.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            std::memcpy(o, p, 8);
+            p += 8;
+            o += 8;
+        }
+        if (p == end) break;
+        if (*p < 0x80) {
+            *o++ = static_cast<char>(*p++);
+            continue;
+        }
+        const Encoded& e = table[*p++];
+        std::memcpy(o, e.bytes, 3);
+        o += e.size;
+    }
+    out.resize(o - start);
+}
+
+PageBytes decodeToUtf8(QByteArray bytes) {
+    PageBytes out;
+    out.format = detectFormat(bytes);
+    if (out.format.encoding == Encoding::Utf8) {
+        if (out.format.byteOrderMark) bytes.remove(0, 3); // a second mark behind it stays
         out.utf8 = std::move(bytes);
-    } else if (ascii) {
+    } else if (isAscii(bytes)) {
         out.utf8 = std::move(bytes); // ASCII is the same in both
     } else {
-        const auto& table = windows1252Utf8();
-        QByteArray converted;
-        converted.reserve(bytes.size() + bytes.size() / 4);
-        // Runs of ASCII are copied whole; each other byte becomes its character's UTF-8.
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (p < end) {
-            const char* run = p;
-            while (p < end && static_cast<unsigned char>(*p) < 0x80)
-                ++p;
-            converted.append(run, p - run);
-            if (p < end) converted.append(table[static_cast<unsigned char>(*p++)]);
-        }
-        bytes = QByteArray();
-        out.utf8 = std::move(converted);
+        windows1252ToUtf8(bytes, out.utf8);
     }
-    out.format.lineBreak = firstLineBreak(out.utf8);
     return out;
 }
 

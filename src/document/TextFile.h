@@ -69,6 +69,11 @@ struct PageBytes {
 // The same detection and decoding as decodeText(), straight into UTF-8: a UTF-8 page keeps its
 // own bytes (less its byte-order mark), so loading a large page needs no second copy of it.
 PageBytes decodeToUtf8(QByteArray bytes);
+// The format decodeToUtf8() finds the bytes in, without decoding them.
+TextFormat detectFormat(QByteArrayView bytes);
+// A Windows-1252 page's bytes as UTF-8, written into `out` (whose memory is kept when it is
+// large enough).
+void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out);
 
 // UTF-8 characters as text, exactly: a leading byte-order mark stays a character.
 QString utf8Text(QByteArrayView utf8);

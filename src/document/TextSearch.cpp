@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 namespace bv {
 
 namespace {
@@ -69,11 +72,117 @@ QString pcreMessage(int code) {
     return QString::fromUtf8(reinterpret_cast<const char*>(buffer));
 }
 
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+// How common a byte is in a page's text, roughly: the letters by their frequency in English,
+// the marks of markup and the space above them. The least common byte of a text to find is
+// the one its search looks for first.
+int commonness(char c) {
+    static const char* const ordered = " e\"<>=/taoinshrdlcumwfgyp.bv,k-:;jxqz";
+    const char* at = std::strchr(ordered, asciiLower(c));
+    if (c == '\0' || at == nullptr) return 0;
+    return static_cast<int>(std::strlen(ordered) - static_cast<size_t>(at - ordered));
+}
+
+qsizetype found(const char* text, const void* p) {
+    return p == nullptr ? -1 : static_cast<const char*>(p) - text;
+}
+
 } // namespace
+
+// A plain text of ASCII characters, which is looked for in the bytes themselves, as a byte
+// search, instead of by the expression engine: the two find exactly the same matches. Without
+// Match case an ASCII letter also matches its other case, and the engine's Unicode case
+// folding adds two characters outside ASCII, the Kelvin sign for k and the long s for s; a
+// text holding either of them is left to the engine.
+struct Literal {
+    QByteArray bytes; // in lower case without Match case
+    bool caseless = false;
+    bool foldsOutsideAscii = false;
+    qsizetype rare = 0; // the byte looked for first
+
+    Literal(const QByteArray& ascii, bool matchCase) : bytes(ascii), caseless(!matchCase) {
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (caseless) bytes[i] = asciiLower(bytes[i]);
+            if (caseless && (bytes[i] == 'k' || bytes[i] == 's')) foldsOutsideAscii = true;
+            if (commonness(bytes[i]) < commonness(bytes[rare])) rare = i;
+        }
+    }
+
+    // Whether this text is one the byte search finds exactly what the engine finds in.
+    bool suits(QByteArrayView text) const {
+        if (!foldsOutsideAscii) return true;
+        const auto holds = [&](QByteArrayView sequence) {
+            return ::memmem(text.data(), static_cast<size_t>(text.size()), sequence.data(),
+                            static_cast<size_t>(sequence.size())) != nullptr;
+        };
+        return !holds("\xE2\x84\xAA") && !holds("\xC5\xBF");
+    }
+};
+
+// Finds one literal's places in one text, one after the other: it remembers where the next
+// of each case of the byte it looks for first stands, so that a text costs one pass.
+class LiteralScanner {
+public:
+    LiteralScanner(const Literal& literal, QByteArrayView text) : l_(literal), text_(text) {
+        const char c = l_.bytes[l_.rare];
+        first_ = c;
+        second_ = l_.caseless ? asciiUpper(c) : c;
+    }
+
+    // Where the literal next stands at or after `from`; -1 when nowhere.
+    qsizetype find(qsizetype from) {
+        const qsizetype length = l_.bytes.size();
+        if (!l_.caseless) {
+            if (from + length > text_.size()) return -1;
+            return found(text_.data(),
+                         ::memmem(text_.data() + from, static_cast<size_t>(text_.size() - from),
+                                  l_.bytes.constData(), static_cast<size_t>(length)));
+        }
+        for (qsizetype at = from + l_.rare;;) {
+            if (nextFirst_ < at) nextFirst_ = scan(first_, at);
+            if (nextSecond_ < at) nextSecond_ = first_ == second_ ? nextFirst_ : scan(second_, at);
+            const qsizetype q = std::min(nextFirst_, nextSecond_);
+            const qsizetype start = q - l_.rare;
+            if (start + length > text_.size()) return -1;
+            if (equalsAt(start)) return start;
+            at = q + 1;
+        }
+    }
+
+private:
+    qsizetype scan(char c, qsizetype at) const {
+        if (at >= text_.size()) return text_.size();
+        const qsizetype p =
+            found(text_.data(),
+                  std::memchr(text_.data() + at, c, static_cast<size_t>(text_.size() - at)));
+        return p < 0 ? text_.size() : p;
+    }
+    bool equalsAt(qsizetype start) const {
+        const char* t = text_.data() + start;
+        for (qsizetype i = 0; i < l_.bytes.size(); ++i)
+            if (asciiLower(t[i]) != l_.bytes[i]) return false;
+        return true;
+    }
+
+    const Literal& l_;
+    QByteArrayView text_;
+    char first_ = 0;
+    char second_ = 0;
+    qsizetype nextFirst_ = -1;
+    qsizetype nextSecond_ = -1;
+};
 
 struct TextSearch::Compiled {
     pcre2_code* code = nullptr;
     bool jit = false;
+    std::optional<Literal> literal; // a plain text the byte search finds
     ~Compiled() { pcre2_code_free(code); }
 };
 
@@ -170,6 +279,12 @@ TextSearch::TextSearch(const QString& pattern, const SearchOptions& options)
     auto c = std::make_shared<Compiled>();
     c->code = compiled;
     c->jit = pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE) == 0;
+    if (!options.regularExpression) {
+        const QByteArray bytes = pattern.toUtf8();
+        if (std::all_of(bytes.begin(), bytes.end(),
+                        [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+            c->literal.emplace(bytes, options.matchCase);
+    }
     compiled_ = std::move(c);
 }
 
@@ -203,13 +318,47 @@ void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStar
                          const std::function<bool(const TextMatch&)>& visit,
                          const std::atomic<bool>* cancel) const {
     if (!compiled_) return;
-    Session session(*compiled_);
+    // Made only when the engine is asked: its stack for the compiled code is mapped and
+    // unmapped each time, which on many threads at once waits on the process's memory map.
+    std::optional<Session> engine;
+    const auto session = [&]() -> Session& {
+        if (!engine) engine.emplace(*compiled_);
+        return *engine;
+    };
     TextMatch m;
     qsizetype at = from;
+    const std::optional<Literal>& literal = compiled_->literal;
+    // The bytes a match may cover: up to the end of one that starts at lastStart, where each
+    // character of the text to find may match up to three bytes (the signs it folds with).
+    const qsizetype reach = lastStart < 0 || !literal
+                                ? text.size()
+                                : std::min(text.size(), lastStart + 3 * literal->bytes.size());
+    if (literal && at <= reach && literal->suits(text.sliced(at, reach - at))) {
+        LiteralScanner scanner(*literal, text);
+        for (;;) {
+            if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
+            const qsizetype start = scanner.find(at);
+            if (start < 0 || (lastStart >= 0 && start > lastStart)) return;
+            if (options_.wholeWords) {
+                // What touches the place is for the engine to judge, letters of any
+                // language being word characters.
+                if (!session().match(text, start, start, PCRE2_ANCHORED, m)) {
+                    at = start + 1;
+                    continue;
+                }
+            } else {
+                m.start = start;
+                m.end = start + literal->bytes.size();
+                m.groups.assign({m.start, m.end});
+            }
+            if (!visit(m)) return;
+            at = m.end;
+        }
+    }
     uint32_t options = 0;
     while (at <= text.size() && (lastStart < 0 || at <= lastStart)) {
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
-        if (!session.match(text, at, lastStart, options, m)) {
+        if (!session().match(text, at, lastStart, options, m)) {
             if (options == 0 || at >= text.size()) return;
             // Nothing but the empty match at this place: on by one character, a CRLF line
             // break being one.
@@ -223,6 +372,18 @@ void TextSearch::forEach(QByteArrayView text, qsizetype from, qsizetype lastStar
         // empty there, as every search that moves on must.
         options = m.end == m.start ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
     }
+}
+
+bool TextSearch::mayMatchIn(QByteArrayView bytes) const {
+    if (!compiled_) return false;
+    const std::optional<Literal>& literal = compiled_->literal;
+    if (!literal || !literal->suits(bytes)) return true;
+    return LiteralScanner(*literal, bytes).find(0) >= 0;
+}
+
+bool TextSearch::findsInBytes(QByteArrayView bytes) const {
+    return compiled_ && compiled_->literal && !options_.wholeWords &&
+           compiled_->literal->suits(bytes);
 }
 
 std::optional<TextMatch> TextSearch::previous(QByteArrayView text, qsizetype before,

@@ -86,6 +86,16 @@ public:
     // The match that covers exactly the bytes from start to end, if there is one.
     std::optional<TextMatch> matchAt(QByteArrayView text, qsizetype start, qsizetype end) const;
 
+    // Whether the bytes of a text, in UTF-8 or in Windows-1252 (which both keep ASCII as it
+    // is), may hold a match: false only when they cannot, as for a plain ASCII text that is
+    // nowhere in them, so that such a file need not be decoded to be searched.
+    bool mayMatchIn(QByteArrayView bytes) const;
+    // Whether forEach() finds in these bytes, in an encoding that keeps ASCII as it is (such
+    // as Windows-1252), exactly the matches of their text, at the same bytes: a plain ASCII
+    // text without Whole words, in bytes without what its case folding needs the engine for.
+    // Only then may bytes that are not UTF-8 be searched.
+    bool findsInBytes(QByteArrayView bytes) const;
+
     // The number of a named group; -1 for a name the expression does not have.
     int groupNumber(const QString& name) const;
 

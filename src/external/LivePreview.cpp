@@ -168,8 +168,9 @@ bool sameDocument(const QUrl& a, const QUrl& b) {
 QByteArray partNote(const PagePart& part) {
     const QLocale locale;
     const QString text =
-        QStringLiteral("This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, "
-                       "around the lines on screen, are shown.")
+        QCoreApplication::translate("bv::TLivePreview",
+                                    "This page is too large to preview whole (%1 MB): lines %2 to "
+                                    "%3 of %4, around the lines on screen, are shown.")
             .arg(locale.toString(static_cast<double>(part.pageSize) / (1024 * 1024), 'f', 1),
                  locale.toString(part.firstLine + 1), locale.toString(part.lastLine + 1),
                  locale.toString(part.lineCount));

@@ -51,8 +51,9 @@ QString problemsText(const char* text) {
 
 // How the note counts problems.
 std::array<QString, 3> problemWords() {
-    return {problemsText("No problems found in "), problemsText("1 problem in "),
-            problemsText("%1 problems in ")};
+    return {problemsText(QT_TRANSLATE_NOOP("bv::TProblems", "No problems found in ")),
+            problemsText(QT_TRANSLATE_NOOP("bv::TProblems", "1 problem in ")),
+            problemsText(QT_TRANSLATE_NOOP("bv::TProblems", "%1 problems in "))};
 }
 
 // A row's kind as the user reads it: the checks name their kinds in English.
@@ -87,7 +88,9 @@ std::pair<QString, QString> countWords(qsizetype listed, qsizetype unlisted,
                            : found == 1 ? counted[1]
                                         : counted[2].arg(found);
     QString after;
-    if (unlisted > 0) after = problemsText(" (the first %1 are listed)").arg(listed);
+    if (unlisted > 0)
+        after = problemsText(QT_TRANSLATE_NOOP("bv::TProblems", " (the first %1 are listed)"))
+                    .arg(listed);
     return {before, after};
 }
 

@@ -58,11 +58,14 @@ QString cleanAbsolute(const QString& path) {
 } // namespace
 
 QList<LinkEdit> linkEditsForMove(const QString& site, const QString& fromPath,
-                                 const QString& toPath, const PageReader& read) {
+                                 const QString& toPath, const PageReader& read,
+                                 const std::atomic_bool* cancel) {
     const QString from = cleanAbsolute(fromPath);
     const QString to = cleanAbsolute(toPath);
     QList<LinkEdit> out;
-    for (const SiteEntry& entry : siteFiles(site, FilePatterns(QLatin1String(SitePagePatterns)))) {
+    for (const SiteEntry& entry :
+         siteFiles(site, FilePatterns(QLatin1String(SitePagePatterns)), cancel)) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
         if (entry.symlink) continue;
         const std::optional<PageBytes> page = read(entry.path);
         if (!page) continue;

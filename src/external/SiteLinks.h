@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -33,9 +34,10 @@ using PageReader = std::function<std::optional<PageBytes>(const QString& path)>;
 // something inside it) is written from its page's folder to the new place, query and
 // fragment kept, and a page that moves has its own relative addresses of files that do not
 // move written from its new folder. Addresses of other schemes, absolute ones and those
-// naming nothing that moves stay as they are.
+// naming nothing that moves stay as they are. Stops early, with the edits so far, once cancel
+// is set.
 QList<LinkEdit> linkEditsForMove(const QString& site, const QString& from, const QString& to,
-                                 const PageReader& read);
+                                 const PageReader& read, const std::atomic_bool* cancel = nullptr);
 
 // The page's bytes with its edits made (all of one page, in text order), in the page's own
 // encoding; none when the encoding cannot hold an address.

@@ -82,19 +82,33 @@ bool writeAll(int fd, const QByteArray& bytes, bool honourFaults = true) {
 }
 
 // Reads the whole file behind a descriptor.
-std::optional<QByteArray> readAll(int fd, qint64 sizeHint) {
-    QByteArray data;
-    data.reserve(static_cast<qsizetype>(std::max<qint64>(0, sizeHint)));
-    char buffer[1 << 16];
+// Reads straight into the array, whose memory is kept when it is large enough.
+bool readAllInto(int fd, qint64 sizeHint, QByteArray& data) {
+    // One byte more than expected, so that the end is seen without growing; reserved first,
+    // as resizing alone would round the memory up to a power of two.
+    const auto expected = static_cast<qsizetype>(std::max<qint64>(4096, sizeHint + 1));
+    if (data.capacity() < expected) data.reserve(expected);
+    data.resize(expected);
+    qsizetype have = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (have == data.size()) data.resize(data.size() * 2);
+        const ssize_t n = ::read(fd, data.data() + have, static_cast<size_t>(data.size() - have));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            data.resize(0);
+            return false;
         }
-        if (n == 0) return data;
-        data.append(buffer, static_cast<qsizetype>(n));
+        if (n == 0) break;
+        have += static_cast<qsizetype>(n);
     }
+    data.resize(have);
+    return true;
+}
+
+std::optional<QByteArray> readAll(int fd, qint64 sizeHint) {
+    QByteArray data;
+    if (!readAllInto(fd, sizeHint, data)) return std::nullopt;
+    return data;
 }
 
 // Makes sure the file has room for size bytes before any of it is overwritten. A file system
@@ -307,16 +321,22 @@ FileStamp fileStamp(int fd) {
     return stampOf(st);
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp) {
+bool readRegularFileInto(const QString& path, QByteArray& into, FileStamp* stamp) {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || native.contains('\0')) return std::nullopt;
+    if (native.isEmpty() || native.contains('\0')) return false;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
     Fd fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.valid()) return std::nullopt;
+    if (!fd.valid()) return false;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (stamp != nullptr) *stamp = stampOf(st);
-    return readAll(fd.get(), st.st_size);
+    return readAllInto(fd.get(), st.st_size, into);
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp) {
+    QByteArray bytes;
+    if (!readRegularFileInto(path, bytes, stamp)) return std::nullopt;
+    return bytes;
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {

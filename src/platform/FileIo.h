@@ -30,6 +30,9 @@ FileStamp fileStamp(int fd);
 // Never blocks on a FIFO or device. The stamp, when asked for, is that of the file as it was
 // read.
 std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp = nullptr);
+// The same into an array whose memory is kept when it is large enough, for reading many files
+// one after the other; false (and the array empty or as it was) when it cannot be read.
+bool readRegularFileInto(const QString& path, QByteArray& into, FileStamp* stamp = nullptr);
 
 // Replaces the file's contents by the bytes. Returns false on failure, with the old contents
 // intact and no temporary file left behind.
