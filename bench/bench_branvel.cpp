@@ -14,6 +14,9 @@
 //                          control took until it had wrapped the whole page
 //   --layout-typing FILE   open FILE, move the caret, type, scroll, go to the end and replace
 //                          text, printing how long each took to show
+//   --layout-key FILE      open FILE, let the control wrap it all, move the caret to the middle
+//                          and type keys one at a time, nothing else happening: what a key
+//                          costs by itself, on the clock and in CPU time
 //   --write-page FILE MB [LINE]  write a generated page of MB megabytes (lines of LINE bytes,
 //                          or a line per element) to FILE, for measuring one figure by hand
 // The last two measure the editor control's layout: BENCH_BASELINE names the same benchmark
@@ -693,6 +696,37 @@ int childLayoutTyping(const QString& path) {
     figure("after_key_cpu_median_ms", median(after.keysCpu));
     figure("after_key_cpu_worst_ms", worst(after.keysCpu));
     figure("after_stall_ms", after.ms);
+    e.setModified(false);
+    return 0;
+}
+
+// Opens the page, waits until the control has wrapped it all (the CPU time stops growing),
+// moves the caret to the middle and types 100 keys, each once the one before was shown.
+int childLayoutKey(const QString& path) {
+    Opened o = openShown(path);
+    bv::RichEdit& e = *o.editor;
+    for (double before = -1e9; cpuMs() - before >= 10;) {
+        before = cpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    e.setSelStart(e.textLength() / 2);
+    e.viewport()->repaint();
+    settle();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    {
+        KeyTimer keys(&e);
+        for (int i = 0; i < 100; ++i)
+            keys.postAndWait(Qt::Key_X, QStringLiteral("x"));
+        wall = keys.times();
+        cpu = keys.cpuTimes();
+    }
+    figure("alone_key_median_ms", median(wall));
+    figure("alone_key_worst_ms", worst(wall));
+    figure("alone_key_cpu_median_ms", median(cpu));
+    figure("alone_key_cpu_worst_ms", worst(cpu));
     e.setModified(false);
     return 0;
 }
@@ -1695,6 +1729,8 @@ int main(int argc, char* argv[]) {
         return childLayoutIdle(args[2], args[3].toDouble());
     if (args.size() >= 3 && args[1] == QLatin1String("--layout-typing"))
         return childLayoutTyping(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--layout-key"))
+        return childLayoutKey(args[2]);
     if (args.size() >= 4 && args[1] == QLatin1String("--write-page")) {
         const qsizetype line = args.size() >= 5 ? args[4].toLongLong() : 0;
         return bv::replaceFile(args[2], generatePage(args[3].toLongLong() * MB, line).toUtf8()) ? 0

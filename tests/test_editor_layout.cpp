@@ -85,7 +85,7 @@ QByteArray longLinePage() {
     QByteArray line;
     for (int i = 0; line.size() < 256 * 1024; ++i) {
         line += QStringLiteral("<TD CLASS=\"c%1\">caf\u00E9 %1</TD>").arg(i % 89).toUtf8();
-        if (i % 700 == 350) line += '\t';
+        if (i % 700 == 100) line += '\t';
     }
     return "<TABLE>\n" + line + "\n</TABLE>\n";
 }
@@ -130,17 +130,19 @@ class EditorLayoutTest : public QObject {
                     << text << QString::fromLatin1(font);
     }
 
-    // An editor holding the long-line page with its tags coloured, shown, the caret at the
-    // middle of the long line.
+    // An editor holding the long-line page, its tags coloured or all of it in one style, shown,
+    // the caret at the position given.
     struct LongLine {
         RichEdit editor;
         ScintillaCalls sci{&editor};
-        LongLine(const QByteArray& page, bool wrap, qsizetype caret) {
+        LongLine(const QByteArray& page, bool wrap, bool coloured, qsizetype caret) {
             setLineWrapping(editor, wrap);
             editor.resize(700, 500);
             editor.show();
             editor.loadUtf8(page);
-            editor.setRangeAttributes(tagRanges(page), CharAttributes{{}, {}, QColor(Qt::blue)});
+            if (coloured)
+                editor.setRangeAttributes(tagRanges(page),
+                                          CharAttributes{{}, {}, QColor(Qt::blue)});
             sci(Sci::SCI_GOTOPOS, caret); // a position in bytes
             editor.viewport()->repaint();
         }
@@ -173,22 +175,29 @@ class EditorLayoutTest : public QObject {
 private slots:
     void changeInALongLineIsLaidOutAsAFreshLine_data() {
         QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("coloured");
         QTest::addColumn<QString>("change");
         for (const bool wrap : {true, false})
-            for (const char* change :
-                 {"type in the middle", "type at the start", "type at the end", "type a tab",
-                  "delete backwards", "delete a selection", "paste", "paste a line break", "undo"})
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, wrapping %2")
-                                   .arg(QLatin1String(change),
-                                        wrap ? QLatin1String("on") : QLatin1String("off"))))
-                    << wrap << QString::fromLatin1(change);
+            for (const bool coloured : {true, false})
+                for (const char* change :
+                     {"type in the middle", "type at the start", "type at the end", "type a tab",
+                      "delete backwards", "delete a selection", "paste", "paste a line break",
+                      "undo"})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1, wrapping %2, %3")
+                                       .arg(QLatin1String(change),
+                                            wrap ? QLatin1String("on") : QLatin1String("off"),
+                                            coloured ? QLatin1String("tags coloured")
+                                                     : QLatin1String("one style"))))
+                        << wrap << coloured << QString::fromLatin1(change);
     }
     // Typing, deleting and pasting in a line of 256 KB lays out again only the segments the
     // change touches: the text, the caret, the line's display lines and the place of every
-    // position checked are those of a fresh editor given the changed text and its styles.
+    // position checked are those of a fresh editor given the changed text and its styles. In
+    // one style the line is one run of text, which the control subdivides from its start.
     void changeInALongLineIsLaidOutAsAFreshLine() {
         QFETCH(bool, wrap);
+        QFETCH(bool, coloured);
         QFETCH(QString, change);
         const QByteArray page = longLinePage();
         const qsizetype lineStart = page.indexOf('\n') + 1;
@@ -198,7 +207,7 @@ private slots:
             ++at;
         if (change == QLatin1String("type at the start")) at = lineStart;
         if (change == QLatin1String("type at the end")) at = lineEnd;
-        LongLine edited(page, wrap, at);
+        LongLine edited(page, wrap, coloured, at);
         QVERIFY(edited.ready());
         QByteArray expected = page;
         const auto step = [&](const std::function<void()>& act) {
@@ -242,7 +251,7 @@ private slots:
         QCOMPARE(edited.sci(Sci::SCI_GETCURRENTPOS), at);
 
         // The same text and styles in an editor that lays the line out afresh.
-        LongLine fresh(expected, wrap, at);
+        LongLine fresh(expected, wrap, coloured, at);
         QByteArray styled(2 * expected.size() + 2, '\0');
         struct {
             long cpMin, cpMax;

@@ -447,8 +447,13 @@ void TLivePreview::follow(TEditForm* document) {
     if (document != nullptr) {
         watching_ << connect(&document->Editor->page(), &bv::Page::changing, this,
                              guarded([this](const bv::PageChange&) { typing_.start(); }));
-        watching_ << connect(document->Editor, &QsciScintilla::cursorPositionChanged, this,
-                             guarded([this] { caret_.start(); }));
+        // The control's own caret signal counts the caret's column from the line's start at
+        // every move (milliseconds in a line of 256 KB) while anything listens to it.
+        watching_ << connect(document->Editor, &QsciScintillaBase::SCN_UPDATEUI, this,
+                             guarded([this](int updated) {
+                                 if ((updated & QsciScintillaBase::SC_UPDATE_SELECTION) != 0)
+                                     caret_.start();
+                             }));
         // A page saved under another name has its relative addresses elsewhere.
         watching_ << connect(document, &QWidget::windowTitleChanged, this,
                              guarded([this] { refresh(); }));
