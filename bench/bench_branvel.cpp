@@ -14,6 +14,9 @@
 //                          control took until it had wrapped the whole page
 //   --layout-typing FILE   open FILE, move the caret, type, scroll, go to the end and replace
 //                          text, printing how long each took to show
+//   --layout-key FILE      open FILE, let the control wrap it all, move the caret to the middle
+//                          and type keys one at a time, nothing else happening: what a key
+//                          costs by itself, on the clock and in CPU time
 //   --write-page FILE MB [LINE]  write a generated page of MB megabytes (lines of LINE bytes,
 //                          or a line per element) to FILE, for measuring one figure by hand
 // The last two measure the editor control's layout: BENCH_BASELINE names the same benchmark
@@ -364,10 +367,19 @@ void typeKey(QWidget* editor, Qt::Key key, const QString& text) {
 // for the given time; returns the longest stall seen and the event that began it.
 struct Stall {
     double ms = 0;
-    QString events;           // the events of 2 ms or more that filled the longest stall
-    QString longest;          // the longest single event
-    std::vector<double> keys; // each typed key: from its posting to the window's repaint
+    QString events;              // the events of 2 ms or more that filled the longest stall
+    QString longest;             // the longest single event
+    std::vector<double> keys;    // each typed key: from its posting to the window's repaint
+    std::vector<double> keysCpu; // the user-interface thread's CPU time over the same spans
 };
+
+// The CPU time of the calling thread, in milliseconds: less moved by the machine's load than
+// the time on the clock.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 // Times keys from their posting until the window has been repainted after the editor handled
 // them: the time a user waits to see what was typed.
@@ -380,6 +392,7 @@ public:
             if (type == QEvent::KeyPress && receiver == editor_) handled_ = true;
             if (type == QEvent::UpdateRequest && handled_) {
                 times_.push_back(static_cast<double>(clock_.nsecsElapsed() - postedAt_) / 1e6);
+                cpuTimes_.push_back(threadCpuMs() - postedCpu_);
                 postedAt_ = -1;
             }
         };
@@ -391,6 +404,7 @@ public:
     void post(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (postedAt_ < 0) {
             postedAt_ = clock_.nsecsElapsed();
+            postedCpu_ = threadCpuMs();
             handled_ = false;
         }
         QCoreApplication::postEvent(editor_, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
@@ -407,11 +421,14 @@ public:
         return times_.back();
     }
     std::vector<double> times() const { return times_; }
+    std::vector<double> cpuTimes() const { return cpuTimes_; }
 
 private:
     QWidget* editor_;
     QElapsedTimer clock_;
     qint64 postedAt_ = -1;
+    double postedCpu_ = 0;
+    std::vector<double> cpuTimes_;
     bool handled_ = false;
     std::vector<double> times_;
 };
@@ -435,7 +452,8 @@ Stall typeAndScroll(bv::RichEdit& editor, int ms) {
     probe.start();
     actions.start(20);
     loop.exec();
-    return Stall{probe.worstMs(), probe.events(), benchApp()->takeLongest(), keys.times()};
+    return Stall{probe.worstMs(), probe.events(), benchApp()->takeLongest(), keys.times(),
+                 keys.cpuTimes()};
 }
 
 // ---- the table ----
@@ -809,6 +827,8 @@ int childLayoutTyping(const QString& path) {
     tell("typing", typing);
     figure("key_median_ms", median(typing.keys));
     figure("key_worst_ms", worst(typing.keys));
+    figure("key_cpu_median_ms", median(typing.keysCpu));
+    figure("key_cpu_worst_ms", worst(typing.keysCpu));
     figure("stall_ms", typing.ms);
     {
         KeyTimer keys(&e);
@@ -826,7 +846,40 @@ int childLayoutTyping(const QString& path) {
     tell("after Replace text", after);
     figure("after_key_median_ms", median(after.keys));
     figure("after_key_worst_ms", worst(after.keys));
+    figure("after_key_cpu_median_ms", median(after.keysCpu));
+    figure("after_key_cpu_worst_ms", worst(after.keysCpu));
     figure("after_stall_ms", after.ms);
+    e.setModified(false);
+    return 0;
+}
+
+// Opens the page, waits until the control has wrapped it all (the CPU time stops growing),
+// moves the caret to the middle and types 100 keys, each once the one before was shown.
+int childLayoutKey(const QString& path) {
+    Opened o = openShown(path);
+    bv::RichEdit& e = *o.editor;
+    for (double before = -1e9; cpuMs() - before >= 10;) {
+        before = cpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    e.setSelStart(e.textLength() / 2);
+    e.viewport()->repaint();
+    settle();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    {
+        KeyTimer keys(&e);
+        for (int i = 0; i < 100; ++i)
+            keys.postAndWait(Qt::Key_X, QStringLiteral("x"));
+        wall = keys.times();
+        cpu = keys.cpuTimes();
+    }
+    figure("alone_key_median_ms", median(wall));
+    figure("alone_key_worst_ms", worst(wall));
+    figure("alone_key_cpu_median_ms", median(cpu));
+    figure("alone_key_cpu_worst_ms", worst(cpu));
     e.setModified(false);
     return 0;
 }
@@ -1491,11 +1544,15 @@ void Bench::measureLayout() {
         {"caret_middle_ms", "caret to the middle, shown, ms", 0, 0, false},
         {"key_median_ms", "typed key shown, median ms", 10, 50, false},
         {"key_worst_ms", "typed key shown, worst ms", 30, 50, false},
+        {"key_cpu_median_ms", "typed key, CPU median ms", 0, 0, false},
+        {"key_cpu_worst_ms", "typed key, CPU worst ms", 0, 0, false},
         {"stall_ms", "longest stall, ms", 100, 100, false},
         {"caret_end_ms", "caret to the end, shown, ms", 100, 100, false},
         {"replace_ms", "Replace text, ms", 0, 0, false},
         {"after_key_median_ms", "after it: key shown, median ms", 10, 50, false},
         {"after_key_worst_ms", "after it: key shown, worst ms", 30, 50, false},
+        {"after_key_cpu_median_ms", "after it: key, CPU median ms", 0, 0, false},
+        {"after_key_cpu_worst_ms", "after it: key, CPU worst ms", 0, 0, false},
         {"after_stall_ms", "after it: longest stall, ms", 100, 100, false},
     };
     const QString path = dir_.filePath(QStringLiteral("layout.htm"));
@@ -1899,6 +1956,8 @@ int main(int argc, char* argv[]) {
         return childLayoutIdle(args[2], args[3].toDouble());
     if (args.size() >= 3 && args[1] == QLatin1String("--layout-typing"))
         return childLayoutTyping(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--layout-key"))
+        return childLayoutKey(args[2]);
     if (args.size() >= 4 && args[1] == QLatin1String("--write-page")) {
         const qsizetype line = args.size() >= 5 ? args[4].toLongLong() : 0;
         return bv::replaceFile(args[2], generatePage(args[3].toLongLong() * MB, line).toUtf8()) ? 0

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 
 using namespace bv;
 
@@ -314,6 +315,20 @@ private slots:
             e.setSelAttributes(CharAttributes{std::nullopt, std::nullopt, QColor(Qt::blue)});
         }
         QCOMPARE(e.attributesAt(599).color, std::optional<QColor>(QColor(Qt::blue)));
+    }
+
+    // A listener of the caret's moves hears each with the caret's line and column (the
+    // control counts the column only while someone listens).
+    void caretMovesReachAListener() {
+        RichEdit e;
+        load(e, QStringLiteral("first\r\nsecond caf\u00E9 line"));
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QSignalSpy moved(&e, &QsciScintilla::cursorPositionChanged);
+        e.setSelStart(18); // after "caf\u00E9", two bytes in UTF-8
+        QTRY_VERIFY(!moved.isEmpty());
+        QCOMPARE(moved.last().at(0).toInt(), 1);
+        QCOMPARE(moved.last().at(1).toInt(), 11);
     }
 };
 

@@ -1,15 +1,22 @@
 // The editor control's measuring of text: caret positions, hit tests and the widths Qt's own
 // text layout gives for the same runs agree, on pages of mixed scripts, in the fonts the page
-// falls back to and those a user picks.
+// falls back to and those a user picks; a change to a long line, laid out again only where it
+// touches the line, places the line's text as a fresh layout does.
 #include "TestSupport.h"
 
+#include "document/EditorOptions.h"
 #include "document/RichEdit.h"
 #include "document/ScintillaCalls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace bv;
 
@@ -71,6 +78,25 @@ QFont styleFont(const ScintillaCalls& sci) {
     return font;
 }
 
+// A line of 256 KB of markup between two short lines, with characters beyond ASCII and a tab
+// now and then.
+QByteArray longLinePage() {
+    QByteArray line;
+    for (int i = 0; line.size() < 256 * 1024; ++i) {
+        line += QStringLiteral("<TD CLASS=\"c%1\">caf\u00E9 %1</TD>").arg(i % 89).toUtf8();
+        if (i % 700 == 100) line += '\t';
+    }
+    return "<TABLE>\n" + line + "\n</TABLE>\n";
+}
+
+// The tags of the page in a colour of their own: the line is made of many runs of two styles.
+QList<ByteRange> tagRanges(const QByteArray& page) {
+    QList<ByteRange> tags;
+    for (qsizetype at = page.indexOf('<'); at >= 0; at = page.indexOf('<', at + 1))
+        tags.append({at, page.indexOf('>', at) + 1 - at});
+    return tags;
+}
+
 } // namespace
 
 class EditorLayoutTest : public QObject {
@@ -102,7 +128,172 @@ class EditorLayoutTest : public QObject {
                     << text << QString::fromLatin1(font);
     }
 
+    // An editor holding the long-line page, its tags coloured or all of it in one style, shown,
+    // the caret at the position given.
+    struct LongLine {
+        RichEdit editor;
+        ScintillaCalls sci{&editor};
+        LongLine(const QByteArray& page, bool wrap, bool coloured, qsizetype caret) {
+            setLineWrapping(editor, wrap);
+            editor.resize(700, 500);
+            editor.show();
+            editor.loadUtf8(page);
+            if (coloured)
+                editor.setRangeAttributes(tagRanges(page),
+                                          CharAttributes{{}, {}, QColor(Qt::blue)});
+            sci(Sci::SCI_GOTOPOS, caret); // a position in bytes
+            editor.viewport()->repaint();
+        }
+        // Shown, with the scroll bar that the wrapped line needs and the line wrapped again to
+        // the width the bar leaves.
+        bool ready() {
+            if (!QTest::qWaitForWindowExposed(&editor)) return false;
+            const bool wrapped = sci(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
+            if (wrapped &&
+                !QTest::qWaitFor([this] { return editor.verticalScrollBar()->isVisible(); }))
+                return false;
+            sci(Sci::SCI_SCROLLCARET);
+            editor.viewport()->repaint();
+            return true;
+        }
+        // What the editor shows of the long line: its display lines, and where each of the
+        // positions is drawn.
+        std::vector<qsizetype> seen(const std::vector<qsizetype>& positions) const {
+            std::vector<qsizetype> seen{sci(Sci::SCI_WRAPCOUNT, 1),
+                                        sci(Sci::SCI_VISIBLEFROMDOCLINE, 2) -
+                                            sci(Sci::SCI_VISIBLEFROMDOCLINE, 1)};
+            for (const qsizetype p : positions) {
+                seen.push_back(sci(Sci::SCI_POINTXFROMPOSITION, 0, p));
+                seen.push_back(sci(Sci::SCI_POINTYFROMPOSITION, 0, p));
+            }
+            return seen;
+        }
+    };
+
 private slots:
+    void changeInALongLineIsLaidOutAsAFreshLine_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<QString>("change");
+        for (const bool wrap : {true, false})
+            for (const bool coloured : {true, false})
+                for (const char* change :
+                     {"type in the middle", "type at the start", "type at the end", "type a tab",
+                      "delete backwards", "delete a selection", "paste", "paste a line break",
+                      "undo"})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1, wrapping %2, %3")
+                                       .arg(QLatin1String(change),
+                                            wrap ? QLatin1String("on") : QLatin1String("off"),
+                                            coloured ? QLatin1String("tags coloured")
+                                                     : QLatin1String("one style"))))
+                        << wrap << coloured << QString::fromLatin1(change);
+    }
+    // Typing, deleting and pasting in a line of 256 KB lays out again only the segments the
+    // change touches: the text, the caret, the line's display lines and the place of every
+    // position checked are those of a fresh editor given the changed text and its styles. In
+    // one style the line is one run of text, which the control subdivides from its start.
+    void changeInALongLineIsLaidOutAsAFreshLine() {
+        QFETCH(bool, wrap);
+        QFETCH(bool, coloured);
+        QFETCH(QString, change);
+        const QByteArray page = longLinePage();
+        const qsizetype lineStart = page.indexOf('\n') + 1;
+        const qsizetype lineEnd = page.indexOf('\n', lineStart);
+        qsizetype at = lineStart + (lineEnd - lineStart) / 2;
+        while (static_cast<unsigned char>(page[at]) >= 0x80) // not inside a character
+            ++at;
+        if (change == QLatin1String("type at the start")) at = lineStart;
+        if (change == QLatin1String("type at the end")) at = lineEnd;
+        LongLine edited(page, wrap, coloured, at);
+        QVERIFY(edited.ready());
+        QByteArray expected = page;
+        const auto step = [&](const std::function<void()>& act) {
+            act();
+            edited.editor.viewport()->repaint();
+        };
+        if (change.startsWith(QLatin1String("type")) && !change.endsWith(QLatin1String("tab"))) {
+            for (const char c : QByteArray("word <B>")) {
+                step([&] { QTest::keyClick(&edited.editor, c); });
+                expected.insert(at++, c);
+            }
+        } else if (change == QLatin1String("type a tab")) {
+            step([&] { edited.sci.data(Sci::SCI_REPLACESEL, 0, "\t"); });
+            expected.insert(at++, '\t');
+        } else if (change == QLatin1String("delete backwards")) {
+            for (int i = 0; i < 3; ++i) {
+                step([&] { QTest::keyClick(&edited.editor, Qt::Key_Backspace); });
+                expected.remove(--at, 1);
+            }
+        } else if (change == QLatin1String("delete a selection")) {
+            edited.sci(Sci::SCI_SETSEL, at, at + 45); // across tags and text
+            step([&] { QTest::keyClick(&edited.editor, Qt::Key_Delete); });
+            expected.remove(at, 45);
+        } else if (change.startsWith(QLatin1String("paste"))) {
+            const QString pasted = change.endsWith(QLatin1String("break"))
+                                       ? QStringLiteral("<BR>\nnew line ")
+                                       : QStringLiteral("<B>pasted</B> caf\u00E9 ");
+            QGuiApplication::clipboard()->setText(pasted);
+            step([&] { edited.editor.pasteClipboard(); });
+            // A line break pasted is the page's own.
+            const QByteArray bytes =
+                QString(pasted).replace(QLatin1Char('\n'), edited.editor.lineBreak()).toUtf8();
+            expected.insert(at, bytes);
+            at += bytes.size();
+        } else if (change == QLatin1String("undo")) {
+            for (const char c : QByteArray("undone"))
+                step([&] { QTest::keyClick(&edited.editor, c); });
+            step([&] { edited.editor.undoLast(); });
+        }
+        QCOMPARE(edited.editor.utf8().toByteArray(), expected);
+        QCOMPARE(edited.sci(Sci::SCI_GETCURRENTPOS), at);
+
+        // The same text and styles in an editor that lays the line out afresh.
+        LongLine fresh(expected, wrap, coloured, at);
+        QByteArray styled(2 * expected.size() + 2, '\0');
+        struct {
+            long cpMin, cpMax;
+            char* text;
+        } all{0, static_cast<long>(expected.size()), styled.data()};
+        edited.sci.data(Sci::SCI_GETSTYLEDTEXT, 0, &all);
+        QByteArray styles;
+        for (qsizetype i = 1; i < 2 * expected.size(); i += 2)
+            styles += styled[i];
+        fresh.sci(Sci::SCI_STARTSTYLING, 0);
+        fresh.sci.data(Sci::SCI_SETSTYLINGEX, styles.size(), styles.constData());
+        QVERIFY(fresh.ready());
+        QCOMPARE(fresh.editor.viewport()->width(), edited.editor.viewport()->width());
+        // Scrolled alike: the control answers in whole pixels, cut off from where the view starts.
+        fresh.sci(Sci::SCI_SETFIRSTVISIBLELINE, edited.sci(Sci::SCI_GETFIRSTVISIBLELINE));
+        fresh.sci(Sci::SCI_SETXOFFSET, edited.sci(Sci::SCI_GETXOFFSET));
+        fresh.editor.viewport()->repaint();
+        QCOMPARE(fresh.sci(Sci::SCI_GETFIRSTVISIBLELINE), edited.sci(Sci::SCI_GETFIRSTVISIBLELINE));
+
+        // Every position around the change, and every 97th of the line.
+        const qsizetype start = fresh.sci(Sci::SCI_POSITIONFROMLINE, 1);
+        const qsizetype end = fresh.sci(Sci::SCI_GETLINEENDPOSITION, 1);
+        std::vector<qsizetype> positions;
+        for (qsizetype p = start; p <= end; p += 97)
+            positions.push_back(p);
+        for (qsizetype p = std::max(start, at - 400); p <= std::min(end, at + 400); ++p)
+            positions.push_back(p);
+        positions.push_back(end);
+        const std::vector<qsizetype> shown = edited.seen(positions);
+        const std::vector<qsizetype> laidOut = fresh.seen(positions);
+        QCOMPARE(shown[0], laidOut[0]); // the line's display lines
+        QCOMPARE(shown[1], laidOut[1]);
+        if (wrap) QVERIFY(shown[0] > 100);
+        for (size_t i = 2; i < shown.size(); i += 2)
+            if (shown[i] != laidOut[i] || shown[i + 1] != laidOut[i + 1])
+                QFAIL(qPrintable(QStringLiteral("position %1 is shown at (%2, %3), a fresh "
+                                                "layout puts it at (%4, %5)")
+                                     .arg(positions[(i - 2) / 2])
+                                     .arg(shown[i])
+                                     .arg(shown[i + 1])
+                                     .arg(laidOut[i])
+                                     .arg(laidOut[i + 1])));
+    }
+
     void hitTestsFindEachCaretPosition_data() {
         addFontRows("text",
                     {{"mixed page", mixedPage()},

@@ -471,11 +471,14 @@ void TLivePreview::follow(TEditForm* document) {
     if (document != nullptr) {
         watching_ << connect(&document->Editor->page(), &bv::Page::changing, this,
                              guarded([this](const bv::PageChange&) { typing_.start(); }));
-        watching_ << connect(document->Editor, &QsciScintilla::cursorPositionChanged, this,
-                             guarded([this] { caret_.start(); }));
-        // The control moves its scroll bar with the signals blocked: its own notice tells.
+        // The control's own caret signal counts the caret's column from the line's start at
+        // every move (milliseconds in a line of 256 KB) while anything listens to it; its
+        // notice tells of caret moves and of the scroll bar, which it moves with the signals
+        // blocked.
         watching_ << connect(document->Editor, &QsciScintillaBase::SCN_UPDATEUI, this,
                              guarded([this](int updated) {
+                                 if ((updated & QsciScintillaBase::SC_UPDATE_SELECTION) != 0)
+                                     caret_.start();
                                  if ((updated & QsciScintillaBase::SC_UPDATE_V_SCROLL) != 0)
                                      screenMoved();
                              }));
