@@ -128,11 +128,24 @@ class EditorLayoutTest : public QObject {
                     << text << QString::fromLatin1(font);
     }
 
+    // The control's messages as they are, for a test of the control itself.
+    struct RawCalls {
+        QsciScintillaBase* control;
+        qsizetype operator()(unsigned int message, qsizetype w = 0, qsizetype l = 0) const {
+            return control->SendScintilla(message, static_cast<unsigned long>(w),
+                                          static_cast<long>(l));
+        }
+        qsizetype data(unsigned int message, qsizetype w, const void* l) const {
+            return control->SendScintilla(message, static_cast<unsigned long>(w),
+                                          const_cast<void*>(l));
+        }
+    };
+
     // An editor holding the long-line page, its tags coloured or all of it in one style, shown,
     // the caret at the position given.
     struct LongLine {
         RichEdit editor;
-        ScintillaCalls sci{&editor};
+        RawCalls sci{&editor};
         LongLine(const QByteArray& page, bool wrap, bool coloured, qsizetype caret) {
             setLineWrapping(editor, wrap);
             editor.resize(700, 500);
