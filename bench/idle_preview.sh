@@ -9,34 +9,12 @@
 #
 # Prints one row per state: the CPU seconds used and the share of one core.
 source "$(dirname "$0")/../tests/desktop/lib/desktop.sh"
+source "$(dirname "$0")/lib/proc.sh"
 program=$(realpath "$1")
 settle=${IDLE_SETTLE:-2}
 seconds=${IDLE_SECONDS:-10}
 tick=$(getconf CLK_TCK)
 artefacts=$(mktemp -d)
-
-# tree_ticks PID: the user and system clock ticks of the process and of all its descendants.
-tree_ticks() {
-    local all=() pid total=0
-    mapfile -t all < <(descendants "$1")
-    for pid in "$1" "${all[@]}"; do
-        # The fields after the command's name, which may hold spaces, start at the state.
-        local stat
-        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
-        stat=${stat##*) }
-        read -r -a f <<<"$stat"
-        total=$((total + f[11] + f[12]))
-    done
-    echo "$total"
-}
-
-descendants() {
-    local child
-    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        echo "$child"
-        descendants "$child"
-    done
-}
 
 # measure SHOWN: one run, the preview shown (1) or hidden (0).
 measure() {

@@ -26,6 +26,7 @@ keys=${PEERS_KEYS:-100}
 editors=${PEERS_EDITORS:-branvel-off branvel-on featherpad kate}
 pages=${PEERS_PAGES:-1 20 20L 50}
 tick=$(getconf CLK_TCK)
+source "$here/bench/lib/proc.sh"
 
 missing=()
 for tool in Xvfb openbox xdotool xdpyinfo; do
@@ -68,26 +69,6 @@ for p in $pages; do
         exit 1
     }
 done
-
-descendants() {
-    local child
-    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        echo "$child"
-        descendants "$child"
-    done
-}
-
-# tree_ticks PID: user and system clock ticks of the process and all its descendants.
-tree_ticks() {
-    local pid total=0 stat
-    for pid in "$1" $(descendants "$1"); do
-        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
-        stat=${stat##*) }
-        read -r -a f <<<"$stat"
-        total=$((total + f[11] + f[12]))
-    done
-    echo "$total"
-}
 
 # tree_hwm_kb PID: the sum of the peak resident memory of the process and its descendants.
 tree_hwm_kb() {
