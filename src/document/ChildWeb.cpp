@@ -182,7 +182,11 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     setCaption(path);
     Editor->setFormat(page.format);
     Editor->loadUtf8(page.utf8);
-    const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
+    fileLoaded(path, page.stamp);
+}
+
+void TEditForm::fileLoaded(const QString& path, const FileStamp& read) {
+    const FileStamp stamp = read.exists ? read : fileStamp(path);
     disk_->fileIs(path, stamp);
     if (journal_) journal_->textIsFile(path, stamp);
 }
@@ -258,7 +262,18 @@ void TEditForm::saved() {
 }
 
 void TEditForm::LoadDocument(const QString& path) {
-    loadDecoded(path, loadTextFile(path));
+    // The page goes into the editor as it is read, so that a large page is never held twice
+    // while it loads. A file that cannot be opened leaves the window as it was; one whose
+    // reading fails part way, its text as it was.
+    const QByteArray before = Editor->utf8().toByteArray();
+    const std::optional<PageFormat> page = Editor->loadFile(path);
+    if (!page) {
+        if (Editor->utf8() != QByteArrayView(before)) Editor->loadUtf8(before);
+        throw Error(format(QStringLiteral("Cannot open file %s"), path));
+    }
+    setCaption(path);
+    Editor->setFormat(page->format);
+    fileLoaded(path, page->stamp);
 }
 
 bool TEditForm::save() {

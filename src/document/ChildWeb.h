@@ -96,6 +96,8 @@ private:
     // A context menu item: acts on this window's own editor.
     void contextCommand(void (*op)(RichEdit&));
     void FormClose();
+    // The page in the editor is now the file's, as it was read.
+    void fileLoaded(const QString& path, const FileStamp& read);
 
     // The page was written to its file by a save that has just ended.
     void saved();

@@ -199,21 +199,31 @@ void RichEdit::setWrapMode(WrapMode mode) {
     sci_(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
-void RichEdit::replaceAll(const QByteArray& bytes) {
+void RichEdit::refill(const std::function<void()>& fill) {
     // Wrapping is switched on only once the text is in place, so a large page is wrapped in
     // the background instead of blocking the window while every line is laid out.
     const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
     sci_(SCI_CLEARALL);
-    // The buffer is made the text's size at once instead of growing while the text goes in,
-    // with room behind it for what is typed: made exactly the text's size, the first key typed
-    // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
-    sci_(SCI_ALLOCATE, bytes.size() + bytes.size() / 16 + 4096);
-    sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
+    fill();
     sci_(SCI_SETEMPTYSELECTION, 0);
     setWrapMode(wrap);
     sci_(SCI_SCROLLCARET);
     styled_ = false;
+}
+
+void RichEdit::allocateFor(qsizetype size) {
+    // The buffer is made the text's size at once instead of growing while the text goes in,
+    // with room behind it for what is typed: made exactly the text's size, the first key typed
+    // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
+    sci_(SCI_ALLOCATE, size + size / 16 + 4096);
+}
+
+void RichEdit::replaceAll(const QByteArray& bytes) {
+    refill([&] {
+        allocateFor(bytes.size());
+        sci_.data(SCI_ADDTEXT, bytes.size(), bytes.constData());
+    });
 }
 
 void RichEdit::setText(const QString& text) {
@@ -227,6 +237,37 @@ void RichEdit::loadText(const QString& text) {
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
     page_.quietly([&] { page_.unrecorded([&] { replaceAll(utf8); }); });
+    loaded();
+}
+
+std::optional<PageFormat> RichEdit::loadFile(const QString& path) {
+    // A file that cannot be opened leaves the control as it is.
+    PieceReader reader(path, PagePiece);
+    if (!reader.opened()) return std::nullopt;
+    const PageSink sink{[this](qint64 size) { allocateFor(size); },
+                        [this](QByteArrayView piece) {
+                            sci_.data(SCI_APPENDTEXT, piece.size(), piece.constData());
+                        },
+                        [this] { return utf8(); },
+                        [this](QByteArrayView text) {
+                            sci_(SCI_CLEARALL);
+                            allocateFor(text.size());
+                            sci_.data(SCI_ADDTEXT, text.size(), text.constData());
+                        }};
+    std::optional<PageFormat> format;
+    page_.quietly([&] {
+        page_.unrecorded([&] {
+            refill([&] {
+                format = streamTextFile(reader, sink);
+                if (!format) sci_(SCI_CLEARALL);
+            });
+        });
+    });
+    loaded();
+    return format;
+}
+
+void RichEdit::loaded() {
     sci_(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     // A text held from the page that the load replaced goes with it.

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -12,7 +13,7 @@ namespace bv {
 
 namespace {
 
-bool isAscii(const QByteArray& bytes) {
+bool isAscii(QByteArrayView bytes) {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
@@ -121,7 +122,7 @@ LineBreak firstLineBreak(QByteArrayView bytes) {
 }
 
 // Whether an ASCII page declares charset=utf-8 (or utf8), as a META tag does; one pass.
-bool declaresUtf8(const QByteArray& bytes) {
+bool declaresUtf8(QByteArrayView bytes) {
     const auto lower = [&](qsizetype i) {
         return static_cast<char>(QChar::toLower(static_cast<char16_t>(bytes[i])));
     };
@@ -160,36 +161,169 @@ QString utf8Text(QByteArrayView utf8) {
     return decoder.decode(utf8);
 }
 
+namespace {
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// Appends the UTF-8 of Windows-1252 bytes: runs of ASCII are copied whole; each other byte
+// becomes its character's UTF-8.
+void appendWindows1252(QByteArray& out, QByteArrayView bytes) {
+    const auto& table = windows1252Utf8();
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        out.append(run, p - run);
+        if (p < end) out.append(table[static_cast<unsigned char>(*p++)]);
+    }
+}
+
+// The page's encoding from what its bytes are: `text` is them less a leading byte-order mark
+// (`bom`), which a UTF-8 page keeps out of its text.
+enum class Kind { Utf8, Ascii, Windows1252 };
+Kind kindOf(bool ascii, bool validUtf8, bool bom, QByteArrayView text) {
+    if (ascii && !bom) return declaresUtf8(text) ? Kind::Utf8 : Kind::Ascii;
+    return validUtf8 ? Kind::Utf8 : Kind::Windows1252;
+}
+
+// UTF-8 checked piece by piece: a character cut at a piece's end is checked whole, with the
+// first bytes of the next piece.
+class Utf8Check {
+public:
+    void feed(QByteArrayView piece) {
+        if (!valid_) return;
+        if (!carry_.isEmpty()) {
+            const qsizetype need = sequenceLength(carry_.front()) - carry_.size();
+            const qsizetype taken = std::min(need, piece.size());
+            carry_.append(piece.first(taken));
+            piece = piece.sliced(taken);
+            if (carry_.size() < sequenceLength(carry_.front())) return;
+            valid_ = QByteArrayView(carry_).isValidUtf8();
+            carry_.clear();
+        }
+        const qsizetype cut = incompleteTail(piece);
+        valid_ = valid_ && piece.first(cut).isValidUtf8();
+        carry_ = piece.sliced(cut).toByteArray();
+    }
+    bool valid() const { return valid_ && carry_.isEmpty(); }
+
+private:
+    static qsizetype sequenceLength(char lead) {
+        const auto b = static_cast<unsigned char>(lead);
+        return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    }
+    // Where a character that the piece does not hold whole begins at its end, or its size.
+    static qsizetype incompleteTail(QByteArrayView piece) {
+        const qsizetype n = piece.size();
+        for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+            if ((static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80) continue;
+            return sequenceLength(piece[i]) > n - i ? i : n;
+        }
+        return n;
+    }
+
+    bool valid_ = true;
+    QByteArray carry_;
+};
+
+} // namespace
+
 PageBytes decodeToUtf8(QByteArray bytes) {
     PageBytes out;
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    const bool ascii = isAscii(bytes);
-    const bool utf8 = ascii ? declaresUtf8(bytes) : isValidUtf8(bytes);
-    if (utf8 || (bom && isValidUtf8(bytes))) {
+    const bool bom = bytes.startsWith(ByteOrderMark);
+    const QByteArrayView text = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    switch (kindOf(isAscii(bytes), isValidUtf8(bytes), bom, text)) {
+    case Kind::Utf8:
         out.format.encoding = Encoding::Utf8;
         out.format.byteOrderMark = bom;
         if (bom) bytes.remove(0, 3); // a second mark behind the first stays a character
         out.utf8 = std::move(bytes);
-    } else if (ascii) {
+        break;
+    case Kind::Ascii:
         out.utf8 = std::move(bytes); // ASCII is the same in both
-    } else {
-        const auto& table = windows1252Utf8();
+        break;
+    case Kind::Windows1252: {
         QByteArray converted;
         converted.reserve(bytes.size() + bytes.size() / 4);
-        // Runs of ASCII are copied whole; each other byte becomes its character's UTF-8.
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (p < end) {
-            const char* run = p;
-            while (p < end && static_cast<unsigned char>(*p) < 0x80)
-                ++p;
-            converted.append(run, p - run);
-            if (p < end) converted.append(table[static_cast<unsigned char>(*p++)]);
-        }
+        appendWindows1252(converted, bytes);
         bytes = QByteArray();
         out.utf8 = std::move(converted);
+        break;
+    }
     }
     out.format.lineBreak = firstLineBreak(out.utf8);
+    return out;
+}
+
+std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& sink) {
+    if (!reader.opened()) return std::nullopt;
+    sink.begin(reader.size());
+    // The first three bytes are held back until it is known whether they are the mark.
+    QByteArray head;
+    bool headKnown = false;
+    bool bom = false;
+    bool ascii = true;
+    bool lastCr = false;
+    Utf8Check check;
+    // A line break of two bytes goes on whole: a CR at the end of what is handed on waits for
+    // the next byte (the editor control counts a CR LF given in two parts as two characters).
+    const auto handOn = [&](QByteArrayView bytes) {
+        if (!bytes.isEmpty() && lastCr) {
+            lastCr = false;
+            if (bytes.front() == '\r') { // a CR of its own: the next one may begin a CR LF
+                sink.append("\r");
+            } else {
+                const char pair[2] = {'\r', bytes.front()};
+                sink.append(QByteArrayView(pair, 2));
+                bytes = bytes.sliced(1);
+            }
+        }
+        if (!bytes.isEmpty() && bytes.back() == '\r') {
+            bytes.chop(1);
+            lastCr = true;
+        }
+        if (!bytes.isEmpty()) sink.append(bytes);
+    };
+    const bool read = reader.read([&](QByteArrayView bytes) {
+        check.feed(bytes);
+        ascii = ascii && isAscii(bytes);
+        if (!headKnown) {
+            const qsizetype taken = std::min(ByteOrderMark.size() - head.size(), bytes.size());
+            head.append(bytes.first(taken));
+            bytes = bytes.sliced(taken);
+            if (head.size() < ByteOrderMark.size()) return;
+            headKnown = true;
+            bom = head == ByteOrderMark;
+            if (!bom) handOn(head);
+        }
+        handOn(bytes);
+    });
+    if (!read) return std::nullopt;
+    if (!headKnown) handOn(head); // a file shorter than the mark
+    if (lastCr) sink.append("\r");
+    PageFormat out;
+    out.stamp = reader.stamp();
+    switch (kindOf(ascii, check.valid(), bom, sink.text())) {
+    case Kind::Utf8:
+        out.format.encoding = Encoding::Utf8;
+        out.format.byteOrderMark = bom;
+        break;
+    case Kind::Ascii:
+        break;
+    case Kind::Windows1252: {
+        // The bytes handed on were the file's own: they are replaced by their characters.
+        const QByteArrayView text = sink.text();
+        QByteArray converted;
+        converted.reserve(text.size() + text.size() / 4 + 8);
+        if (bom) appendWindows1252(converted, ByteOrderMark);
+        appendWindows1252(converted, text);
+        sink.replace(converted);
+        break;
+    }
+    }
+    out.format.lineBreak = firstLineBreak(sink.text());
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace bv {
@@ -69,6 +70,31 @@ struct PageBytes {
 // The same detection and decoding as decodeText(), straight into UTF-8: a UTF-8 page keeps its
 // own bytes (less its byte-order mark), so loading a large page needs no second copy of it.
 PageBytes decodeToUtf8(QByteArray bytes);
+
+// Where a page read piece by piece goes: begin is told the file's size, append takes its
+// UTF-8 text piece by piece, text gives all that was appended, and replace puts other text in
+// its place.
+struct PageSink {
+    std::function<void(qint64 size)> begin;
+    std::function<void(QByteArrayView piece)> append;
+    std::function<QByteArrayView()> text;
+    std::function<void(QByteArrayView text)> replace;
+};
+
+// A page's format and the stamp of its file as it was read.
+struct PageFormat {
+    TextFormat format;
+    FileStamp stamp;
+};
+
+// Reads a page file as loadTextFile does, but piece by piece into the sink, so that no copy of
+// the whole file stands beside the sink's own while it loads: a UTF-8 or ASCII page's bytes
+// are handed on as they are read (less a byte-order mark); a Windows-1252 page's, found such
+// only at its end, are then replaced by their characters. The sink ends up holding exactly
+// loadTextFile's bytes. Nothing when the reader's file could not be opened (the sink then
+// untouched) or reading it failed part way (the sink may then hold part of it).
+inline constexpr qsizetype PagePiece = 1 << 20; // the pieces a page file is read in
+std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& sink);
 
 // UTF-8 characters as text, exactly: a leading byte-order mark stays a character.
 QString utf8Text(QByteArrayView utf8);
