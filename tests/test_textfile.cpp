@@ -137,13 +137,17 @@ private slots:
                             [&](QByteArrayView b) {
                                 QVERIFY(!b.isEmpty());
                                 // The first three bytes go on together, once it is known
-                                // that they are no byte-order mark.
-                                QVERIFY(b.size() <= std::max<qsizetype>(piece, 3));
+                                // that they are no byte-order mark; a Windows-1252 byte
+                                // becomes up to three.
+                                QVERIFY(b.size() <= 3 * std::max<qsizetype>(piece, 3));
                                 ++pieces;
                                 out.append(b);
                             },
                             [&] { return QByteArrayView(out); },
-                            [&](QByteArrayView text) { out = text.toByteArray(); }};
+                            [&](QByteArrayView text, qint64 expected) {
+                                QVERIFY(expected >= text.size());
+                                out = text.toByteArray();
+                            }};
         PieceReader reader(path, piece);
         const std::optional<PageFormat> got = streamTextFile(reader, sink);
         QVERIFY(got.has_value());
@@ -169,7 +173,7 @@ private slots:
         bool touched = false;
         const PageSink sink{
             [&](qint64) { touched = true; }, [&](QByteArrayView) { touched = true; },
-            [] { return QByteArrayView(); }, [&](QByteArrayView) { touched = true; }};
+            [] { return QByteArrayView(); }, [&](QByteArrayView, qint64) { touched = true; }};
         PieceReader reader(dir.filePath(name), PagePiece);
         QVERIFY(!reader.opened());
         QVERIFY(!streamTextFile(reader, sink).has_value());

@@ -249,9 +249,11 @@ std::optional<PageFormat> RichEdit::loadFile(const QString& path) {
                             sci_.data(SCI_APPENDTEXT, piece.size(), piece.constData());
                         },
                         [this] { return utf8(); },
-                        [this](QByteArrayView text) {
+                        [this](QByteArrayView text, qint64 expected) {
+                            // Room for all that is still to come, so that the buffer is not
+                            // made anew while it does.
                             sci_(SCI_CLEARALL);
-                            allocateFor(text.size());
+                            allocateFor(std::max(text.size(), qsizetype(expected)));
                             sci_.data(SCI_ADDTEXT, text.size(), text.constData());
                         }};
     std::optional<PageFormat> format;

@@ -180,6 +180,15 @@ void appendWindows1252(QByteArray& out, QByteArrayView bytes) {
     }
 }
 
+// The size of the UTF-8 of Windows-1252 bytes.
+qsizetype windows1252Size(QByteArrayView bytes) {
+    const auto& table = windows1252Utf8();
+    qsizetype size = 0;
+    for (const char c : bytes)
+        size += table[static_cast<unsigned char>(c)].size();
+    return size;
+}
+
 // The page's encoding from what its bytes are: `text` is them less a leading byte-order mark
 // (`bom`), which a UTF-8 page keeps out of its text.
 enum class Kind { Utf8, Ascii, Windows1252 };
@@ -208,6 +217,8 @@ public:
         carry_ = piece.sliced(cut).toByteArray();
     }
     bool valid() const { return valid_ && carry_.isEmpty(); }
+    // Whether the bytes so far are no UTF-8, whatever follows.
+    bool failed() const { return !valid_; }
 
 private:
     static qsizetype sequenceLength(char lead) {
@@ -269,7 +280,7 @@ std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& si
     Utf8Check check;
     // A line break of two bytes goes on whole: a CR at the end of what is handed on waits for
     // the next byte (the editor control counts a CR LF given in two parts as two characters).
-    const auto handOn = [&](QByteArrayView bytes) {
+    const auto pass = [&](QByteArrayView bytes) {
         if (!bytes.isEmpty() && lastCr) {
             lastCr = false;
             if (bytes.front() == '\r') { // a CR of its own: the next one may begin a CR LF
@@ -286,6 +297,32 @@ std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& si
         }
         if (!bytes.isEmpty()) sink.append(bytes);
     };
+    // Bytes that are no UTF-8 make the page Windows-1252, whatever follows: what was handed on
+    // is replaced by its characters then, and each piece after it goes on as its characters.
+    bool windows1252 = false;
+    // `next` is what is about to follow.
+    const auto becomeWindows1252 = [&](QByteArrayView next) {
+        windows1252 = true;
+        const QByteArrayView so = sink.text();
+        QByteArray converted;
+        converted.reserve(so.size() + so.size() / 4 + 8);
+        if (bom) appendWindows1252(converted, ByteOrderMark);
+        appendWindows1252(converted, so);
+        // The rest of the file will grow as what was read so far and what follows did.
+        const qint64 known = so.size() + (bom ? 3 : 0) + next.size();
+        const qint64 grown = converted.size() + windows1252Size(next);
+        const qint64 rest = std::max<qint64>(0, reader.size() - known);
+        const double growth = known == 0 ? 1.0 : double(grown) / double(known);
+        sink.replace(converted, grown + qint64(double(rest) * std::max(1.0, growth)));
+    };
+    const auto handOn = [&](QByteArrayView bytes) {
+        if (!windows1252 && headKnown && check.failed()) becomeWindows1252(bytes);
+        if (!windows1252) return pass(bytes);
+        QByteArray converted;
+        converted.reserve(bytes.size() + bytes.size() / 4);
+        appendWindows1252(converted, bytes);
+        pass(converted);
+    };
     const bool read = reader.read([&](QByteArrayView bytes) {
         check.feed(bytes);
         ascii = ascii && isAscii(bytes);
@@ -301,7 +338,10 @@ std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& si
         handOn(bytes);
     });
     if (!read) return std::nullopt;
-    if (!headKnown) handOn(head); // a file shorter than the mark
+    if (!headKnown) { // a file shorter than the mark
+        headKnown = true;
+        handOn(head);
+    }
     if (lastCr) sink.append("\r");
     PageFormat out;
     out.stamp = reader.stamp();
@@ -312,16 +352,10 @@ std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& si
         break;
     case Kind::Ascii:
         break;
-    case Kind::Windows1252: {
-        // The bytes handed on were the file's own: they are replaced by their characters.
-        const QByteArrayView text = sink.text();
-        QByteArray converted;
-        converted.reserve(text.size() + text.size() / 4 + 8);
-        if (bom) appendWindows1252(converted, ByteOrderMark);
-        appendWindows1252(converted, text);
-        sink.replace(converted);
+    case Kind::Windows1252:
+        // A character cut off at the file's end is found no UTF-8 only here.
+        if (!windows1252) becomeWindows1252(QByteArrayView());
         break;
-    }
     }
     out.format.lineBreak = firstLineBreak(sink.text());
     return out;
