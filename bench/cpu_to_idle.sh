@@ -11,7 +11,7 @@
 # row: the CPU seconds to idle, the wall seconds to idle, and the program's command line.
 # IDLE_RUNS=N measures N launches and prints a row for each.
 set -euo pipefail
-source "$(dirname "$0")/process_cpu.sh"
+source "$(dirname "$0")/lib/proc.sh"
 if [ $# -lt 2 ]; then
     echo "usage: $0 FILE PROGRAM [ARGUMENT...]" >&2
     exit 2

@@ -9,7 +9,7 @@
 #
 # Prints one row per state: the CPU seconds used and the share of one core.
 source "$(dirname "$0")/../tests/desktop/lib/desktop.sh"
-source "$(dirname "$0")/process_cpu.sh"
+source "$(dirname "$0")/lib/proc.sh"
 program=$(realpath "$1")
 settle=${IDLE_SETTLE:-2}
 seconds=${IDLE_SECONDS:-10}

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -136,6 +137,17 @@ class LivePreviewTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { bv::Preferences::current().reset(); }
+
+    // Runs first: no pane has been shown in this process before it.
+    void theEngineLoadsTheDriverOnlyWhenFirstShown() {
+        bvtest::Program p;
+        QVERIFY(QOpenGLContext::globalShareContext() != nullptr);
+        QVERIFY(!bv::sharedContextCreated());
+        TLivePreview& preview = showPreview(p);
+        QVERIFY(bv::sharedContextCreated());
+        QTRY_COMPARE_WITH_TIMEOUT(preview.page()->title(), QStringLiteral("What's the title ??"),
+                                  Wait);
+    }
 
     void followsTheActiveDocumentAndItsTyping() {
         bvtest::Program p;

@@ -6,7 +6,9 @@
 #include "platform/Error.h"
 #include "platform/FileIo.h"
 
+#include <QDir>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +89,97 @@ private slots:
         QCOMPARE(d.text, text);
     }
 
+    // A page read piece by piece into a sink ends up as the same bytes and format as a page
+    // read whole, whatever the pieces cut: characters, a byte-order mark, a line break.
+    void readsPieceByPieceAsWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("piece");
+        const QList<std::pair<const char*, QByteArray>> pages{
+            {"ascii", QByteArray("<P>a</P>\r\n")},
+            {"ascii declaring utf-8", QByteArray("<meta charset=\"utf-8\">\r\n")},
+            {"utf-8", QByteArray("<P>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</P>\n")},
+            {"utf-8 with bom", QByteArray("\xEF\xBB\xBF<P>\xC3\xA9</P>\r")},
+            {"bom only", QByteArray("\xEF\xBB\xBF")},
+            {"two byte-order marks", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>")},
+            {"bom then windows-1252", QByteArray("\xEF\xBB\xBF caf\xE9\r\n")},
+            {"windows-1252", QByteArray("caf\xE9 \x80\r\n")},
+            {"a lead byte without its tail", QByteArray("caf\xC3(\xA9")},
+            {"a character cut off at the end", QByteArray("ab\xE2\x82")},
+            {"overlong", QByteArray("a\xC0\x80"
+                                    "b")},
+            {"surrogate", QByteArray("a\xED\xA0\x80"
+                                     "b")},
+            {"short, like a mark", QByteArray("\xEF\xBB")},
+            {"one byte", QByteArray("a")},
+            {"empty", QByteArray()},
+            {"all 256 byte values", allBytes()},
+        };
+        for (const auto& [name, bytes] : pages)
+            for (const qsizetype piece : {1, 2, 3, 5, 1 << 20})
+                QTest::addRow("%s, pieces of %lld", name, static_cast<long long>(piece))
+                    << bytes << piece;
+        QTest::addRow("2 MB utf-8 page, pieces of 1 MB")
+            << QByteArray(largePage(2 << 20)).replace("Cell", "C\xC3\xA9ll") << qsizetype(1 << 20);
+    }
+    void readsPieceByPieceAsWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, piece);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        bvtest::writeAll(path, bytes);
+        QByteArray out = "left from before";
+        qint64 announced = -1;
+        int pieces = 0;
+        const PageSink sink{[&](qint64 size) {
+                                announced = size;
+                                out.clear();
+                            },
+                            [&](QByteArrayView b) {
+                                QVERIFY(!b.isEmpty());
+                                // The first three bytes go on together, once it is known
+                                // that they are no byte-order mark; a Windows-1252 byte
+                                // becomes up to three.
+                                QVERIFY(b.size() <= 3 * std::max<qsizetype>(piece, 3));
+                                ++pieces;
+                                out.append(b);
+                            },
+                            [&] { return QByteArrayView(out); },
+                            [&](QByteArrayView text, qint64 expected) {
+                                QVERIFY(expected >= text.size());
+                                out = text.toByteArray();
+                            }};
+        PieceReader reader(path, piece);
+        const std::optional<PageFormat> got = streamTextFile(reader, sink);
+        QVERIFY(got.has_value());
+        const PageBytes whole = decodeToUtf8(bytes);
+        QCOMPARE(announced, bytes.size());
+        QVERIFY(out == whole.utf8);
+        QCOMPARE(got->format.encoding, whole.format.encoding);
+        QCOMPARE(got->format.byteOrderMark, whole.format.byteOrderMark);
+        QCOMPARE(got->format.lineBreak, whole.format.lineBreak);
+        QVERIFY(got->stamp == fileStamp(path));
+        if (bytes.size() > 3) QVERIFY(pieces > 1 || piece >= bytes.size());
+    }
+
+    void aFileThatCannotBeReadLeavesTheSinkAlone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << QStringLiteral("missing.htm");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+    void aFileThatCannotBeReadLeavesTheSinkAlone() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        bool touched = false;
+        const PageSink sink{
+            [&](qint64) { touched = true; }, [&](QByteArrayView) { touched = true; },
+            [] { return QByteArrayView(); }, [&](QByteArrayView, qint64) { touched = true; }};
+        PieceReader reader(dir.filePath(name), PagePiece);
+        QVERIFY(!reader.opened());
+        QVERIFY(!streamTextFile(reader, sink).has_value());
+        QVERIFY(!touched);
+    }
+
     // Loading a file into a document window and saving it unchanged gives the same bytes.
     void roundTripsThroughTheEditor_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -99,6 +192,8 @@ private slots:
         QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>");
         QTest::newRow("crlf") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("crlf behind the first two bytes") << QByteArray("ab\r\ncd\r\n");
+        QTest::newRow("cr, then crlf, behind the first two bytes") << QByteArray("ab\r\r\nc");
         QTest::newRow("lf") << QByteArray("a\nb\n");
         QTest::newRow("cr") << QByteArray("a\rb\r");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\n\r\n\r");

@@ -2004,6 +2004,10 @@ Diesem Server vertrauen und ihn zu Ihren bekannten Hosts hinzufügen?</translati
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Die Datei %s kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>bv::TFTPing</name>

@@ -2004,6 +2004,10 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Impossible d&apos;ouvrir le fichier %s</translation>
+    </message>
 </context>
 <context>
     <name>bv::TFTPing</name>
@@ -2608,7 +2612,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source>This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, around the lines on screen, are shown.</source>
-        <translation>Cette page est trop grande pour un aperçu complet (%1 Mo) : les lignes %2 à %3 sur %4, autour des lignes à l&apos;écran, sont affichées.</translation>
+        <translation>Cette page est trop grande pour un aperçu complet (%1 Mo)&#xa0;: les lignes %2 à %3 sur %4, autour des lignes à l&apos;écran, sont affichées.</translation>
     </message>
 </context>
 <context>
@@ -2710,7 +2714,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source> (as you type, the lines on screen are checked: lines %1 to %2 last)</source>
-        <translation> (pendant la saisie, les lignes à l&apos;écran sont vérifiées : en dernier les lignes %1 à %2)</translation>
+        <translation> (pendant la saisie, les lignes à l&apos;écran sont vérifiées&#xa0;: en dernier les lignes %1 à %2)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,7 @@
 #include "external/Preview.h"
 #include "external/Publish.h"
 #include "platform/Error.h"
+#include "platform/FileIo.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -505,8 +506,18 @@ TEditForm* TFrameForm::newWeb() {
 void TFrameForm::openFiles(const QStringList& paths) {
     for (const QString& p : paths) {
         const QString path = QFileInfo(p).absoluteFilePath();
-        const PageBytes page = loadTextFile(path); // an unreadable file gets no window
-        createDocument()->loadDecoded(path, page);
+        // An unreadable file gets no window. The page is read into its window piece by piece
+        // (LoadDocument), so that a large one is never held twice while it loads.
+        if (!PieceReader(path, 1).opened())
+            throw Error(format(QStringLiteral("Cannot open file %s"), path));
+        TEditForm* doc = createDocument();
+        try {
+            doc->LoadDocument(path);
+        } catch (...) {
+            doc->Editor->setModified(false);
+            doc->close();
+            throw;
+        }
     }
 }
 

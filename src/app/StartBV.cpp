@@ -39,12 +39,15 @@
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace bv {
 
@@ -138,14 +141,41 @@ void TStartUp::FormCreate() {
     hide();
 }
 
+namespace {
+
+// With BRANVEL_START_TIMES set, start-up tells on standard error how long each of its steps
+// took, for finding what keeps the page from the screen.
+class StartTimes {
+public:
+    StartTimes() : on_(qEnvironmentVariableIsSet("BRANVEL_START_TIMES")) { clock_.start(); }
+    void step(const char* what) {
+        if (!on_) return;
+        const qint64 now = clock_.nsecsElapsed();
+        std::fprintf(stderr, "start: %-44s %8.1f ms\n", what, double(now - last_) / 1e6);
+        last_ = now;
+    }
+
+private:
+    bool on_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+};
+
+} // namespace
+
 TFrameForm* startProgram(const QStringList& arguments) {
+    StartTimes times;
     auto* main = new TFrameForm(arguments);
+    times.step("the main window");
     Forms& f = main->forms;
     main->createDocument(); // the first document window, "Untitled1"
+    times.step("the first document window (and its page)");
     f.Hyper = new THyper(main);
     f.AboutBV = new TAboutBV(main);
     f.HorLine = new THorLine(main);
+    times.step("the dialogs before the start-up window");
     f.StartUp = new TStartUp(main);
+    times.step("the start-up window (and its waits)");
     f.BackImage = new TBackImage(main);
     f.ImageAdd = new TImageAdd(main);
     f.BackSound = new TBackSound(main);
@@ -178,8 +208,10 @@ TFrameForm* startProgram(const QStringList& arguments) {
     f.Tables->setExtraHtmlWindow(f.XTables);
     f.FormAdd->setCompanions(f.Listboxs, f.XForms);
     f.Listboxs->setFormDialog(f.FormAdd);
+    times.step("the dialogs after it");
     startFirstPage(*main);
     showMaximisedFillingTheScreen(main, desktopMaximisesWindows());
+    times.step("the main window shown");
     main->preferenceEffects().reopenPages();
     // Pages left unsaved by an earlier run are offered once the main window is up.
     QTimer::singleShot(0, main, guarded([main] { offerRecovery(*main); }));

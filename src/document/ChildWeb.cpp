@@ -195,8 +195,11 @@ void TEditForm::loadDecoded(const QString& path, const PageBytes& page) {
     setCaption(path);
     Editor->setFormat(page.format);
     Editor->loadUtf8(page.utf8);
-    const FileStamp stamp = page.stamp.exists ? page.stamp : fileStamp(path);
-    fileIsPage(path, stamp);
+    fileLoaded(path, page.stamp);
+}
+
+void TEditForm::fileLoaded(const QString& path, const FileStamp& read) {
+    fileIsPage(path, read.exists ? read : fileStamp(path));
 }
 
 void TEditForm::reload() {
@@ -270,7 +273,18 @@ void TEditForm::saved() {
 }
 
 void TEditForm::LoadDocument(const QString& path) {
-    loadDecoded(path, loadTextFile(path));
+    // The page goes into the editor as it is read, so that a large page is never held twice
+    // while it loads. A file that cannot be opened leaves the window as it was; one whose
+    // reading fails part way, its text as it was.
+    const QByteArray before = Editor->utf8().toByteArray();
+    const std::optional<PageFormat> page = Editor->loadFile(path);
+    if (!page) {
+        if (Editor->utf8() != QByteArrayView(before)) Editor->loadUtf8(before);
+        throw Error(format(tr("Cannot open file %s"), path));
+    }
+    setCaption(path);
+    Editor->setFormat(page->format);
+    fileLoaded(path, page->stamp);
 }
 
 bool TEditForm::save() {

@@ -100,6 +100,8 @@ private:
     // A context menu item: acts on this window's own editor.
     void contextCommand(void (*op)(RichEdit&));
     void FormClose();
+    // The page in the editor is now the file's, as it was read.
+    void fileLoaded(const QString& path, const FileStamp& read);
 
     // The page is the file's text as it is now, loaded or saved: the watch and the record
     // follow from there.

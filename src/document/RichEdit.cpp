@@ -197,21 +197,31 @@ void RichEdit::setWrapMode(WrapMode mode) {
     sci_.setLayoutCache(SC_CACHE_PAGE);
 }
 
-void RichEdit::replaceAll(const QByteArray& bytes) {
+void RichEdit::refill(const std::function<void()>& fill) {
     // Wrapping is switched on only once the text is in place, so a large page is wrapped in
     // the background instead of blocking the window while every line is laid out.
     const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
     sci_.clearAll();
-    // The buffer is made the text's size at once instead of growing while the text goes in,
-    // with room behind it for what is typed: made exactly the text's size, the first key typed
-    // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
-    sci_.allocateBytes(bytes.size() + bytes.size() / 16 + 4096);
-    sci_.addBytesAtCaret(bytes.constData(), bytes.size());
+    fill();
     sci_.setCaretByte(0);
     setWrapMode(wrap);
     sci_.scrollCaret();
     styled_ = false;
+}
+
+void RichEdit::allocateFor(qsizetype size) {
+    // The buffer is made the text's size at once instead of growing while the text goes in,
+    // with room behind it for what is typed: made exactly the text's size, the first key typed
+    // would make the control copy the whole page into a larger buffer (50 ms on a 20 MB page).
+    sci_.allocateBytes(size + size / 16 + 4096);
+}
+
+void RichEdit::replaceAll(const QByteArray& bytes) {
+    refill([&] {
+        allocateFor(bytes.size());
+        sci_.addBytesAtCaret(bytes.constData(), bytes.size());
+    });
 }
 
 void RichEdit::setText(const QString& text) {
@@ -225,6 +235,38 @@ void RichEdit::loadText(const QString& text) {
 
 void RichEdit::loadUtf8(const QByteArray& utf8) {
     page_.quietly([&] { page_.unrecorded([&] { replaceAll(utf8); }); });
+    loaded();
+}
+
+std::optional<PageFormat> RichEdit::loadFile(const QString& path) {
+    // A file that cannot be opened leaves the control as it is.
+    PieceReader reader(path, PagePiece);
+    if (!reader.opened()) return std::nullopt;
+    const PageSink sink{
+        [this](qint64 size) { allocateFor(size); },
+        [this](QByteArrayView piece) { sci_.appendBytes(piece.constData(), piece.size()); },
+        [this] { return utf8(); },
+        [this](QByteArrayView text, qint64 expected) {
+            // Room for all that is still to come, so that the buffer is not
+            // made anew while it does.
+            sci_.clearAll();
+            allocateFor(std::max(text.size(), qsizetype(expected)));
+            sci_.addBytesAtCaret(text.constData(), text.size());
+        }};
+    std::optional<PageFormat> format;
+    page_.quietly([&] {
+        page_.unrecorded([&] {
+            refill([&] {
+                format = streamTextFile(reader, sink);
+                if (!format) sci_.clearAll();
+            });
+        });
+    });
+    loaded();
+    return format;
+}
+
+void RichEdit::loaded() {
     sci_.emptyUndoBuffer();
     setModified(false);
     // A text held from the page that the load replaced goes with it.

@@ -159,6 +159,10 @@ public:
     // Replaces the text as a load does: caret at the start, no undo history, not modified.
     void loadText(const QString& text);
     void loadUtf8(const QByteArray& utf8);
+    // Loads a page file the same way, its text going into the control as it is read (see
+    // streamTextFile). Nothing when the file cannot be opened, the control left as it was, or
+    // when reading it failed part way, the control then left empty.
+    std::optional<PageFormat> loadFile(const QString& path);
 
     bool printText(QsciPrinter& printer, const QString& title);
 
@@ -229,6 +233,11 @@ private:
     friend class EditorControl;
 
     void replaceAll(const QByteArray& utf8);
+    // Empties the control and has fill put the new text in; wrapping waits until it is in.
+    void refill(const std::function<void()>& fill);
+    void allocateFor(qsizetype size);
+    // A load has put its text in: no undo history, not modified, nothing held.
+    void loaded();
     int styleAtPos(qsizetype pos) const;
     void restyle(qsizetype start, qsizetype length, const CharAttributes& change);
     // Inserts bytes at a position, the selection moving as the control moves it.

@@ -178,7 +178,11 @@ TextFormat detectFormat(QByteArrayView bytes) {
     return format;
 }
 
-void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
+namespace {
+
+// Writes the UTF-8 of Windows-1252 bytes from `o` on (at most three bytes for each), and gives
+// where it ended.
+char* writeWindows1252(QByteArrayView bytes, char* o) {
     // Each byte's character as UTF-8, up to three bytes.
     struct Encoded {
         char bytes[3];
@@ -193,12 +197,8 @@ void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
         }
         return t;
     }();
-    // At most three bytes for each; the array keeps its memory as it shrinks to the result.
-    out.resize(3 * bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
-    char* const start = out.data();
-    char* o = start;
     while (p < end) {
         // Eight bytes at a time while they are all ASCII, which is copied as it is.
         while (end - p >= 8) {
@@ -218,8 +218,89 @@ void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
         std::memcpy(o, e.bytes, 3);
         o += e.size;
     }
-    out.resize(o - start);
+    return o;
 }
+
+} // namespace
+
+void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
+    // At most three bytes for each; the array keeps its memory as it shrinks to the result.
+    out.resize(3 * bytes.size());
+    char* const start = out.data();
+    out.resize(writeWindows1252(bytes, start) - start);
+}
+
+namespace {
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// The size of the UTF-8 of Windows-1252 bytes.
+qsizetype windows1252Size(QByteArrayView bytes) {
+    const auto& table = windows1252Utf8();
+    qsizetype size = 0;
+    for (const char c : bytes)
+        size += table[static_cast<unsigned char>(c)].size();
+    return size;
+}
+
+// Appends the UTF-8 of Windows-1252 bytes, the array grown by exactly what they take.
+void appendWindows1252(QByteArray& out, QByteArrayView bytes) {
+    const qsizetype old = out.size();
+    out.resize(old + windows1252Size(bytes));
+    writeWindows1252(bytes, out.data() + old);
+}
+
+// The page's encoding from what its bytes are: `text` is them less a leading byte-order mark
+// (`bom`), which a UTF-8 page keeps out of its text.
+enum class Kind { Utf8, Ascii, Windows1252 };
+Kind kindOf(bool ascii, bool validUtf8, bool bom, QByteArrayView text) {
+    if (ascii && !bom) return declaresUtf8(text) ? Kind::Utf8 : Kind::Ascii;
+    return validUtf8 ? Kind::Utf8 : Kind::Windows1252;
+}
+
+// UTF-8 checked piece by piece: a character cut at a piece's end is checked whole, with the
+// first bytes of the next piece.
+class Utf8Check {
+public:
+    void feed(QByteArrayView piece) {
+        if (!valid_) return;
+        if (!carry_.isEmpty()) {
+            const qsizetype need = sequenceLength(carry_.front()) - carry_.size();
+            const qsizetype taken = std::min(need, piece.size());
+            carry_.append(piece.first(taken));
+            piece = piece.sliced(taken);
+            if (carry_.size() < sequenceLength(carry_.front())) return;
+            valid_ = QByteArrayView(carry_).isValidUtf8();
+            carry_.clear();
+        }
+        const qsizetype cut = incompleteTail(piece);
+        valid_ = valid_ && piece.first(cut).isValidUtf8();
+        carry_ = piece.sliced(cut).toByteArray();
+    }
+    bool valid() const { return valid_ && carry_.isEmpty(); }
+    // Whether the bytes so far are no UTF-8, whatever follows.
+    bool failed() const { return !valid_; }
+
+private:
+    static qsizetype sequenceLength(char lead) {
+        const auto b = static_cast<unsigned char>(lead);
+        return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    }
+    // Where a character that the piece does not hold whole begins at its end, or its size.
+    static qsizetype incompleteTail(QByteArrayView piece) {
+        const qsizetype n = piece.size();
+        for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+            if ((static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80) continue;
+            return sequenceLength(piece[i]) > n - i ? i : n;
+        }
+        return n;
+    }
+
+    bool valid_ = true;
+    QByteArray carry_;
+};
+
+} // namespace
 
 PageBytes decodeToUtf8(QByteArray bytes) {
     PageBytes out;
@@ -230,8 +311,104 @@ PageBytes decodeToUtf8(QByteArray bytes) {
     } else if (isAscii(bytes)) {
         out.utf8 = std::move(bytes); // ASCII is the same in both
     } else {
-        windows1252ToUtf8(bytes, out.utf8);
+        QByteArray converted;
+        appendWindows1252(converted, bytes);
+        bytes = QByteArray();
+        out.utf8 = std::move(converted);
     }
+    return out;
+}
+
+std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& sink) {
+    if (!reader.opened()) return std::nullopt;
+    sink.begin(reader.size());
+    // The first three bytes are held back until it is known whether they are the mark.
+    QByteArray head;
+    bool headKnown = false;
+    bool bom = false;
+    bool ascii = true;
+    bool lastCr = false;
+    Utf8Check check;
+    // A line break of two bytes goes on whole: a CR at the end of what is handed on waits for
+    // the next byte (the editor control counts a CR LF given in two parts as two characters).
+    const auto pass = [&](QByteArrayView bytes) {
+        if (!bytes.isEmpty() && lastCr) {
+            lastCr = false;
+            if (bytes.front() == '\r') { // a CR of its own: the next one may begin a CR LF
+                sink.append("\r");
+            } else {
+                const char pair[2] = {'\r', bytes.front()};
+                sink.append(QByteArrayView(pair, 2));
+                bytes = bytes.sliced(1);
+            }
+        }
+        if (!bytes.isEmpty() && bytes.back() == '\r') {
+            bytes.chop(1);
+            lastCr = true;
+        }
+        if (!bytes.isEmpty()) sink.append(bytes);
+    };
+    // Bytes that are no UTF-8 make the page Windows-1252, whatever follows: what was handed on
+    // is replaced by its characters then, and each piece after it goes on as its characters.
+    bool windows1252 = false;
+    // `next` is what is about to follow.
+    const auto becomeWindows1252 = [&](QByteArrayView next) {
+        windows1252 = true;
+        const QByteArrayView so = sink.text();
+        QByteArray converted;
+        converted.reserve(so.size() + so.size() / 4 + 8);
+        if (bom) appendWindows1252(converted, ByteOrderMark);
+        appendWindows1252(converted, so);
+        // The rest of the file will grow as what was read so far and what follows did.
+        const qint64 known = so.size() + (bom ? 3 : 0) + next.size();
+        const qint64 grown = converted.size() + windows1252Size(next);
+        const qint64 rest = std::max<qint64>(0, reader.size() - known);
+        const double growth = known == 0 ? 1.0 : double(grown) / double(known);
+        sink.replace(converted, grown + qint64(double(rest) * std::max(1.0, growth)));
+    };
+    const auto handOn = [&](QByteArrayView bytes) {
+        if (!windows1252 && headKnown && check.failed()) becomeWindows1252(bytes);
+        if (!windows1252) return pass(bytes);
+        QByteArray converted;
+        converted.reserve(bytes.size() + bytes.size() / 4);
+        appendWindows1252(converted, bytes);
+        pass(converted);
+    };
+    const bool read = reader.read([&](QByteArrayView bytes) {
+        check.feed(bytes);
+        ascii = ascii && isAscii(bytes);
+        if (!headKnown) {
+            const qsizetype taken = std::min(ByteOrderMark.size() - head.size(), bytes.size());
+            head.append(bytes.first(taken));
+            bytes = bytes.sliced(taken);
+            if (head.size() < ByteOrderMark.size()) return;
+            headKnown = true;
+            bom = head == ByteOrderMark;
+            if (!bom) handOn(head);
+        }
+        handOn(bytes);
+    });
+    if (!read) return std::nullopt;
+    if (!headKnown) { // a file shorter than the mark
+        headKnown = true;
+        handOn(head);
+    }
+    if (lastCr) sink.append("\r");
+    PageFormat out;
+    out.stamp = reader.stamp();
+    switch (kindOf(ascii, check.valid(), bom, sink.text())) {
+    case Kind::Utf8:
+        out.format.encoding = Encoding::Utf8;
+        out.format.byteOrderMark = bom;
+        break;
+    case Kind::Ascii:
+        break;
+    case Kind::Windows1252:
+        // A character cut off at the file's end is found no UTF-8 only here.
+        if (!windows1252) becomeWindows1252(QByteArrayView());
+        break;
+    }
+    out.format.lineBreak = firstLineBreak(sink.text());
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace bv {
@@ -74,6 +75,32 @@ TextFormat detectFormat(QByteArrayView bytes);
 // A Windows-1252 page's bytes as UTF-8, written into `out` (whose memory is kept when it is
 // large enough).
 void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out);
+
+// Where a page read piece by piece goes: begin is told the file's size, append takes its
+// UTF-8 text piece by piece, text gives all that was appended, and replace puts other text in
+// its place, to which about `expected` bytes in all will have been appended at the end.
+struct PageSink {
+    std::function<void(qint64 size)> begin;
+    std::function<void(QByteArrayView piece)> append;
+    std::function<QByteArrayView()> text;
+    std::function<void(QByteArrayView text, qint64 expected)> replace;
+};
+
+// A page's format and the stamp of its file as it was read.
+struct PageFormat {
+    TextFormat format;
+    FileStamp stamp;
+};
+
+// Reads a page file as loadTextFile does, but piece by piece into the sink, so that no copy of
+// the whole file stands beside the sink's own while it loads: a UTF-8 or ASCII page's bytes
+// are handed on as they are read (less a byte-order mark); once bytes that are no UTF-8 show
+// the page to be Windows-1252, what was handed on is replaced by its characters and the rest
+// goes on as its characters. The sink ends up holding exactly loadTextFile's bytes. Nothing when
+// the reader's file could not be opened (the sink then untouched) or reading it failed part way
+// (the sink may then hold part of it).
+inline constexpr qsizetype PagePiece = 1 << 20; // the pieces a page file is read in
+std::optional<PageFormat> streamTextFile(PieceReader& reader, const PageSink& sink);
 
 // UTF-8 characters as text, exactly: a leading byte-order mark stays a character.
 QString utf8Text(QByteArrayView utf8);

@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -188,9 +190,43 @@ struct Marked {
 
 } // namespace
 
+} // namespace bv
+
+// Qt's own setter of the context every OpenGL context of the program shares with (exported by
+// Qt GUI; the engine's own start-up sets it the same way).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
+namespace bv {
+
+namespace {
+
+QOpenGLContext* sharedContext = nullptr;
+bool sharedContextMade = false;
+
+void deleteSharedContext() {
+    if (QOpenGLContext::globalShareContext() == sharedContext)
+        qt_gl_set_global_share_context(nullptr);
+    delete sharedContext;
+    sharedContext = nullptr;
+}
+
+} // namespace
+
 void prepareBrowserEngine() {
-    // The engine shares its drawing contexts with the program's windows.
+    // The engine shares its drawing contexts with the program's windows, through one context
+    // that must be named before the application object is made. Creating it loads the
+    // OpenGL driver (with a software renderer, some 50 MB and a tenth of a second), which
+    // neither the editor nor a session that never shows the live preview needs: so it is
+    // named now and created only when the engine first starts (createSharedContext), and
+    // neither the engine's start-up nor Qt's makes one of its own, as they would without it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (sharedContext == nullptr && QOpenGLContext::globalShareContext() == nullptr) {
+        sharedContext = new QOpenGLContext;
+        qt_gl_set_global_share_context(sharedContext);
+        qAddPostRoutine(deleteSharedContext);
+    }
     QWebEngineUrlScheme scheme(PreviewScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     // Pages served under it are local content: they may load the files beside them and
@@ -412,7 +448,17 @@ void TLivePreview::hideEvent(QHideEvent* e) {
     guard([] { RichEdit::setCaretRests(false); });
 }
 
+bool sharedContextCreated() {
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    return shared != nullptr && (shared != sharedContext || sharedContextMade);
+}
+
 void TLivePreview::startEngine() {
+    if (sharedContext != nullptr && !sharedContextMade) {
+        sharedContextMade = true;
+        sharedContext->setScreen(QGuiApplication::primaryScreen());
+        sharedContext->create();
+    }
     profile_ = new QWebEngineProfile(this); // off the record: nothing is kept on the disk
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     server_ = new Server(this);

@@ -28,6 +28,9 @@ class LatestJob;
 
 // Readies the browser engine; main() calls it before the application object exists.
 void prepareBrowserEngine();
+// Whether the context the engine's drawing shares has been created: by the first start of the
+// engine in a live preview pane, not before.
+bool sharedContextCreated();
 
 class TLivePreview : public QDockWidget {
     Q_OBJECT

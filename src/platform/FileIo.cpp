@@ -321,14 +321,25 @@ FileStamp fileStamp(int fd) {
     return stampOf(st);
 }
 
-bool readRegularFileInto(const QString& path, QByteArray& into, FileStamp* stamp) {
+namespace {
+
+// Opens a regular file for reading, with its status; an invalid descriptor for anything else.
+Fd openRegularFile(const QString& path, struct stat& st) {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || native.contains('\0')) return false;
+    if (native.isEmpty() || native.contains('\0')) return Fd();
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
     Fd fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) return Fd();
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Fd();
+    return fd;
+}
+
+} // namespace
+
+bool readRegularFileInto(const QString& path, QByteArray& into, FileStamp* stamp) {
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const Fd fd = openRegularFile(path, st);
+    if (!fd.valid()) return false;
     if (stamp != nullptr) *stamp = stampOf(st);
     return readAllInto(fd.get(), st.st_size, into);
 }
@@ -337,6 +348,42 @@ std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp)
     QByteArray bytes;
     if (!readRegularFileInto(path, bytes, stamp)) return std::nullopt;
     return bytes;
+}
+
+struct PieceReader::Open {
+    Fd fd;
+};
+
+PieceReader::PieceReader(const QString& path, qsizetype piece)
+    : piece_(std::max<qsizetype>(1, piece)) {
+    struct stat st {};
+    Fd fd = openRegularFile(path, st);
+    if (!fd.valid()) return;
+    open_ = std::make_unique<Open>(Open{std::move(fd)});
+    stamp_ = stampOf(st);
+}
+
+PieceReader::~PieceReader() = default;
+
+bool PieceReader::read(const std::function<void(QByteArrayView)>& take) {
+    if (!open_) return false;
+    QByteArray buffer(piece_, Qt::Uninitialized);
+    for (;;) {
+        // Each piece is filled whole but for the last, so that only the file's end is short.
+        qsizetype filled = 0;
+        while (filled < piece_) {
+            const ssize_t n = ::read(open_->fd.get(), buffer.data() + filled,
+                                     static_cast<size_t>(piece_ - filled));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) break;
+            filled += n;
+        }
+        if (filled > 0) take(QByteArrayView(buffer.constData(), filled));
+        if (filled < piece_) return true;
+    }
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {

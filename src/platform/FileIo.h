@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace bv {
@@ -33,6 +34,29 @@ std::optional<QByteArray> readRegularFile(const QString& path, FileStamp* stamp 
 // The same into an array whose memory is kept when it is large enough, for reading many files
 // one after the other; false (and the array empty or as it was) when it cannot be read.
 bool readRegularFileInto(const QString& path, QByteArray& into, FileStamp* stamp = nullptr);
+
+// A regular file read piece by piece (the same files as readRegularFile reads), so that the
+// reader need not hold the whole file beside what it makes of it.
+class PieceReader {
+public:
+    PieceReader(const QString& path, qsizetype piece);
+    ~PieceReader();
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+    // Whether the file could be opened; then its stamp as it was opened.
+    bool opened() const { return open_ != nullptr; }
+    const FileStamp& stamp() const { return stamp_; }
+    qint64 size() const { return stamp_.size; }
+    // Hands the file's bytes to take in order, in pieces of the size asked for (the last one
+    // shorter); false when the file could not be opened or reading it failed part way.
+    bool read(const std::function<void(QByteArrayView)>& take);
+
+private:
+    struct Open;
+    std::unique_ptr<Open> open_;
+    FileStamp stamp_;
+    qsizetype piece_;
+};
 
 // Replaces the file's contents by the bytes. Returns false on failure, with the old contents
 // intact and no temporary file left behind.
