@@ -166,9 +166,9 @@ void cancelBodyDialog(SourceTagEdit& edit) {
 }
 
 void noticeBusy(const QWidget& dialog) {
-    platform().notice(
-        QCoreApplication::translate("TagEdit", "Finish \"%1\" first: it is waiting for its own buttons.")
-            .arg(dialog.windowTitle()));
+    platform().notice(QCoreApplication::translate(
+                          "TagEdit", "Finish \"%1\" first: it is waiting for its own buttons.")
+                          .arg(dialog.windowTitle()));
 }
 
 } // namespace bv
