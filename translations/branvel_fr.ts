@@ -44,6 +44,97 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>Textbox</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>Passwordbox</source>
+        <translation>Zone de mot de passe</translation>
+    </message>
+    <message>
+        <source>Radiobutton</source>
+        <translation>Bouton radio</translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation>Case à cocher</translation>
+    </message>
+    <message>
+        <source>Textarea</source>
+        <translation>Zone de texte multiligne</translation>
+    </message>
+    <message>
+        <source>Listbox</source>
+        <translation>Zone de liste</translation>
+    </message>
+    <message>
+        <source>Submit button</source>
+        <translation>Bouton d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation>Bouton de réinitialisation</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Capital letters</source>
+        <translation>Lettres majuscules</translation>
+    </message>
+    <message>
+        <source>Normal letters</source>
+        <translation>Lettres minuscules</translation>
+    </message>
+    <message>
+        <source>Roman numbers (caps)</source>
+        <translation>Chiffres romains (majuscules)</translation>
+    </message>
+    <message>
+        <source>Roman numbers (norm)</source>
+        <translation>Chiffres romains (minuscules)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Save the page first: the folder that holds it is the site that is published.</source>
@@ -2608,7 +2699,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source>This page is too large to preview whole (%1 MB): lines %2 to %3 of %4, around the lines on screen, are shown.</source>
-        <translation>Cette page est trop grande pour un aperçu complet (%1 Mo) : les lignes %2 à %3 sur %4, autour des lignes à l&apos;écran, sont affichées.</translation>
+        <translation>Cette page est trop grande pour un aperçu complet (%1 Mo)&#xa0;: les lignes %2 à %3 sur %4, autour des lignes à l&apos;écran, sont affichées.</translation>
     </message>
 </context>
 <context>
@@ -2710,7 +2801,7 @@ Faire confiance à ce serveur et l&apos;ajouter à vos hôtes connus&#xa0;?</tra
     </message>
     <message>
         <source> (as you type, the lines on screen are checked: lines %1 to %2 last)</source>
-        <translation> (pendant la saisie, les lignes à l&apos;écran sont vérifiées : en dernier les lignes %1 à %2)</translation>
+        <translation> (pendant la saisie, les lignes à l&apos;écran sont vérifiées&#xa0;: en dernier les lignes %1 à %2)</translation>
     </message>
 </context>
 <context>
