@@ -44,27 +44,6 @@ QWidget* dialogNamed(Program& p, const QString& name) {
     qFatal("no dialog %s", qPrintable(name));
 }
 
-// Sets controls as "name=value;name=value": an edit's or combo box's text, a check box or
-// radio button checked ("1") or not, a colour panel clicked with the colour dialog answering.
-void setControls(Program& p, QWidget* dialog, const QString& settings) {
-    for (const QString& setting : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = setting.section(QLatin1Char('='), 0, 0);
-        const QString value = setting.section(QLatin1Char('='), 1);
-        QWidget* w = dialog->findChild<QWidget*>(name);
-        QVERIFY2(w != nullptr, qPrintable(name));
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setText(value);
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            combo->setEditText(value);
-        else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
-            box->setChecked(value == QLatin1String("1"));
-        else if (auto* panel = qobject_cast<QPushButton*>(w)) {
-            p.platform().colorAnswers.push_back(QColor::fromString(value));
-            panel->click();
-        }
-    }
-}
-
 void click(QWidget* dialog, const char* button) {
     control<QPushButton>(dialog, button)->click();
 }

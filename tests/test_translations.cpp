@@ -9,12 +9,20 @@
 #include "app/PreferencesWindow.h"
 #include "app/ToolIcons.h"
 #include "commands/Findtext.h"
+#include "dialogs/elements/BackSound.h"
+#include "dialogs/elements/Bullets.h"
+#include "dialogs/elements/HorLine.h"
+#include "dialogs/structures/FormsAdd.h"
+#include "dialogs/structures/Frame1.h"
+#include "dialogs/structures/Frame2.h"
 #include "dialogs/structures/Table.h"
+#include "document/RichEdit.h"
 #include "platform/Preferences.h"
 #include "platform/ProgramValues.h"
 #include "platform/SettingsFile.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -184,6 +192,62 @@ QStringList placeholders(const QString& text) {
 int accelerators(QString text) {
     text.remove(QStringLiteral("&&"));
     return static_cast<int>(text.count(QRegularExpression(QStringLiteral("&\\S"))));
+}
+
+// The choice lists whose words the program reads back to write its HTML: the dialog, and the
+// combo box in it.
+struct ChoiceList {
+    const char* name;
+    QWidget* (*dialog)(const bvtest::Program&);
+    const char* combo;
+};
+const ChoiceList ChoiceLists[] = {
+    {"list style", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.Bullets; },
+     "ComboBox1"},
+    {"rule alignment", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.HorLine; },
+     "ComboBox1"},
+    {"sound repeats", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.BackSound; },
+     "ComboBox1"},
+    {"form component", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.FormAdd; },
+     "ComboBox1"},
+    {"frame border", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.Frames1; },
+     "ComboBox5"},
+    {"frame scrolling", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.Frames1; },
+     "ComboBox1"},
+    {"frame resizing", [](const bvtest::Program& p) -> QWidget* { return p.main().forms.Frames2; },
+     "ComboBox4"},
+};
+
+QComboBox* choiceList(const bvtest::Program& p, int list) {
+    return bvtest::control<QComboBox>(ChoiceLists[list].dialog(p), ChoiceLists[list].combo);
+}
+
+// Chooses the item of an English key as the user does, from the list.
+void choose(QComboBox* combo, const QString& key) {
+    const int item = combo->findData(key);
+    QVERIFY2(item >= 0, qPrintable(key));
+    combo->setCurrentIndex(item);
+    QCOMPARE(combo->currentText(), combo->itemText(item));
+}
+
+// Runs a dialog's controls in order: "name=value" sets a control as setControls does, a bare
+// name clicks a button.
+void operate(bvtest::Program& p, QWidget* dialog, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.contains(u'='))
+            bvtest::setControls(p, dialog, step);
+        else
+            bvtest::control<QAbstractButton>(dialog, qPrintable(step))->click();
+    }
+}
+
+// The page a choice list writes with the item of a key chosen, in the installed language.
+QString pageWritten(int list, const QString& key, const QStringList& steps) {
+    bvtest::Program p;
+    p.editor().setText(QString());
+    choose(choiceList(p, list), key);
+    operate(p, ChoiceLists[list].dialog(p), steps);
+    return p.editor().text();
 }
 
 } // namespace
@@ -406,6 +470,159 @@ private slots:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(messages > 500);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void theChoiceListsShowTheirWordsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("list");
+        for (const char* language : {"de", "fr"})
+            for (int i = 0; i < int(std::size(ChoiceLists)); ++i)
+                QTest::addRow("%s %s", language, ChoiceLists[i].name) << language << i;
+    }
+    void theChoiceListsShowTheirWordsTranslated() {
+        QFETCH(QString, language);
+        QFETCH(int, list);
+        QStringList english;
+        {
+            bvtest::Program p;
+            QComboBox* c = choiceList(p, list);
+            for (int i = 0; i < c->count(); ++i) {
+                english << c->itemText(i);
+                QCOMPARE(c->itemData(i).toString(), c->itemText(i));
+            }
+        }
+        QVERIFY(installLanguage(language));
+        bvtest::Program p;
+        QComboBox* c = choiceList(p, list);
+        QCOMPARE(c->count(), english.size());
+        const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+        int words = 0;
+        for (int i = 0; i < c->count(); ++i) {
+            QCOMPARE(c->itemData(i).toString(), english[i]);
+            if (number.match(english[i]).hasMatch()) continue;
+            ++words;
+            QVERIFY2(c->itemText(i) != english[i], qPrintable(english[i]));
+        }
+        QVERIFY(words > 0);
+        // The list starts at its first word, shown translated.
+        QCOMPARE(c->currentText(), c->itemText(0));
+    }
+
+    void aTranslatedChoiceWritesTheEnglishChoicesHtml_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("html");
+        const QStringList listSteps{"Edit1=one", "Button1", "BitBtn1"};
+        const QStringList frameSteps{"BitBtn1"};
+        for (const char* language : {"de", "fr"}) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s %s", language, name) << QString::fromLatin1(language);
+            };
+            row("circles") << 0 << "Circles" << listSteps << "<UL TYPE=CIRCLE>";
+            row("roman numbers") << 0 << "Roman numbers (norm)" << listSteps << "<OL TYPE=i>";
+            row("rule at the right") << 1 << "Right" << QStringList{"BitBtn1"} << "ALIGN=Right";
+            row("sound for ever") << 2 << "infinite"
+                                  << QStringList{"Edit1=a.mid", "CheckBox1=1", "BitBtn1"}
+                                  << "LOOP=infinite";
+            row("radio button") << 3 << "Radiobutton" << QStringList{"Name=r", "BitBtn1"}
+                                << "<INPUT TYPE=\"Radio\" Name=\"r\"";
+            row("submit button") << 3 << "Submit button" << QStringList{"Name=Go", "BitBtn1"}
+                                 << "<INPUT TYPE=\"Submit\" VALUE=\"Go\">";
+            row("no frame border") << 4 << "No" << frameSteps
+                                   << "<FRAMESET ROWS=\"%,%\" FRAMEBORDER=\"yes\" BORDER=0>";
+            row("no scrolling") << 5 << "No" << frameSteps << "SCROLLING=\"No\"";
+            row("no resizing") << 6 << "No" << frameSteps << "NORESIZE";
+        }
+    }
+    void aTranslatedChoiceWritesTheEnglishChoicesHtml() {
+        QFETCH(QString, language);
+        QFETCH(int, list);
+        QFETCH(QString, key);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, html);
+        const QString english = pageWritten(list, key, steps);
+        QVERIFY2(english.contains(html), qPrintable(english));
+        QVERIFY(installLanguage(language));
+        QCOMPARE(pageWritten(list, key, steps), english);
+    }
+
+    // The user may type into the lists: the shown word and the English word both choose the
+    // item.
+    void aTypedWordWritesItsItemsHtml_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("html");
+        const auto list = [](const char* style) {
+            return QStringList{QStringLiteral("ComboBox1=") + QString::fromUtf8(style), "Edit1=one",
+                               "Button1", "BitBtn1"};
+        };
+        QTest::newRow("German word") << "de" << false << list("Quadrate") << "<UL TYPE=SQUARE>";
+        QTest::newRow("English word in German")
+            << "de" << false << list("Squares") << "<UL TYPE=SQUARE>";
+        QTest::newRow("French word") << "fr" << false << list("Carrés") << "<UL TYPE=SQUARE>";
+        QTest::newRow("English word in French")
+            << "fr" << false << list("Squares") << "<UL TYPE=SQUARE>";
+        QTest::newRow("German scrolling")
+            << "de" << true << QStringList{"ComboBox1=Nein", "BitBtn1"} << "SCROLLING=\"No\"";
+        QTest::newRow("English scrolling in French")
+            << "fr" << true << QStringList{"ComboBox1=No", "BitBtn1"} << "SCROLLING=\"No\"";
+    }
+    void aTypedWordWritesItsItemsHtml() {
+        QFETCH(QString, language);
+        QFETCH(bool, frames);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, html);
+        QVERIFY(installLanguage(language));
+        bvtest::Program p;
+        p.editor().setText(QString());
+        operate(p, frames ? static_cast<QWidget*>(p.main().forms.Frames1) : p.main().forms.Bullets,
+                steps);
+        QVERIFY2(p.editor().text().contains(html), qPrintable(p.editor().text()));
+    }
+
+    void editTagSelectsTheTranslatedChoice_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("key");
+        for (const char* language : {"de", "fr"}) {
+            QTest::addRow("%s list", language)
+                << language << 0 << "<ul type=sq|uare>\r\n<li>one</li>\r\n</ul>"
+                << "Squares";
+            QTest::addRow("%s numbered list", language)
+                << language << 0 << "<o|l type=I>\r\n<li>one</li>\r\n</ol>"
+                << "Roman numbers (caps)";
+            QTest::addRow("%s sound", language)
+                << language << 2 << "<bgsound src=a.mid lo|op=infinite>"
+                << "infinite";
+            QTest::addRow("%s text area", language)
+                << language << 3 << "<text|area name=t rows=2 cols=4></textarea>"
+                << "Textarea";
+        }
+    }
+    void editTagSelectsTheTranslatedChoice() {
+        QFETCH(QString, language);
+        QFETCH(int, list);
+        QFETCH(QString, marked);
+        QFETCH(QString, key);
+        QVERIFY(installLanguage(language));
+        bvtest::Program p;
+        QComboBox* c = choiceList(p, list);
+        const int item = c->findData(key);
+        QVERIFY(item >= 0);
+        QVERIFY(c->itemText(item) != key);
+        bv::RichEdit& e = p.editor();
+        QString page = marked;
+        const qsizetype caret = page.indexOf(u'|');
+        page.remove(caret, 1);
+        e.setText(page);
+        e.setSelStart(caret);
+        p.trigger(QStringLiteral("Edittag1"));
+        QVERIFY(ChoiceLists[list].dialog(p)->isVisible());
+        QCOMPARE(c->currentText(), c->itemText(item));
     }
 
     void theTopMenusKeepUniqueAccelerators_data() {

@@ -44,6 +44,97 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>Textbox</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Passwordbox</source>
+        <translation>Passwortfeld</translation>
+    </message>
+    <message>
+        <source>Radiobutton</source>
+        <translation>Optionsfeld</translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <source>Textarea</source>
+        <translation>Textbereich</translation>
+    </message>
+    <message>
+        <source>Listbox</source>
+        <translation>Listenfeld</translation>
+    </message>
+    <message>
+        <source>Submit button</source>
+        <translation>Absenden-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation>Zurücksetzen-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kreise</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Capital letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Normal letters</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Roman numbers (caps)</source>
+        <translation>Römische Zahlen (groß)</translation>
+    </message>
+    <message>
+        <source>Roman numbers (norm)</source>
+        <translation>Römische Zahlen (klein)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Save the page first: the folder that holds it is the site that is published.</source>

@@ -44,6 +44,97 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>Textbox</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>Passwordbox</source>
+        <translation>Zone de mot de passe</translation>
+    </message>
+    <message>
+        <source>Radiobutton</source>
+        <translation>Bouton radio</translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation>Case à cocher</translation>
+    </message>
+    <message>
+        <source>Textarea</source>
+        <translation>Zone de texte multiligne</translation>
+    </message>
+    <message>
+        <source>Listbox</source>
+        <translation>Zone de liste</translation>
+    </message>
+    <message>
+        <source>Submit button</source>
+        <translation>Bouton d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation>Bouton de réinitialisation</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Capital letters</source>
+        <translation>Lettres majuscules</translation>
+    </message>
+    <message>
+        <source>Normal letters</source>
+        <translation>Lettres minuscules</translation>
+    </message>
+    <message>
+        <source>Roman numbers (caps)</source>
+        <translation>Chiffres romains (majuscules)</translation>
+    </message>
+    <message>
+        <source>Roman numbers (norm)</source>
+        <translation>Chiffres romains (minuscules)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Save the page first: the folder that holds it is the site that is published.</source>

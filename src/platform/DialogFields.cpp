@@ -80,6 +80,26 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
     return combo;
 }
 
+QComboBox* makeChoiceCombo(QWidget* parent, const char* name, const QStringList& keys,
+                           const QString& key, const QString& hint, TypedCase typed) {
+    QComboBox* combo = makeCombo(parent, name, {}, QString(), hint, typed);
+    for (const QString& k : keys)
+        combo->addItem(QCoreApplication::translate("Choices", k.toUtf8().constData()), k);
+    setChoiceKey(combo, key);
+    return combo;
+}
+
+QString choiceKey(const QComboBox* combo) {
+    const QString text = combo->currentText();
+    const int shown = combo->findText(text);
+    return shown >= 0 ? combo->itemData(shown).toString() : text;
+}
+
+void setChoiceKey(QComboBox* combo, const QString& key) {
+    const int item = combo->findData(key, Qt::UserRole, Qt::MatchExactly);
+    combo->setEditText(item >= 0 ? combo->itemText(item) : key);
+}
+
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, const QString& hint) {
     auto* box = named(new QCheckBox(text, parent), name);
     if (!hint.isEmpty()) setHint(box, hint);

@@ -74,6 +74,19 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
                      const QString& text, const QString& hint = {},
                      TypedCase typed = TypedCase::Kept);
 
+// A combo box whose items are words the program reads back: each item shows its English key
+// translated in the context "Choices" (marked with QT_TRANSLATE_NOOP("Choices", ...)) and
+// keeps the key as its data; the text starts as the given key's item.
+QComboBox* makeChoiceCombo(QWidget* parent, const char* name, const QStringList& keys,
+                           const QString& key, const QString& hint = {},
+                           TypedCase typed = TypedCase::Kept);
+// The English key of a choice combo box's text: the key of the item that shows the text, else
+// the text as typed (a typed English key thus stays itself).
+QString choiceKey(const QComboBox* combo);
+// Shows the item of an English key in a choice combo box; a text that is no item's key is
+// shown as it is.
+void setChoiceKey(QComboBox* combo, const QString& key);
+
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text,
                      const QString& hint = {});
 QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text = {});

@@ -5,8 +5,13 @@
 #include "platform/Preferences.h"
 #include "platform/ProgramValues.h"
 
+#include <QAbstractButton>
+#include <QColor>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace bvtest {
@@ -100,6 +105,25 @@ QStringList problemRows(const bv::TProblems& pane) {
         out << QStringLiteral("%1:%2 %3 %4").arg(r->text(0), r->text(1), r->text(2), r->text(3));
     }
     return out;
+}
+
+void setControls(Program& p, QWidget* dialog, const QString& settings) {
+    for (const QString& setting : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = setting.section(QLatin1Char('='), 0, 0);
+        const QString value = setting.section(QLatin1Char('='), 1);
+        QWidget* w = dialog->findChild<QWidget*>(name);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setText(value);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setEditText(value);
+        else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
+            box->setChecked(value == QLatin1String("1"));
+        else if (auto* panel = qobject_cast<QPushButton*>(w)) {
+            p.platform().colorAnswers.push_back(QColor::fromString(value));
+            panel->click();
+        }
+    }
 }
 
 } // namespace bvtest

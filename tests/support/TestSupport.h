@@ -62,6 +62,10 @@ template <typename T> T* control(QWidget* dialog, const char* name) {
     return w;
 }
 
+// Sets controls as "name=value;name=value": an edit's or combo box's text, a check box or
+// radio button checked ("1") or not, a colour panel clicked with the colour dialog answering.
+void setControls(Program& p, QWidget* dialog, const QString& settings);
+
 // The named controls in the order the Tab key visits them.
 QStringList tabOrder(QWidget* dialog, const QStringList& names);
 // Switches a flag preference on or off, as the preferences window's OK does.

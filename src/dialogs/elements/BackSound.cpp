@@ -27,10 +27,11 @@ TBackSound::TBackSound(QWidget* parent)
     CheckBox1 = makeCheck(this, "CheckBox1", QString());
     Label3 = makeLabel(this, "Label3", tr("Number of repeats (optional):"));
     labelFor(Label3, CheckBox1);
-    ComboBox1 = makeCombo(this, "ComboBox1",
-                          {QStringLiteral("infinite"), QStringLiteral("1"), QStringLiteral("2"),
-                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                          QStringLiteral("infinite"), tr("How much repeats?"));
+    ComboBox1 = makeChoiceCombo(this, "ComboBox1",
+                                {QT_TRANSLATE_NOOP("Choices", "infinite"), QStringLiteral("1"),
+                                 QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                 QStringLiteral("5")},
+                                QStringLiteral("infinite"), tr("How much repeats?"));
     BitBtn1 = makeButton(this, "BitBtn1", tr("Continue"), ButtonRole::Default);
     BitBtn2 = makeButton(this, "BitBtn2", tr("Cancel"));
 
@@ -64,7 +65,7 @@ void TBackSound::showDialog() {
 
 std::vector<FieldValue> TBackSound::tagValues() const {
     return backgroundSoundValues(
-        edit_.source(), CheckBox1->isChecked() ? present(ComboBox1->currentText()) : std::nullopt,
+        edit_.source(), CheckBox1->isChecked() ? present(choiceKey(ComboBox1)) : std::nullopt,
         writeHtml5());
 }
 
@@ -75,7 +76,7 @@ void TBackSound::editTag(const TagTarget& target) {
         std::optional<QString> loop = attributeText(region, tag, "LOOP");
         if (loop && tag.upperName() == "AUDIO") loop = QStringLiteral("infinite");
         CheckBox1->setChecked(loop.has_value());
-        if (loop) ComboBox1->setEditText(*loop);
+        if (loop) setChoiceKey(ComboBox1, *loop);
     });
 }
 
@@ -86,7 +87,7 @@ void TBackSound::BitBtn1Click() {
     }
     const QString source = edit_.source();
     std::optional<QString> loop;
-    if (CheckBox1->isChecked()) loop = ComboBox1->currentText();
+    if (CheckBox1->isChecked()) loop = choiceKey(ComboBox1);
     const QString html =
         writeHtml5() ? backgroundSoundHtml5(source, loop) : backgroundSoundHtml(source, loop);
     withActiveEditor([&](RichEdit& e) { e.insertAtCaret(html); });

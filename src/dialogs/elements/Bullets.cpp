@@ -28,12 +28,14 @@ TBullets::TBullets(QWidget* parent)
       Button3(makeButton(this, "Button3", tr("Clear list"))),
       ListBox1(named(new QListWidget(this), "ListBox1")),
       Label2(makeLabel(this, "Label2", tr("Select bullet to use:"))),
-      ComboBox1(makeCombo(this, "ComboBox1",
-                          {QStringLiteral("Circles"), QStringLiteral("Squares"),
-                           QStringLiteral("Numbers"), QStringLiteral("Capital letters"),
-                           QStringLiteral("Normal letters"), QStringLiteral("Roman numbers (caps)"),
-                           QStringLiteral("Roman numbers (norm)")},
-                          QStringLiteral("Circles"), tr("What bullet type do you prefer?"))),
+      ComboBox1(makeChoiceCombo(
+          this, "ComboBox1",
+          {QT_TRANSLATE_NOOP("Choices", "Circles"), QT_TRANSLATE_NOOP("Choices", "Squares"),
+           QT_TRANSLATE_NOOP("Choices", "Numbers"), QT_TRANSLATE_NOOP("Choices", "Capital letters"),
+           QT_TRANSLATE_NOOP("Choices", "Normal letters"),
+           QT_TRANSLATE_NOOP("Choices", "Roman numbers (caps)"),
+           QT_TRANSLATE_NOOP("Choices", "Roman numbers (norm)")},
+          QStringLiteral("Circles"), tr("What bullet type do you prefer?"))),
       BitBtn1(makeButton(this, "BitBtn1", tr("Continue"))),
       BitBtn2(makeButton(this, "BitBtn2", tr("Cancel"))) {
     ListBox1->setSortingEnabled(false);
@@ -100,8 +102,8 @@ void TBullets::editTag(const TagTarget& target) {
         Edit1->clear();
         ListBox1->clear();
         ListBox1->addItems(listItemsOf(region));
-        ComboBox1->setEditText(listStyleOf(region, list));
-        filledStyle_ = ComboBox1->currentText();
+        setChoiceKey(ComboBox1, listStyleOf(region, list));
+        filledStyle_ = choiceKey(ComboBox1);
     });
 }
 
@@ -109,9 +111,8 @@ void TBullets::BitBtn1Click() {
     if (edit_.active()) {
         // A list emptied is left as it was: the dialog writes nothing for no items.
         if (RichEdit* e = edit_.target().editor; e != nullptr && ListBox1->count() > 0)
-            edit_.write(listWithChanges(edit_.target().bytes, filledStyle_,
-                                        ComboBox1->currentText(), items(), e->lineBreak().toUtf8(),
-                                        writeHtml5()));
+            edit_.write(listWithChanges(edit_.target().bytes, filledStyle_, choiceKey(ComboBox1),
+                                        items(), e->lineBreak().toUtf8(), writeHtml5()));
         edit_.end();
         // The style keeps what was written; the items were the list's own contents and go,
         // as they go after a new list.
@@ -121,8 +122,8 @@ void TBullets::BitBtn1Click() {
         return;
     }
     if (ListBox1->count() > 0) {
-        const QStringList lines = writeHtml5() ? listHtmlLines5(ComboBox1->currentText(), items())
-                                               : listHtmlLines(ComboBox1->currentText(), items());
+        const QStringList lines = writeHtml5() ? listHtmlLines5(choiceKey(ComboBox1), items())
+                                               : listHtmlLines(choiceKey(ComboBox1), items());
         withActiveEditor([&](RichEdit& e) { e.insertLinesBeforeTail(lines); });
     }
     BitBtn2Click();
@@ -131,7 +132,7 @@ void TBullets::BitBtn1Click() {
 void TBullets::BitBtn2Click() {
     edit_.end();
     Edit1->clear();
-    ComboBox1->setEditText(QStringLiteral("Circles"));
+    setChoiceKey(ComboBox1, QStringLiteral("Circles"));
     ListBox1->clear();
     hide();
 }

@@ -31,9 +31,10 @@ THorLine::THorLine(QWidget* parent)
       RadioButton1(makeRadio(this, "RadioButton1", tr("Percent(%)"))),
       RadioButton2(makeRadio(this, "RadioButton2", tr("Pixels"))),
       Label3(makeLabel(this, "Label3", tr("Align:"))),
-      ComboBox1(makeCombo(
+      ComboBox1(makeChoiceCombo(
           this, "ComboBox1",
-          {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")},
+          {QT_TRANSLATE_NOOP("Choices", "Center"), QT_TRANSLATE_NOOP("Choices", "Left"),
+           QT_TRANSLATE_NOOP("Choices", "Right")},
           QStringLiteral("Center"), tr("Where do you want to align the horizontal line?"))),
       Label4(makeLabel(this, "Label4", tr("Shade:"))),
       RadioButton3(makeRadio(this, "RadioButton3", tr("Yes"))),
@@ -82,7 +83,7 @@ void THorLine::showDialog() {
 
 HorizontalLine THorLine::fields() const {
     return {ComboBox4->currentText(), Edit1->text(), RadioButton1->isChecked(),
-            ComboBox1->currentText(), !RadioButton4->isChecked()};
+            choiceKey(ComboBox1), !RadioButton4->isChecked()};
 }
 
 std::vector<FieldValue> THorLine::tagValues() const {
@@ -101,7 +102,7 @@ void THorLine::fillFrom(const QByteArray& region, const StartTag& tag) {
     ComboBox4->setEditText(line.size);
     Edit1->setText(line.width);
     (line.percent ? RadioButton1 : RadioButton2)->setChecked(true);
-    ComboBox1->setEditText(line.align);
+    setChoiceKey(ComboBox1, line.align);
     (line.shaded ? RadioButton3 : RadioButton4)->setChecked(true);
 }
 
@@ -123,7 +124,7 @@ void THorLine::BitBtn2Click() {
     edit_.end();
     ComboBox4->setEditText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("100"));
-    ComboBox1->setEditText(QStringLiteral("Center"));
+    setChoiceKey(ComboBox1, QStringLiteral("Center"));
     RadioButton3->setChecked(true);
     RadioButton1->setChecked(true);
     hide();

@@ -85,9 +85,9 @@ TFormAdd::TFormAdd(QWidget* parent)
 
     QFrame* kindBox = makeGroupBox(this);
     Label1 = makeLabel(kindBox, "Label1", tr("Select component to add:"));
-    ComboBox1 =
-        makeCombo(kindBox, "ComboBox1", componentKinds(), componentKinds().first(),
-                  tr("Select the component you want to add to the form"), TypedCase::TakesItems);
+    ComboBox1 = makeChoiceCombo(kindBox, "ComboBox1", componentKinds(), componentKinds().first(),
+                                tr("Select the component you want to add to the form"),
+                                TypedCase::TakesItems);
     BitBtn4 = makeButton(this, "BitBtn4", tr("Extra HTML"));
 
     Label4 = makeLabel(this, "Label4", tr("Name:"));
@@ -166,7 +166,7 @@ void TFormAdd::FormCreate() {
     RadioButton3->setChecked(true);
     ComboBox2->setEditText(QStringLiteral("MAILTO:"));
     Edit1->clear();
-    ComboBox1->setEditText(QStringLiteral("Textbox"));
+    setChoiceKey(ComboBox1, QStringLiteral("Textbox"));
     setKindLayout(QStringLiteral("Textbox"));
     for (QLineEdit* e : {Name, Size, Value, Rows, Columns})
         e->clear();
@@ -195,7 +195,7 @@ void TFormAdd::setKindLayout(const QString& kind) {
 }
 
 void TFormAdd::ComboBox1Change() {
-    const QString kind = ComboBox1->currentText();
+    const QString kind = choiceKey(ComboBox1);
     if (!componentKinds().contains(kind)) return;
     setKindLayout(kind);
     for (QLineEdit* e : {Name, Size, Value, Rows, Columns})
@@ -268,11 +268,11 @@ void TFormAdd::BitBtn1Click() {
         spec.rows = Rows->text();
         spec.columns = Columns->text();
         spec.multiselect = CheckBox2->isChecked();
-        if (const auto line = writeHtml5() ? componentLine5(ComboBox1->currentText(), spec)
-                                           : componentLine(ComboBox1->currentText(), spec))
+        if (const auto line = writeHtml5() ? componentLine5(choiceKey(ComboBox1), spec)
+                                           : componentLine(choiceKey(ComboBox1), spec))
             e.appendLine(*line);
     }
-    if (ComboBox1->currentText() == QLatin1String("Listbox")) {
+    if (choiceKey(ComboBox1) == QLatin1String("Listbox")) {
         if (TListboxs* items = listItems_.get()) {
             items->showDialog();
             const QRect mine = frameGeometry();
@@ -331,7 +331,7 @@ void TFormAdd::fillFrom(const QByteArray& region, const StartTag& tag) {
         ComboBox2->setEditText(action.scheme);
         Edit1->setText(action.rest);
     } else {
-        ComboBox1->setEditText(editedKind_); // shows the kind's fields, all empty
+        setChoiceKey(ComboBox1, editedKind_); // shows the kind's fields, all empty
         const bool button = editedKind_.endsWith(QLatin1String("button"));
         Name->setText(text(button ? "VALUE" : "NAME"));
         Size->setText(text("SIZE"));

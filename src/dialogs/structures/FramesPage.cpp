@@ -66,8 +66,9 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
     RadioButton1->setChecked(true);
     QLabel* borderLabel = makeLabel(this, "", tr("Frameborder:"), LabelStyle::Bold);
     // The choices of two words each take an item's spelling when typed in another case.
-    const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
-    ComboBox5 = makeCombo(this, "ComboBox5", yesNo, yesNo.first(), {}, TypedCase::TakesItems);
+    const QStringList yesNo{QT_TRANSLATE_NOOP("Choices", "Yes"),
+                            QT_TRANSLATE_NOOP("Choices", "No")};
+    ComboBox5 = makeChoiceCombo(this, "ComboBox5", yesNo, yesNo.first(), {}, TypedCase::TakesItems);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Image1);
@@ -98,10 +99,12 @@ FramesPageDialog::FramesPageDialog(QWidget* parent, const QString& className, bo
         file = makeEdit(box, fileName, tr("HTML-file to use with %1 frame").arg(which));
         name = makeEdit(box, nameName, tr("Enter name to link with %1 frame").arg(which));
         size = makeEdit(box, sizeName, sizeHint(which));
-        const QStringList autoNo{QStringLiteral("Auto"), QStringLiteral("No")};
+        const QStringList autoNo{QT_TRANSLATE_NOOP("Choices", "Auto"),
+                                 QT_TRANSLATE_NOOP("Choices", "No")};
         scrolling =
-            makeCombo(box, scrollingName, autoNo, autoNo.first(), {}, TypedCase::TakesItems);
-        resizable = makeCombo(box, resizableName, yesNo, yesNo.first(), {}, TypedCase::TakesItems);
+            makeChoiceCombo(box, scrollingName, autoNo, autoNo.first(), {}, TypedCase::TakesItems);
+        resizable =
+            makeChoiceCombo(box, resizableName, yesNo, yesNo.first(), {}, TypedCase::TakesItems);
         auto* grid = new QGridLayout(box);
         grid->addWidget(figure, 0, 0, 3, 1, Qt::AlignTop);
         grid->addWidget(makeLabel(box, "", tr("HTML-file:")), 0, 1);
@@ -150,11 +153,11 @@ void FramesPageDialog::BitBtn1Click() {
     FramesSpec spec;
     spec.rows = rows_;
     spec.percent = RadioButton1->isChecked();
-    spec.border = ComboBox5->currentText();
-    spec.first = {Edit1->text(), Edit2->text(), Edit3->text(), ComboBox1->currentText(),
-                  ComboBox2->currentText()};
-    spec.second = {Edit4->text(), Edit5->text(), Edit6->text(), ComboBox3->currentText(),
-                   ComboBox4->currentText()};
+    spec.border = choiceKey(ComboBox5);
+    spec.first = {Edit1->text(), Edit2->text(), Edit3->text(), choiceKey(ComboBox1),
+                  choiceKey(ComboBox2)};
+    spec.second = {Edit4->text(), Edit5->text(), Edit6->text(), choiceKey(ComboBox3),
+                   choiceKey(ComboBox4)};
     const QString page = framesPageLines(spec).join(QStringLiteral("\r\n"));
     if (documentHost() == nullptr) return;
     // Always a page of its own: a new document window, emptied of its skeleton.

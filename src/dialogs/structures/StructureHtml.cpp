@@ -210,10 +210,15 @@ QString formStartTag(const FormStartSpec& spec) {
 }
 
 QStringList componentKinds() {
-    return {QStringLiteral("Textbox"),       QStringLiteral("Passwordbox"),
-            QStringLiteral("Radiobutton"),   QStringLiteral("Checkbox"),
-            QStringLiteral("Textarea"),      QStringLiteral("Listbox"),
-            QStringLiteral("Submit button"), QStringLiteral("Reset button")};
+    // Shown translated in the context "Choices".
+    return {QT_TRANSLATE_NOOP("Choices", "Textbox"),
+            QT_TRANSLATE_NOOP("Choices", "Passwordbox"),
+            QT_TRANSLATE_NOOP("Choices", "Radiobutton"),
+            QT_TRANSLATE_NOOP("Choices", "Checkbox"),
+            QT_TRANSLATE_NOOP("Choices", "Textarea"),
+            QT_TRANSLATE_NOOP("Choices", "Listbox"),
+            QT_TRANSLATE_NOOP("Choices", "Submit button"),
+            QT_TRANSLATE_NOOP("Choices", "Reset button")};
 }
 
 std::optional<QString> componentLine(const QString& kind, const ComponentSpec& s) {
