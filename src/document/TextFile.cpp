@@ -149,6 +149,16 @@ bool declaresUtf8(QByteArrayView bytes) {
     return false;
 }
 
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// The page's encoding from what its bytes are: `text` is them less a leading byte-order mark
+// (`bom`), which a UTF-8 page keeps out of its text.
+enum class Kind { Utf8, Ascii, Windows1252 };
+Kind kindOf(bool ascii, bool validUtf8, bool bom, QByteArrayView text) {
+    if (ascii && !bom) return declaresUtf8(text) ? Kind::Utf8 : Kind::Ascii;
+    return validUtf8 ? Kind::Utf8 : Kind::Windows1252;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes) {
@@ -166,10 +176,11 @@ QString utf8Text(QByteArrayView utf8) {
 
 TextFormat detectFormat(QByteArrayView bytes) {
     TextFormat format;
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const bool bom = bytes.startsWith(ByteOrderMark);
     const bool ascii = isAscii(bytes);
-    const bool utf8 = ascii ? declaresUtf8(bytes) : isValidUtf8(bytes);
-    if (utf8 || (bom && isValidUtf8(bytes))) {
+    // An ASCII page holds no mark, and is not checked as UTF-8 (the check costs a pass).
+    const QByteArrayView text = bom ? bytes.sliced(3) : bytes;
+    if (kindOf(ascii, !ascii && isValidUtf8(bytes), bom, text) == Kind::Utf8) {
         format.encoding = Encoding::Utf8;
         format.byteOrderMark = bom;
     }
@@ -232,8 +243,6 @@ void windows1252ToUtf8(QByteArrayView bytes, QByteArray& out) {
 
 namespace {
 
-const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-
 // The size of the UTF-8 of Windows-1252 bytes.
 qsizetype windows1252Size(QByteArrayView bytes) {
     const auto& table = windows1252Utf8();
@@ -248,14 +257,6 @@ void appendWindows1252(QByteArray& out, QByteArrayView bytes) {
     const qsizetype old = out.size();
     out.resize(old + windows1252Size(bytes));
     writeWindows1252(bytes, out.data() + old);
-}
-
-// The page's encoding from what its bytes are: `text` is them less a leading byte-order mark
-// (`bom`), which a UTF-8 page keeps out of its text.
-enum class Kind { Utf8, Ascii, Windows1252 };
-Kind kindOf(bool ascii, bool validUtf8, bool bom, QByteArrayView text) {
-    if (ascii && !bom) return declaresUtf8(text) ? Kind::Utf8 : Kind::Ascii;
-    return validUtf8 ? Kind::Utf8 : Kind::Windows1252;
 }
 
 // UTF-8 checked piece by piece: a character cut at a piece's end is checked whole, with the
